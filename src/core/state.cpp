@@ -1,0 +1,59 @@
+// The game state: defined once here, declared in state.h.
+#include "core/state.h"
+
+piece_record game_pieces[NUM_PIECES];  // all zeros until a layout is loaded
+int32_t selected_piece = -1;           // nothing selected
+int32_t player_turn = BLUE;            // the side to move
+int32_t game_phase = MOVE;             // MOVE or FIRE
+int32_t layout_type = CLASSIC;         // the layout being played
+int32_t single_player = 0;             // nonzero: the computer plays red
+int32_t cursor[2] = {0, 0};            // board cursor: column, row
+
+// True when (x, y) is a square of the board.
+static bool on_board(int x, int y)
+{
+    return x >= 0 && x < BOARD_COLS && y >= 0 && y < BOARD_ROWS;
+}
+
+// The kind of the piece on a square; 0 for an empty square or one off the
+// board. The bounds come first, so a captured piece at (-1, -1) is never found.
+int kind_at(int x, int y)
+{
+    int i = piece_at(x, y);
+    return i < 0 ? 0 : game_pieces[i].kind;
+}
+
+// The index of the first piece on a square; -1 for none or off the board.
+int piece_at(int x, int y)
+{
+    if (!on_board(x, y))
+        return -1;
+    for (int i = 0; i < NUM_PIECES; i++)
+        if (game_pieces[i].x == x && game_pieces[i].y == y)
+            return i;
+    return -1;
+}
+
+// The first piece whose 30-pixel box (both edges included) holds the point,
+// measured from the board's own origin. A captured piece's box is (-30..0).
+int piece_at_pixel(int px, int py)
+{
+    for (int i = 0; i < NUM_PIECES; i++) {
+        int left = 30 * game_pieces[i].x, top = 30 * game_pieces[i].y;
+        if (left <= px && px <= left + 30 && top <= py && py <= top + 30)
+            return i;
+    }
+    return -1;
+}
+
+// -1 while both pharaohs stand; otherwise the winner, decided by the first
+// captured pharaoh in the table: a red one means blue (2) has won.
+int find_winner()
+{
+    for (int i = 0; i < NUM_PIECES; i++) {
+        const piece_record &p = game_pieces[i];
+        if (p.kind == PHARAOH && p.x == -1 && p.y == -1)
+            return p.side == RED ? BLUE : RED;
+    }
+    return -1;
+}

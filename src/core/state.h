@@ -1,0 +1,38 @@
+// The one shared model of a game in progress: the piece table and the few
+// variables that say who moves, what is selected and where the cursor is.
+// Every subsystem reads and writes these directly.
+#pragma once
+
+#include <stdint.h>
+
+#define NUM_PIECES 26  // the table never grows or shrinks
+#define BOARD_COLS 10
+#define BOARD_ROWS 8
+
+enum piece_kind { SPHYNX = 1, PHARAOH = 2, PYRAMID = 3, SCARAB = 4, ANUBIS = 5 };
+enum side { RED = 1, BLUE = 2 };
+enum facing { UP = 0, RIGHT = 1, DOWN = 2, LEFT = 3 };
+enum { MOVE = 1, FIRE = 2 };                   // game_phase
+enum { CLASSIC = 0, HYPER = 1, DEEP = 2 };     // layout_type
+
+// One piece; a captured piece keeps its slot with x = y = -1.
+struct piece_record {
+    int32_t x;       // column 0-9, -1 off the board
+    int32_t y;       // row 0-7, -1 off the board
+    int32_t kind;    // a piece_kind, 0 for an unused slot
+    int32_t side;    // a side
+    int32_t facing;  // a facing
+};
+
+extern piece_record game_pieces[NUM_PIECES];  // index = the piece's identity
+extern int32_t selected_piece;  // index of the selected piece, -1 for none
+extern int32_t player_turn;     // the side to move
+extern int32_t game_phase;      // MOVE or FIRE
+extern int32_t layout_type;     // CLASSIC, HYPER or DEEP: what "Play again?" reloads
+extern int32_t single_player;   // nonzero: the computer plays red
+extern int32_t cursor[2];       // board cursor: column, then row
+
+int kind_at(int x, int y);
+int piece_at(int x, int y);
+int piece_at_pixel(int px, int py);
+int find_winner();

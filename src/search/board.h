@@ -1,0 +1,34 @@
+// The search board: 12 grid rows of 10 cells, one signed code per square
+// (red negative, blue positive) inside a frame of BORDER cells.
+#pragma once
+
+#include <stdint.h>
+
+#include "core/state.h"
+
+#define GRID_CELLS 120
+#define BORDER 99
+
+extern int32_t game_board[GRID_CELLS];
+
+// One move of the search.
+struct search_move {
+    int32_t row;   // grid row of the moving piece (x + 1)
+    int32_t col;   // grid column of the moving piece (8 - y)
+    int32_t code;  // its code before the move
+    int32_t kind;  // a move_kind
+};
+
+// What the search laser struck.
+struct laser_hit {
+    int32_t row;
+    int32_t col;
+    int32_t code;
+    int32_t struck;  // 1 when a piece was removed
+};
+
+void build_search_board(const piece_record *pieces);
+int neighbour_code(const int32_t *grid, int dir, int row, int col);
+int make_move(int32_t *grid, int row, int col, int code, int kind);
+void unmake_move(int32_t *grid, int row, int col, int code, int kind,
+                 int hit_row, int hit_col, int hit_code, int hit_struck);

@@ -1,0 +1,24 @@
+// Move generation for the search, with two killer moves per depth.
+#pragma once
+
+#include <stdint.h>
+
+#include "search/board.h"
+
+#define NO_MOVE (-99)
+#define KILLER_DEPTHS 6
+// Room for every move a side can have: 26 pieces of at most 10 moves each,
+// two killers and the end entry.
+#define MOVE_LIST_SIZE 263
+
+struct killer_pair {
+    search_move slot[2];
+};
+
+extern killer_pair k_moves[KILLER_DEPTHS];
+extern int32_t killer_move_index[KILLER_DEPTHS];
+
+void generate_moves(const int32_t *grid, search_move *list, int side, int depth);
+int killer_is_valid(const int32_t *grid, int row, int col, int code, int kind);
+void store_killer(int row, int col, int code, int kind, int depth);
+void reset_killers();

@@ -1,0 +1,43 @@
+// Small helpers shared by the rules tests: an empty table and placing pieces.
+#pragma once
+
+#include <vector>
+
+#include "core/state.h"
+#include "rules/laser.h"
+#include "rules/panel.h"
+
+// Every slot off the board, the panel laid out as in the game, no beam, and
+// a fresh turn for `turn`.
+inline void empty_table(int turn = RED)
+{
+    for (piece_record &p : game_pieces)
+        p = piece_record{-1, -1, PYRAMID, RED, UP};
+    player_turn = turn;
+    game_phase = MOVE;
+    selected_piece = -1;
+    layout_panel(325, 60);
+    clear_beam();
+}
+
+// Puts a piece into slot i and returns i.
+inline int place(int i, int kind, int side, int facing, int x, int y)
+{
+    game_pieces[i] = piece_record{x, y, kind, side, facing};
+    return i;
+}
+
+// The beam path as a list of points, up to the first -1 entry.
+inline std::vector<std::pair<int, int>> beam_path()
+{
+    std::vector<std::pair<int, int>> path;
+    for (int i = 0; i < BEAM_POINTS && segments_x[i] != -1; i++)
+        path.push_back({segments_x[i], segments_y[i]});
+    return path;
+}
+
+// The centre of square (x, y) in board pixels.
+inline std::pair<int, int> centre(int x, int y)
+{
+    return {30 * x + 15, 30 * y + 15};
+}

@@ -1,0 +1,359 @@
+// Start-up, the one event loop, and how keys, the stick and the joystick
+// buttons become cursor steps, selections, moves and quarter turns.
+#include "core/loop.h"
+
+#include <math.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include "core/layout.h"
+#include "core/state.h"
+#include "rules/laser.h"
+#include "rules/moves.h"
+#include "rules/panel.h"
+#include "screen/assets.h"
+#include "screen/beam.h"
+#include "screen/popup.h"
+#include "screen/title.h"
+#include "search/search.h"
+
+SDL_Surface *screen = NULL;  // the video surface every frame is drawn on
+SDL_Joystick *joy = NULL;    // joystick 0, kept open for the life of the game
+int32_t inputStates = 0;     // the stick direction bit of the current axis event
+int32_t prevState = 0;       // the bit that last moved the cursor; 0 after the dead zone
+int16_t positionX = 0;       // axis 0 of the current axis event, 0 for other axes
+int16_t positionY = 0;       // axis 1 of the current axis event, 0 for other axes
+
+// The stick's eight directions as angle ranges (degrees, 0 = right, 90 =
+// down because screen rows grow downward). The straight directions own both
+// ends of their range so that a pure axis reading is never a diagonal.
+struct stick_range {
+    float low, high;
+    bool closed;  // both ends belong to the range
+    int32_t bit;
+};
+
+static const stick_range stick_ranges[] = {
+    {22.5f, 67.5f, false, STICK_DOWN_RIGHT},
+    {67.5f, 112.5f, true, STICK_DOWN},
+    {112.5f, 157.5f, false, STICK_DOWN_LEFT},
+    {157.5f, 202.5f, true, STICK_LEFT},
+    {202.5f, 247.5f, false, STICK_UP_LEFT},
+    {247.5f, 292.5f, true, STICK_UP},
+    {292.5f, 337.5f, false, STICK_UP_RIGHT},
+};
+
+// Turns one stick reading into at most one direction bit of inputStates.
+void stick_direction(int16_t x, int16_t y)
+{
+    // Readings near the centre are the stick at rest, not a push.
+    uint32_t length2 = (uint32_t)(x * x) + (uint32_t)(y * y);
+    if (length2 <= 100000000u)
+        return;
+    float a = (float)(atan2((double)y, (double)x) * 180.0 / 3.141592653589793);
+    if (a < 0)
+        a += 360;
+    // Right straddles 0 degrees, so it is the one range that is not a span.
+    if (a <= 22.5f || a >= 337.5f) {
+        inputStates |= STICK_RIGHT;
+        return;
+    }
+    for (const stick_range &r : stick_ranges) {
+        bool inside = r.closed ? (a >= r.low && a <= r.high) : (a > r.low && a < r.high);
+        if (inside) {
+            inputStates |= r.bit;
+            return;
+        }
+    }
+}
+
+// Moves the board cursor one square in a straight direction, wrapping round
+// the edges so the stick and the arrows can reach every square quickly.
+void step_cursor(int direction)
+{
+    switch (direction) {
+    case UP:
+        cursor[1] = cursor[1] == 0 ? BOARD_ROWS - 1 : cursor[1] - 1;
+        break;
+    case DOWN:
+        cursor[1] = (cursor[1] + 1) % BOARD_ROWS;
+        break;
+    case RIGHT:
+        cursor[0] = (cursor[0] + 1) % BOARD_COLS;
+        break;
+    case LEFT:
+        cursor[0] = cursor[0] == 0 ? BOARD_COLS - 1 : cursor[0] - 1;
+        break;
+    }
+}
+
+// Ends the turn of the side that has just moved: the laser, its beam, the
+// hand-over, and in one-player play the computer's whole reply.
+// Changes selected_piece, player_turn, game_phase and (through the laser)
+// the piece table.
+void finish_turn()
+{
+    // The beam runs over this frame: the moved piece still highlighted and
+    // nothing removed yet, so the player sees what the laser is about to hit.
+    draw_frame(screen);
+    selected_piece = -1;
+    fire_laser();
+    draw_beam(screen);
+    player_turn = player_turn == RED ? BLUE : RED;
+    game_phase = MOVE;
+    draw_frame(screen);
+    draw_panel(screen);
+    if (single_player != 0 && player_turn == RED)
+        computer_turn();
+}
+
+// Confirm on the cursor square: move the selected piece there if the panel
+// allows it, then select the piece standing there if it is the mover's.
+void confirm_cursor()
+{
+    if (selected_piece != -1 && move_to_cursor())
+        finish_turn();
+    // After a move in two-player play the piece under the cursor belongs to
+    // the side that has just moved, so it stays unselected; after the
+    // computer's reply it is the human's again and is picked up once more.
+    int i = piece_at_pixel(30 * cursor[0] + 11, 30 * cursor[1] + 1);
+    if (i != -1 && game_pieces[i].side == player_turn && i != selected_piece) {
+        selected_piece = i;
+        draw_frame(screen);
+    }
+}
+
+// A quarter turn of the selected piece, counter-clockwise (0) or clockwise
+// (1), finished as a turn when the panel allows it.
+static void turn_selected(int clockwise)
+{
+    if (selected_piece != -1 && rotate_selected(clockwise))
+        finish_turn();
+}
+
+// A key press: the arrows, Return, l and r; Ctrl+C ends the program.
+static int handle_key(const SDL_KeyboardEvent &key)
+{
+    if (key.keysym.sym == SDLK_c && (key.keysym.mod & KMOD_CTRL))
+        return LOOP_RETURN;
+    switch (key.keysym.sym) {
+    case SDLK_RETURN:
+        confirm_cursor();
+        break;
+    case SDLK_UP:
+        step_cursor(UP);
+        break;
+    case SDLK_DOWN:
+        step_cursor(DOWN);
+        break;
+    case SDLK_RIGHT:
+        step_cursor(RIGHT);
+        break;
+    case SDLK_LEFT:
+        step_cursor(LEFT);
+        break;
+    case SDLK_l:
+        turn_selected(0);
+        break;
+    case SDLK_r:
+        turn_selected(1);
+        break;
+    default:
+        break;
+    }
+    draw_frame(screen);
+    return LOOP_GO_ON;
+}
+
+// The straight stick directions and the cursor step each one makes.
+static const struct {
+    int32_t bit;
+    int direction;
+} stick_steps[] = {
+    {STICK_UP, UP}, {STICK_DOWN, DOWN}, {STICK_LEFT, LEFT}, {STICK_RIGHT, RIGHT},
+};
+
+// A stick reading: one cursor step per push; the same direction steps again
+// only after the stick has been back in the dead zone.
+// Changes inputStates, prevState, positionX, positionY and the cursor.
+static void handle_stick(const SDL_JoyAxisEvent &axis)
+{
+    inputStates &= ~0xFF;
+    positionX = 0;
+    positionY = 0;
+    if (axis.axis == 0)
+        positionX = axis.value;
+    else if (axis.axis == 1)
+        positionY = axis.value;
+    stick_direction(positionX, positionY);
+    int32_t v = inputStates;
+    if (v == 0) {
+        prevState = 0;
+        return;
+    }
+    if (v == prevState)
+        return;
+    // A diagonal leaves prevState alone, so it cannot re-arm a held push.
+    for (const auto &s : stick_steps) {
+        if (v == s.bit) {
+            prevState = v;
+            step_cursor(s.direction);
+            draw_frame(screen);
+            return;
+        }
+    }
+}
+
+// A joystick button: 0-3 confirm, 4 and 5 turn, 6 leaves the game at once.
+static void handle_button(const SDL_JoyButtonEvent &button)
+{
+    switch (button.button) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        confirm_cursor();
+        break;
+    case 4:
+        turn_selected(0);
+        break;
+    case 5:
+        turn_selected(1);
+        break;
+    case 6:
+        exit(0);
+    default:
+        break;
+    }
+}
+
+// Handles one event of the game loop and says whether the loop goes on
+// (LOOP_GO_ON), ends after this event (LOOP_LEAVE) or returns at once
+// (LOOP_RETURN). Touches have no meaning on the board and do nothing.
+int handle_event(const SDL_Event *event)
+{
+    switch (event->type) {
+    case SDL_KEYDOWN:
+        return handle_key(event->key);
+    case SDL_JOYAXISMOTION:
+        handle_stick(event->jaxis);
+        return LOOP_GO_ON;
+    case SDL_JOYBUTTONDOWN:
+        handle_button(event->jbutton);
+        return LOOP_GO_ON;
+    case SDL_QUIT:
+        return LOOP_LEAVE;
+    default:
+        return LOOP_GO_ON;
+    }
+}
+
+// The layout file that "Play again?" reloads for a layout_type, or null.
+static const char *layout_file(int32_t type)
+{
+    switch (type) {
+    case CLASSIC:
+        return CLASSIC_LAYOUT_FILE;
+    case HYPER:
+        return HYPER_LAYOUT_FILE;
+    case DEEP:
+        return DEEP_LAYOUT_FILE;
+    default:
+        return NULL;
+    }
+}
+
+// Frees the board image and says goodbye: the common end of a normal game.
+static void say_goodbye()
+{
+    SDL_FreeSurface(board);
+    board = NULL;
+    puts("Exited cleanly");
+}
+
+// Looks for a fallen pharaoh; if there is one, names the winner and asks
+// "Play again?". Returns 1 when the player declined (the goodbye has been
+// said), 0 when play goes on, on a fresh copy of the same layout if asked.
+int winner_check()
+{
+    int w = find_winner();
+    if (w != 1 && w != 2)
+        return 0;
+    popup(screen, w == 1 ? "RED WINS!" : "BLUE WINS!", " ", 1);
+    draw_frame(screen);
+    if (popup(screen, "Play again?", " ", 3) == 0) {
+        SDL_Flip(screen);
+        say_goodbye();
+        return 1;
+    }
+    // A failed reload leaves the finished position, so the winner is named
+    // again after the next event rather than play going on without a pharaoh.
+    const char *path = layout_file(layout_type);
+    if (path)
+        load_layout(path, game_pieces, &layout_type, &player_turn, &game_phase);
+    draw_frame(screen);
+    return 0;
+}
+
+// Brings SDL up, runs the title screens and shows the first frame of play.
+// Returns -1 when play is to start, otherwise the program's exit status.
+int start_game()
+{
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
+        printf("Unable to init SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    atexit(SDL_Quit);
+    screen = SDL_SetVideoMode(320, 240, 16, 0);
+    if (!screen) {
+        printf("Unable to set 320x240 video mode: %s\n", SDL_GetError());
+        return 1;
+    }
+    // On a desktop the caption is how a player finds the window.
+    SDL_WM_SetCaption("laserboard", "laserboard");
+    if (SDL_NumJoysticks() > 0) {
+        joy = SDL_JoystickOpen(0);
+        if (!joy)
+            fprintf(stderr, "Couldn't open joystick 0: %s\n", SDL_GetError());
+    }
+    SDL_ShowCursor(0);
+    single_player = 0;
+    if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
+                      &single_player)) {
+        printf("%d %d %d\n", layout_type, player_turn, game_phase);
+        fflush(NULL);
+        return 0;
+    }
+    load_assets();
+    layout_panel(325, 60);
+    clear_beam();
+    draw_frame(screen);
+    SDL_Flip(screen);
+    return -1;
+}
+
+// Waits for events one at a time until the players leave; returns the exit
+// status. Everything one event causes, a computer reply included, is done
+// before the next event is taken.
+int run_loop()
+{
+    for (;;) {
+        SDL_Event event = {};
+        if (!SDL_WaitEvent(&event)) {
+            // Nothing new arrived: leave as if the window were closed rather
+            // than handle the previous event a second time.
+            fprintf(stderr, "%s\n", SDL_GetError());
+            event.type = SDL_QUIT;
+        }
+        int action = handle_event(&event);
+        if (action == LOOP_RETURN)
+            return 0;
+        if (winner_check())
+            return 0;
+        SDL_Flip(screen);
+        if (action == LOOP_LEAVE)
+            break;
+    }
+    say_goodbye();
+    return 0;
+}

@@ -1,0 +1,132 @@
+// The game screen's images and font: every handle and blit rectangle, and
+// their loading once the title screen has chosen a game.
+#include "screen/assets.h"
+
+#include <SDL_image.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include "core/state.h"
+
+SDL_Surface *red_sphynx, *red_pharaoh, *red_pyramid, *red_scarab, *red_anubis;
+SDL_Surface *blue_sphynx, *blue_pharaoh, *blue_pyramid, *blue_scarab, *blue_anubis;
+
+SDL_Surface *green_arrow_up, *green_arrow_updown, *grey_arrow_up;
+SDL_Surface *green_arrow_right, *green_arrow_rightdown, *grey_arrow_right;
+SDL_Surface *green_arrow_down, *green_arrow_downdown, *grey_arrow_down;
+SDL_Surface *green_arrow_left, *green_arrow_leftdown, *grey_arrow_left;
+SDL_Surface *green_arrow_ru, *green_arrow_rudown, *grey_arrow_ru;
+SDL_Surface *green_arrow_lu, *green_arrow_ludown, *grey_arrow_lu;
+SDL_Surface *green_arrow_rd, *green_arrow_rddown, *grey_arrow_rd;
+SDL_Surface *green_arrow_ld, *green_arrow_lddown, *grey_arrow_ld;
+SDL_Surface *green_circle_right, *green_circle_rightdown, *grey_circle_right;
+SDL_Surface *green_circle_left, *green_circle_leftdown, *grey_circle_left;
+
+SDL_Surface *board;
+SDL_Surface *fire_button_red, *fire_button_reddown;
+SDL_Surface *fire_button_blue, *fire_button_bluedown;
+SDL_Surface *save_button;
+SDL_Surface *cover;
+SDL_Surface *cursor_image;
+
+SDL_Rect board_coords;
+SDL_Rect piece_loc;
+SDL_Rect arrow_loc;
+
+TTF_Font *font;
+uint8_t button_down;
+
+// Every image that goes through load_image, in the order it is loaded; the
+// highlight and the cursor follow separately.
+static const struct {
+    SDL_Surface **handle;
+    const char *path;
+} game_images[] = {
+    {&board, "data/board.png"},
+    {&red_sphynx, "data/red_sphynx.png"},
+    {&red_pharaoh, "data/red_pharaoh.png"},
+    {&red_pyramid, "data/red_pyramid.png"},
+    {&red_scarab, "data/red_scarab.png"},
+    {&red_anubis, "data/red_anubis.png"},
+    {&blue_sphynx, "data/blue_sphynx.png"},
+    {&blue_pharaoh, "data/blue_pharaoh.png"},
+    {&blue_pyramid, "data/blue_pyramid.png"},
+    {&blue_scarab, "data/blue_scarab.png"},
+    {&blue_anubis, "data/blue_anubis.png"},
+    {&green_arrow_up, "data/up.png"},
+    {&green_arrow_updown, "data/updown.png"},
+    {&green_arrow_lu, "data/upleft.png"},
+    {&green_arrow_ludown, "data/upleftdown.png"},
+    {&green_arrow_ru, "data/upright.png"},
+    {&green_arrow_rudown, "data/uprightdown.png"},
+    {&green_arrow_left, "data/left.png"},
+    {&green_arrow_leftdown, "data/leftdown.png"},
+    {&green_arrow_right, "data/right.png"},
+    {&green_arrow_rightdown, "data/rightdown.png"},
+    {&green_arrow_ld, "data/downleft.png"},
+    {&green_arrow_lddown, "data/downleftdown.png"},
+    {&green_arrow_down, "data/down.png"},
+    {&green_arrow_downdown, "data/downdown.png"},
+    {&green_arrow_rd, "data/downright.png"},
+    {&green_arrow_rddown, "data/downrightdown.png"},
+    {&grey_arrow_up, "data/upgrey.png"},
+    {&grey_arrow_lu, "data/upleftgrey.png"},
+    {&grey_arrow_ru, "data/uprightgrey.png"},
+    {&grey_arrow_left, "data/leftgrey.png"},
+    {&grey_arrow_right, "data/rightgrey.png"},
+    {&grey_arrow_ld, "data/downleftgrey.png"},
+    {&grey_arrow_down, "data/downgrey.png"},
+    {&grey_arrow_rd, "data/downrightgrey.png"},
+    {&green_circle_left, "data/counterclock.png"},
+    {&green_circle_leftdown, "data/counterclockdown.png"},
+    {&green_circle_right, "data/clockwise.png"},
+    {&green_circle_rightdown, "data/clockwisedown.png"},
+    {&grey_circle_left, "data/counterclockgrey.png"},
+    {&grey_circle_right, "data/clockgrey.png"},
+    {&fire_button_red, "data/redfireup.png"},
+    {&fire_button_reddown, "data/redfiredown.png"},
+    {&fire_button_blue, "data/bluefireup.png"},
+    {&fire_button_bluedown, "data/bluefiredown.png"},
+    {&save_button, "data/save_button.png"},
+};
+
+// Loads one image, saying on standard error when the file is not there;
+// the game goes on without that picture.
+SDL_Surface *load_image(const char *path)
+{
+    SDL_Surface *image = IMG_Load(path);
+    if (!image)
+        fprintf(stderr, "Couldn't load image file '%s'.\n", path);
+    return image;
+}
+
+// Loads every image of the game screen, puts the cursor on the top-left
+// square and makes sure the font is there. Sets every handle and `cursor`.
+int load_assets()
+{
+    for (const auto &image : game_images)
+        *image.handle = load_image(image.path);
+    // The highlight is optional decoration: a missing one is not worth a line.
+    cover = IMG_Load("data/cover.png");
+    cursor_image = load_image("data/target.png");
+    cursor[0] = 0;
+    cursor[1] = 0;
+    open_font();
+    return 0;
+}
+
+// Opens the game's font, ending the program when it cannot: the pop-up that
+// announces the winner would have nothing to write with.
+int open_font()
+{
+    if (TTF_Init() == -1) {
+        printf("Unable to initialize SDL_ttf: %s \n", SDL_GetError());
+        exit(1);
+    }
+    font = TTF_OpenFont("data/fonts/FreeSansBold.ttf", 25);
+    if (!font) {
+        printf("Unable to load font: FreeSansBold.ttf %s \n", SDL_GetError());
+        exit(1);
+    }
+    return 0;
+}

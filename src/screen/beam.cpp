@@ -1,0 +1,67 @@
+// The laser beam, run pixel by pixel along the traced path and shown after
+// every step, so the player watches it leave the sphynx.
+#include "screen/beam.h"
+
+#include <stdint.h>
+
+#include "rules/laser.h"
+#include "screen/assets.h"
+
+// Screen limits of each direction of travel: the beam stops one pixel short
+// of the centre line of the outermost square it runs towards.
+enum { RIGHT_LIMIT = 294, LEFT_LIMIT = 26, DOWN_LIMIT = 224, UP_LIMIT = 16 };
+// How far a walk may run before it is cut off, whatever the points say.
+enum { WALK_COLUMNS = 780, WALK_ROWS = 480 };
+
+// One step of the beam: three pixels across its direction of travel, the far
+// one darker, then the surface is shown. Pixels off the surface are dropped.
+static void beam_step(SDL_Surface *surface, int x, int y, bool horizontal)
+{
+    int dx = horizontal ? 0 : 1, dy = horizontal ? 1 : 0;
+    put_pixel16(surface, x - dx, y - dy, (Uint16)SDL_MapRGB(surface->format, 0, 230, 0));
+    put_pixel16(surface, x, y, (Uint16)SDL_MapRGB(surface->format, 0, 230, 0));
+    put_pixel16(surface, x + dx, y + dy, (Uint16)SDL_MapRGB(surface->format, 0, 200, 0));
+    SDL_Flip(surface);
+    SDL_Delay(0);
+}
+
+// Walks from a to b (both included) one pixel at a time and steps wherever
+// the drawing limit of the direction allows; `fixed` is the other coordinate.
+// A walk never leaves 0 to end - 1, so a point far off the board costs at
+// most one screen's worth of steps; the traced path never gets near that.
+static void walk(SDL_Surface *surface, int64_t a, int64_t b, int64_t fixed, bool horizontal)
+{
+    int64_t far_limit = horizontal ? RIGHT_LIMIT : DOWN_LIMIT;
+    int64_t near_limit = horizontal ? LEFT_LIMIT : UP_LIMIT;
+    int64_t end = horizontal ? WALK_COLUMNS : WALK_ROWS;
+    // Off the surface a step only drops its pixels, so a far-off fixed
+    // coordinate is pulled in to where the arithmetic stays small.
+    int f = (int)(fixed < -2 ? -2 : fixed > end ? end : fixed);
+    if (a < b) {
+        for (int64_t k = a < 0 ? 0 : a; k <= b && k < end; k++)
+            if (k <= far_limit)
+                beam_step(surface, horizontal ? (int)k : f, horizontal ? f : (int)k, horizontal);
+    } else {
+        for (int64_t k = a >= end ? end - 1 : a; k >= b && k >= 0; k--)
+            if (k >= near_limit)
+                beam_step(surface, horizontal ? (int)k : f, horizontal ? f : (int)k, horizontal);
+    }
+}
+
+// Animates the beam path of the last shot over the current frame and clears
+// the path. Reads segments_x/segments_y; flips the surface at every step.
+int draw_beam(SDL_Surface *surface)
+{
+    for (int i = 0; i <= BEAM_POINTS - 2 && segments_x[i] != -1; i += 2) {
+        int64_t x0 = segments_x[i], y0 = segments_y[i];
+        int64_t x1 = segments_x[i + 1], y1 = segments_y[i + 1];
+        if (y0 == y1) {
+            if (x0 != x1)
+                walk(surface, x0 + 10, x1 + 10, y0, true);
+        } else {
+            walk(surface, y0, y1, x0 + 10, false);
+        }
+    }
+    clear_beam();
+    return 0;
+}

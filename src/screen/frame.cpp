@@ -1,0 +1,115 @@
+// One complete frame of play: background, board, highlight, pieces, the
+// (off-screen) command panel and the cursor. Nothing here flips.
+#include "core/state.h"
+#include "rules/panel.h"
+#include "screen/assets.h"
+
+// The image of each piece kind (1-5) for red, then for blue.
+static SDL_Surface **const piece_images[2][5] = {
+    {&red_sphynx, &red_pharaoh, &red_pyramid, &red_scarab, &red_anubis},
+    {&blue_sphynx, &blue_pharaoh, &blue_pyramid, &blue_scarab, &blue_anubis},
+};
+
+// The images of each move kind (0-9): allowed, allowed and pressed, not allowed.
+static SDL_Surface **const button_images[NUM_BUTTONS][3] = {
+    {&green_arrow_up, &green_arrow_updown, &grey_arrow_up},
+    {&green_arrow_right, &green_arrow_rightdown, &grey_arrow_right},
+    {&green_arrow_down, &green_arrow_downdown, &grey_arrow_down},
+    {&green_arrow_left, &green_arrow_leftdown, &grey_arrow_left},
+    {&green_arrow_ru, &green_arrow_rudown, &grey_arrow_ru},
+    {&green_arrow_lu, &green_arrow_ludown, &grey_arrow_lu},
+    {&green_arrow_rd, &green_arrow_rddown, &grey_arrow_rd},
+    {&green_arrow_ld, &green_arrow_lddown, &grey_arrow_ld},
+    {&green_circle_right, &green_circle_rightdown, &grey_circle_right},
+    {&green_circle_left, &green_circle_leftdown, &grey_circle_left},
+};
+
+// Points piece_loc at the top-left pixel of a piece on square (x, y).
+static void place_on_square(int x, int y)
+{
+    piece_loc.x = (Sint16)(30 * x + 11);
+    piece_loc.y = (Sint16)(30 * y + 1);
+}
+
+// Blits the board image at its place left of the panel. Sets board_coords.
+int draw_board(SDL_Surface *surface)
+{
+    board_coords.x = 10;
+    board_coords.y = 0;
+    SDL_BlitSurface(board, NULL, surface, &board_coords);
+    return 0;
+}
+
+// Draws every piece on the board, turned to its facing, in table order so
+// later entries cover earlier ones. A piece whose image is missing or cannot
+// be turned is left out of this frame. Sets piece_loc.
+int draw_pieces(SDL_Surface *surface)
+{
+    for (int i = 0; i < NUM_PIECES; i++) {
+        const piece_record &p = game_pieces[i];
+        if (p.x == -1 && p.y == -1)
+            continue;
+        place_on_square(p.x, p.y);
+        if (p.kind < SPHYNX || p.kind > ANUBIS)
+            continue;
+        SDL_Surface *image = *piece_images[p.side == RED ? 0 : 1][p.kind - 1];
+        SDL_Surface *turned = rotate_surface(image, p.facing);
+        if (!turned)
+            continue;
+        SDL_BlitSurface(turned, NULL, surface, &piece_loc);
+        SDL_FreeSurface(turned);
+    }
+    return 0;
+}
+
+// Draws the ten command buttons, the fire button of the side to move and
+// the save button. They all lie right of the screen's edge and are clipped
+// away; the panel matters only as the table of allowed moves. Sets arrow_loc.
+int draw_panel(SDL_Surface *surface)
+{
+    for (const panel_button &b : command_buttons) {
+        arrow_loc.x = (Sint16)b.x;
+        arrow_loc.y = (Sint16)b.y;
+        if (b.kind < 0 || b.kind >= NUM_BUTTONS)
+            continue;
+        SDL_Surface *image = NULL;
+        if (b.state == BUTTON_ON)
+            image = *button_images[b.kind][b.pressed ? 1 : 0];
+        else if (b.state == BUTTON_OFF)
+            image = *button_images[b.kind][2];
+        else
+            continue;
+        SDL_BlitSurface(image, NULL, surface, &arrow_loc);
+    }
+    SDL_Surface *fire;
+    if (player_turn == RED)
+        fire = button_down ? fire_button_reddown : fire_button_red;
+    else
+        fire = button_down ? fire_button_bluedown : fire_button_blue;
+    SDL_BlitSurface(fire, NULL, surface, &fire_loc);
+    SDL_BlitSurface(save_button, NULL, surface, &save_loc);
+    return 0;
+}
+
+// Paints the whole frame for the current state and recomputes the command
+// panel for the selected piece on the way. Returns the cursor blit's status.
+int draw_frame(SDL_Surface *surface)
+{
+    Uint32 background = player_turn == RED ? SDL_MapRGB(surface->format, 255, 100, 100)
+                                           : SDL_MapRGB(surface->format, 100, 100, 255);
+    SDL_FillRect(surface, NULL, background);
+    draw_board(surface);
+    if (selected_piece >= 0 && selected_piece < NUM_PIECES) {
+        const piece_record &p = game_pieces[selected_piece];
+        place_on_square(p.x, p.y);
+        SDL_BlitSurface(cover, NULL, surface, &piece_loc);
+    }
+    draw_pieces(surface);
+    reset_panel();
+    if (selected_piece != -1)
+        update_panel(selected_piece);
+    draw_panel(surface);
+    piece_loc.x = (Sint16)(30 * cursor[0] + 10);
+    piece_loc.y = (Sint16)(30 * cursor[1]);
+    return SDL_BlitSurface(cursor_image, NULL, surface, &piece_loc);
+}

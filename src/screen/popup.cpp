@@ -1,0 +1,149 @@
+// The modal message box with "Okay" and "Cancel", used at the end of a game.
+#include "screen/popup.h"
+
+#include <SDL_ttf.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include "screen/assets.h"
+
+// The size of the plain box drawn when the box picture is missing.
+enum { PLAIN_BOX_W = 300, PLAIN_BOX_H = 200 };
+// What "Okay" and "Cancel" measure in the box's font: a button word that
+// cannot be rendered keeps a region of its usual size, so the box still closes.
+enum { OKAY_W = 62, CANCEL_W = 83, WORD_H = 26 };
+
+// One piece of the box: what is drawn, where, and the size it covers.
+// `image` is null when the text rendered to nothing.
+struct box_part {
+    SDL_Surface *image;
+    SDL_Rect at;
+    int w, h;
+};
+
+// Everything one call of the box owns, from opening to closing.
+struct box_parts {
+    SDL_Surface *box;
+    int cx, cy, w, h;
+    box_part first, second, okay, cancel;
+};
+
+// True when (x, y) lies on a button's word, its right and bottom edges included.
+static bool on_button(const box_part &b, int x, int y)
+{
+    return b.at.x <= x && x <= b.at.x + b.w && b.at.y <= y && y <= b.at.y + b.h;
+}
+
+// Blits one part at its place; a part that rendered to nothing is skipped.
+static void draw_part(SDL_Surface *surface, const box_part &part)
+{
+    if (!part.image)
+        return;
+    SDL_Rect at = part.at;
+    SDL_BlitSurface(part.image, NULL, surface, &at);
+}
+
+// Draws the box, its two lines and the words of the button mode, then shows it.
+static void draw_box(SDL_Surface *surface, const box_parts &p, int button_mode)
+{
+    SDL_Rect at = {(Sint16)p.cx, (Sint16)p.cy, (Uint16)p.w, (Uint16)p.h};
+    if (p.box)
+        SDL_BlitSurface(p.box, NULL, surface, &at);
+    else
+        SDL_FillRect(surface, &at, SDL_MapRGB(surface->format, 40, 40, 40));
+    draw_part(surface, p.first);
+    draw_part(surface, p.second);
+    if (button_mode == 1 || button_mode == 3)
+        draw_part(surface, p.okay);
+    if (button_mode == 2 || button_mode == 3)
+        draw_part(surface, p.cancel);
+    SDL_Flip(surface);
+}
+
+// Renders one text in white at (x, y), or centred on the box when x is
+// negative. A text that renders to nothing covers w_missing x h_missing.
+static box_part text_part(TTF_Font *with, const char *text, const box_parts &p, int x, int y,
+                          int w_missing, int h_missing)
+{
+    SDL_Color white = {255, 255, 255, 0};
+    box_part part;
+    part.image = with ? TTF_RenderText_Blended(with, text, white) : NULL;
+    part.w = part.image ? part.image->w : w_missing;
+    part.h = part.image ? part.image->h : h_missing;
+    if (x < 0)
+        x = p.cx + p.w / 2 - part.w / 2;
+    part.at.x = (Sint16)x;
+    part.at.y = (Sint16)y;
+    part.at.w = part.at.h = 0;
+    return part;
+}
+
+// Shows a message box and waits for a touch on Okay (1) or Cancel (0); in
+// mode 4 a touch anywhere off Okay closes it with 0. Closing the window or
+// Ctrl+C ends the program. A missing box picture is replaced by a plain
+// box of the picture's size; a line that renders to nothing is left out,
+// and a button word that does not render keeps a region of a word's size.
+int popup(SDL_Surface *surface, const char *first_line, const char *second_line,
+          int button_mode)
+{
+    box_parts p;
+    p.box = load_image("data/popup_box.png");
+    p.w = p.box ? p.box->w : PLAIN_BOX_W;
+    p.h = p.box ? p.box->h : PLAIN_BOX_H;
+    p.cx = surface->w / 2 - p.w / 2;
+    p.cy = surface->h / 2 - p.h / 2;
+    TTF_Font *box_font = TTF_OpenFont("data/fonts/FreeSansBold.ttf", 25);
+    p.first = text_part(box_font, first_line, p, -1, p.cy + 40, 0, 0);
+    p.second = text_part(box_font, second_line, p, -1, p.cy + 65, 0, 0);
+    p.okay = text_part(box_font, "Okay", p, p.cx + 227, p.cy + 160, OKAY_W, WORD_H);
+    p.cancel = text_part(box_font, "Cancel", p, p.cx + 130, p.cy + 160, CANCEL_W, WORD_H);
+
+    draw_box(surface, p, button_mode);
+    int result = 0;
+    bool closed = false;
+    while (!closed) {
+        SDL_Event event;
+        if (!SDL_WaitEvent(&event)) {
+            // Nothing more will come; leave as if the window had been closed.
+            fprintf(stderr, "%s\n", SDL_GetError());
+            event.type = SDL_QUIT;
+        }
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                int x = event.button.x, y = event.button.y;
+                if (on_button(p.okay, x, y)) {
+                    result = 1;
+                    closed = true;
+                } else if (on_button(p.cancel, x, y) || button_mode == 4) {
+                    closed = true;
+                }
+            }
+            SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
+        } else if (event.type == SDL_QUIT) {
+            quit_from_popup();
+        } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_c &&
+                   (event.key.keysym.mod & KMOD_CTRL)) {
+            quit_from_popup();
+        }
+        draw_box(surface, p, button_mode);
+    }
+
+    SDL_FreeSurface(p.box);
+    SDL_FreeSurface(p.first.image);
+    SDL_FreeSurface(p.second.image);
+    SDL_FreeSurface(p.okay.image);
+    SDL_FreeSurface(p.cancel.image);
+    if (box_font)
+        TTF_CloseFont(box_font);
+    return result;
+}
+
+// Leaves the game from the box: frees the board image and exits with 0, so
+// the exit handlers still shut SDL down.
+void quit_from_popup()
+{
+    SDL_FreeSurface(board);
+    board = NULL;
+    exit(0);
+}

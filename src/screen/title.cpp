@@ -1,0 +1,100 @@
+// The two opening pictures: one or two players, then the board layout.
+#include "screen/title.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+
+#include "core/layout.h"
+#include "screen/assets.h"
+
+enum { TITLE_SCREEN, LAYOUT_SCREEN };
+
+// A touch region of a picture, every bound included.
+struct touch_region {
+    int left, right, top, bottom;
+};
+
+static const touch_region two_player_region = {90, 221, 183, 212};
+static const touch_region one_player_region = {83, 232, 133, 163};
+
+// The layouts in the order their regions are tried.
+static const struct {
+    touch_region region;
+    const char *path;
+} layout_choices[] = {
+    {{108, 194, 114, 140}, CLASSIC_LAYOUT_FILE},
+    {{83, 230, 193, 223}, HYPER_LAYOUT_FILE},
+    {{87, 223, 155, 183}, DEEP_LAYOUT_FILE},
+};
+
+// True when the touch at (x, y) lies in the region.
+static bool touched(const touch_region &r, int x, int y)
+{
+    return r.left <= x && x <= r.right && r.top <= y && y <= r.bottom;
+}
+
+// Shows one picture over the whole surface.
+static void show(SDL_Surface *surface, SDL_Surface *picture)
+{
+    SDL_Rect at = {0, 0, 0, 0};
+    SDL_BlitSurface(picture, NULL, surface, &at);
+    SDL_Flip(surface);
+}
+
+// Runs the title and layout-choice screens until a layout is loaded (1) or
+// the player leaves (0). Writes *one_player for the one-player choice, and
+// the table and the three variables through load_layout. A layout that
+// cannot be loaded keeps the layout choice up, so play never starts on an
+// empty table.
+int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
+                 int32_t *turn, int32_t *phase, int32_t *one_player)
+{
+    SDL_Surface *title = load_image("data/title_screen.png");
+    SDL_Surface *layouts = load_image("data/map_screen.png");
+    show(surface, title);
+    int result = 0, state = TITLE_SCREEN;
+    bool done = false;
+
+    while (!done) {
+        SDL_Event event;
+        if (!SDL_WaitEvent(&event)) {
+            // Nothing more will come; leave as if the window had been closed.
+            fprintf(stderr, "%s\n", SDL_GetError());
+            event.type = SDL_QUIT;
+        }
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_c &&
+            (event.key.keysym.mod & KMOD_CTRL))
+            break;
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
+            int x = event.button.x, y = event.button.y;
+            if (event.button.button == SDL_BUTTON_LEFT && state == TITLE_SCREEN) {
+                if (touched(two_player_region, x, y)) {
+                    state = LAYOUT_SCREEN;
+                } else if (touched(one_player_region, x, y)) {
+                    *one_player = 1;
+                    state = LAYOUT_SCREEN;
+                }
+            } else if (event.button.button == SDL_BUTTON_LEFT) {
+                for (const auto &choice : layout_choices)
+                    if (touched(choice.region, x, y)) {
+                        if (load_layout(choice.path, pieces, layout, turn, phase) == 0) {
+                            result = 1;
+                            done = true;
+                        }
+                        break;
+                    }
+            }
+            SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
+        } else if (event.type == SDL_JOYBUTTONDOWN && event.jbutton.button == 6) {
+            exit(0);
+        } else if (event.type == SDL_QUIT) {
+            done = true;
+        }
+        show(surface, state == TITLE_SCREEN ? title : layouts);
+    }
+
+    SDL_FreeSurface(title);
+    SDL_FreeSurface(layouts);
+    return result;
+}

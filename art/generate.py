@@ -1,0 +1,445 @@
+#!/usr/bin/env python3
+"""Writes every SVG picture of laserboard into art/svg/.
+
+The pictures are drawn here in code rather than by hand so that the two sides
+share one drawing of each piece and only their colours differ, and so that the
+buttons of the title screens sit exactly on the pixels the game listens to.
+tools/render_art runs this and then turns every SVG into its PNG in data/.
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "svg")
+
+FONT = 'font-family="FreeSans" font-weight="bold"'
+FONT_REGULAR = 'font-family="FreeSans"'
+
+# Each side's colours: body, lighter rim, shadow, outline.
+SIDES = {
+    "red": dict(body="#d8242c", light="#ff7766", dark="#7a0c14", line="#2e0306",
+                glow="#ff9a8a"),
+    "blue": dict(body="#2a66e8", light="#7ab4ff", dark="#0c2a80", line="#040f36",
+                 glow="#9cc8ff"),
+}
+
+GOLD, GOLD_DARK, GOLD_LIGHT = "#ffc61a", "#8a5a00", "#fff2a0"
+SILVER, SILVER_EDGE = "#f4f8ff", "#5c6678"
+BEAM = "#00e600"
+
+
+def svg(width, height, body, defs=""):
+    """Wraps drawing commands in an SVG document of the given pixel size."""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">\n<defs>{defs}</defs>\n{body}\n</svg>\n')
+
+
+def write(name, text):
+    """Stores one SVG source under art/svg/."""
+    with open(os.path.join(OUT, name + ".svg"), "w") as f:
+        f.write(text)
+
+
+def body_gradient(gid, c):
+    """A top-lit shading for a piece body in its side's colours."""
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0.3" y2="1">'
+            f'<stop offset="0" stop-color="{c["light"]}"/>'
+            f'<stop offset="0.45" stop-color="{c["body"]}"/>'
+            f'<stop offset="1" stop-color="{c["dark"]}"/></linearGradient>')
+
+
+# ---------------------------------------------------------------- pieces
+# Every piece is 29x29 and drawn facing UP; the game turns it by quarter turns.
+# A 2-pixel clear margin lets the selection glow show around each piece.
+
+def sphynx(c):
+    """The laser: a squat base with its lens pointing at the top edge."""
+    defs = body_gradient("b", c) + (
+        '<radialGradient id="lens"><stop offset="0" stop-color="#ffffff"/>'
+        f'<stop offset="0.5" stop-color="#b6ffb6"/><stop offset="1" stop-color="{BEAM}"/>'
+        '</radialGradient>')
+    body = f'''
+<rect x="3.5" y="11.5" width="22" height="15" rx="4" fill="url(#b)" stroke="{c["line"]}"/>
+<path d="M9.5 14.5 L14.5 9.5 L19.5 14.5 Z" fill="{c["line"]}" opacity="0.35"/>
+<path d="M10.5 12.5 L11.5 5.5 L17.5 5.5 L18.5 12.5 Z" fill="#c8ccd8" stroke="#30343e"/>
+<rect x="10.5" y="1.5" width="8" height="5" rx="1.5" fill="url(#lens)" stroke="#0a5a0a"/>
+<path d="M7 22.5 H22" stroke="{c["light"]}" stroke-width="1.5" opacity="0.7"/>
+<circle cx="14.5" cy="19" r="2.6" fill="{GOLD}" stroke="{GOLD_DARK}"/>'''
+    return svg(29, 29, body, defs)
+
+
+def pharaoh(c):
+    """The piece to protect: a round seal in the side's colour under a gold crown."""
+    defs = body_gradient("b", c)
+    body = f'''
+<circle cx="14.5" cy="14.5" r="12" fill="url(#b)" stroke="{GOLD_DARK}" stroke-width="1"/>
+<circle cx="14.5" cy="14.5" r="10.6" fill="none" stroke="{GOLD}" stroke-width="1.6"/>
+<path d="M7.5 19.5 L6.5 8.5 L10.5 12.5 L14.5 5.5 L18.5 12.5 L22.5 8.5 L21.5 19.5 Z"
+      fill="{GOLD}" stroke="{GOLD_DARK}" stroke-linejoin="round"/>
+<rect x="7.5" y="19.5" width="14" height="3" fill="{GOLD}" stroke="{GOLD_DARK}"/>
+<circle cx="14.5" cy="15.5" r="2" fill="{c["body"]}" stroke="{c["line"]}" stroke-width="0.8"/>
+<circle cx="6.5" cy="8.5" r="1.2" fill="{GOLD_LIGHT}"/>
+<circle cx="14.5" cy="5.5" r="1.2" fill="{GOLD_LIGHT}"/>
+<circle cx="22.5" cy="8.5" r="1.2" fill="{GOLD_LIGHT}"/>'''
+    return svg(29, 29, body, defs)
+
+
+def pyramid(c):
+    """A one-sided mirror: the silver face looks to the lower left, where beams
+    coming in through the bottom or the left side are turned; the coloured body
+    behind it, on the top and right sides, is what a beam can hit."""
+    defs = body_gradient("b", c) + (
+        '<linearGradient id="lit" x1="0" y1="1" x2="0.5" y2="0.5">'
+        '<stop offset="0" stop-color="#dff6ff" stop-opacity="0"/>'
+        '<stop offset="1" stop-color="#dff6ff" stop-opacity="0.4"/></linearGradient>')
+    body = f'''
+<path d="M2 2 L27 2 L27 27 Z" fill="url(#b)" stroke="{c["line"]}" stroke-width="1.2"
+      stroke-linejoin="round"/>
+<path d="M9 4.5 L24.5 4.5 L24.5 20 Z" fill="none" stroke="{c["light"]}" stroke-width="1"
+      opacity="0.8"/>
+<path d="M2 7 L2 10 L19 27 L22 27 Z" fill="url(#lit)"/>
+<path d="M3 3 L26 26" stroke="{SILVER_EDGE}" stroke-width="4.4" stroke-linecap="round"/>
+<path d="M3 3 L26 26" stroke="{SILVER}" stroke-width="2.6" stroke-linecap="round"/>
+<path d="M2.6 4.4 L24.6 26.4" stroke="#ffffff" stroke-width="1" stroke-linecap="round"/>'''
+    return svg(29, 29, body, defs)
+
+
+def scarab(c):
+    """A two-sided mirror: a beetle in the side's colour carrying a silver bar
+    from the top-left corner to the bottom-right corner, bright on both faces."""
+    defs = body_gradient("b", c)
+    body = f'''
+<g transform="rotate(-45 14.5 14.5)">
+  <ellipse cx="14.5" cy="14.5" rx="12.6" ry="8.2" fill="url(#b)" stroke="{c["line"]}"/>
+  <path d="M3.6 14.5 H25.4" stroke="{c["line"]}" stroke-width="0.8" opacity="0.5"/>
+  <ellipse cx="14.5" cy="10.6" rx="6" ry="2" fill="{c["light"]}" opacity="0.55"/>
+  <ellipse cx="14.5" cy="18.4" rx="6" ry="2" fill="{c["light"]}" opacity="0.35"/>
+</g>
+<path d="M2.5 2.5 L26.5 26.5" stroke="{SILVER_EDGE}" stroke-width="5.4" stroke-linecap="round"/>
+<path d="M2.5 2.5 L26.5 26.5" stroke="{SILVER}" stroke-width="3.6" stroke-linecap="round"/>
+<path d="M3.2 2.6 L26.4 25.8" stroke="#ffffff" stroke-width="0.9"/>
+<path d="M2.6 3.2 L25.8 26.4" stroke="#ffffff" stroke-width="0.9"/>'''
+    return svg(29, 29, body, defs)
+
+
+def anubis(c):
+    """The guard: a jackal-eared body behind a heavy gold shield on its top face,
+    the one face that stops a beam; the other three faces are bare."""
+    defs = body_gradient("b", c) + (
+        '<linearGradient id="shield" x1="0" y1="0" x2="0" y2="1">'
+        f'<stop offset="0" stop-color="{GOLD_LIGHT}"/><stop offset="0.5" stop-color="{GOLD}"/>'
+        f'<stop offset="1" stop-color="#c08000"/></linearGradient>')
+    body = f'''
+<path d="M6.5 26.5 V15.5 L9.5 10.5 L12 14 H17 L19.5 10.5 L22.5 15.5 V26.5 Z"
+      fill="url(#b)" stroke="{c["line"]}" stroke-linejoin="round"/>
+<circle cx="11.8" cy="18.5" r="1.4" fill="{GOLD}"/>
+<circle cx="17.2" cy="18.5" r="1.4" fill="{GOLD}"/>
+<path d="M11 22.5 L14.5 24.5 L18 22.5" fill="none" stroke="{c["line"]}" stroke-width="1.2"/>
+<path d="M1.5 6.5 Q14.5 -0.5 27.5 6.5 L27.5 10.5 Q14.5 4.5 1.5 10.5 Z" fill="url(#shield)"
+      stroke="{GOLD_DARK}" stroke-width="1" stroke-linejoin="round"/>
+<path d="M4 5.6 Q14.5 1 25 5.6" fill="none" stroke="#ffffff" stroke-width="0.9"
+      opacity="0.9"/>'''
+    return svg(29, 29, body, defs)
+
+
+PIECES = dict(sphynx=sphynx, pharaoh=pharaoh, pyramid=pyramid, scarab=scarab, anubis=anubis)
+
+
+# ---------------------------------------------------------------- board
+
+RED_ONLY = [(0, y) for y in range(8)] + [(8, 0), (8, 7)]   # blue may not enter
+BLUE_ONLY = [(9, y) for y in range(8)] + [(1, 0), (1, 7)]  # red may not enter
+
+
+def board():
+    """The 10x8 stone board; each side's private squares carry its colour."""
+    parts = ['<rect width="300" height="240" fill="#16171c"/>']
+    for y in range(8):
+        for x in range(10):
+            if (x, y) in RED_ONLY:
+                fill, inner = ("#6a1e26", "#8c2e36") if (x + y) % 2 else ("#5e1a21", "#86303a")
+            elif (x, y) in BLUE_ONLY:
+                fill, inner = ("#1e2e6c", "#2e4494") if (x + y) % 2 else ("#1a285e", "#2c3f8a")
+            else:
+                fill = "#4a4c55" if (x + y) % 2 else "#40424a"
+                inner = "#575964" if (x + y) % 2 else "#4c4e57"
+            px, py = 30 * x + 1, 30 * y + 1
+            parts.append(f'<rect x="{px}" y="{py}" width="29" height="29" fill="{fill}"/>')
+            # a one-pixel bevel: light along the top and left, dark along the rest
+            parts.append(f'<path d="M{px} {py + 28.5} V{py + 0.5} H{px + 29}" fill="none" '
+                         f'stroke="{inner}" stroke-width="1"/>')
+            parts.append(f'<path d="M{px + 28.5} {py + 1} V{py + 28.5} H{px + 1}" fill="none" '
+                         f'stroke="#000000" stroke-opacity="0.28" stroke-width="1"/>')
+            if (x, y) in RED_ONLY or (x, y) in BLUE_ONLY:
+                # a small diamond says "reserved" even to an eye that mixes the tints up
+                cx, cy = px + 14.5, py + 14.5
+                parts.append(f'<path d="M{cx} {cy - 4} L{cx + 4} {cy} L{cx} {cy + 4} L{cx - 4} {cy} Z" '
+                             f'fill="none" stroke="{inner}" stroke-width="1.2"/>')
+    return svg(300, 240, '<g shape-rendering="crispEdges">' + "\n".join(parts[:1]) + "</g>\n"
+               + "\n".join(parts[1:]))
+
+
+# ---------------------------------------------------------------- cursor and highlight
+
+def target():
+    """The board cursor: a yellow frame with dark edges over the grid lines around a square."""
+    body = '''
+<g shape-rendering="crispEdges">
+<path d="M0 0 H31 V31 H0 Z M4 4 V27 H27 V4 Z" fill="#000000" fill-rule="evenodd"/>
+<path d="M1 1 H30 V30 H1 Z M3 3 V28 H28 V3 Z" fill="#ffee00" fill-rule="evenodd"/>
+<path d="M0 0 H10 V6 H6 V10 H0 Z" fill="#000000"/>
+<path d="M31 0 H21 V6 H25 V10 H31 Z" fill="#000000"/>
+<path d="M0 31 H10 V25 H6 V21 H0 Z" fill="#000000"/>
+<path d="M31 31 H21 V25 H25 V21 H31 Z" fill="#000000"/>
+<path d="M1 1 H9 V5 H5 V9 H1 Z" fill="#ffee00"/>
+<path d="M30 1 H22 V5 H26 V9 H30 Z" fill="#ffee00"/>
+<path d="M1 30 H9 V26 H5 V22 H1 Z" fill="#ffee00"/>
+<path d="M30 30 H22 V26 H26 V22 H30 Z" fill="#ffee00"/>
+</g>'''
+    return svg(31, 31, body)
+
+
+def cover():
+    """The selection highlight under the chosen piece: a hot amber glow with a bright rim."""
+    defs = ('<radialGradient id="g" cx="0.5" cy="0.5" r="0.72">'
+            '<stop offset="0" stop-color="#fffbd0"/><stop offset="0.45" stop-color="#ffe040"/>'
+            '<stop offset="1" stop-color="#ff8c00"/></radialGradient>')
+    body = '''
+<rect x="0" y="0" width="29" height="29" fill="url(#g)"/>
+<rect x="0.5" y="0.5" width="28" height="28" fill="none" stroke="#fff8a0" stroke-width="1"/>
+<rect x="1.5" y="1.5" width="26" height="26" fill="none" stroke="#ff7000" stroke-width="1"/>'''
+    return svg(29, 29, body, defs)
+
+
+# ---------------------------------------------------------------- command panel
+
+ARROW_ANGLES = dict(up=0, upright=45, right=90, downright=135, down=180,
+                    downleft=225, left=270, upleft=315)
+
+LOOKS = {
+    "": dict(plate="#1d2a1f", rim="#6fdc7a", shade="#0c140d", ink="#3ee04e", edge="#0b4a12", dy=0),
+    "down": dict(plate="#121c14", rim="#2a6a32", shade="#000000", ink="#22a82e", edge="#06300a", dy=1),
+    "grey": dict(plate="#2a2b2e", rim="#5a5c62", shade="#141416", ink="#8c8e94", edge="#3a3b40", dy=0),
+}
+
+
+def panel_plate(look):
+    """The square key that every panel button sits on."""
+    return (f'<rect x="0.5" y="0.5" width="29" height="29" rx="5" fill="{look["plate"]}" '
+            f'stroke="{look["shade"]}"/>'
+            f'<rect x="1.5" y="1.5" width="27" height="27" rx="4" fill="none" '
+            f'stroke="{look["rim"]}" stroke-opacity="0.7"/>')
+
+
+def arrow_button(direction, look):
+    """A step key: a broad arrow pointing where the piece would go."""
+    angle = ARROW_ANGLES[direction]
+    body = panel_plate(look) + (
+        f'<g transform="translate(0 {look["dy"]}) rotate({angle} 15 15)">'
+        f'<path d="M15 4.5 L24.5 14 H18.5 V25 H11.5 V14 H5.5 Z" fill="{look["ink"]}" '
+        f'stroke="{look["edge"]}" stroke-width="1.2" stroke-linejoin="round"/></g>')
+    return svg(30, 30, body)
+
+
+def circle_button(clockwise, look):
+    """A turn key: a round arrow going the way the piece would turn."""
+    # three quarters of a circle about (15,15), radius 8, ending in a head
+    arc = ('<path d="M15 7 A8 8 0 1 1 7 15" fill="none" stroke="{edge}" stroke-width="5.4" '
+           'stroke-linecap="round"/>'
+           '<path d="M15 7 A8 8 0 1 1 7 15" fill="none" stroke="{ink}" stroke-width="3.2" '
+           'stroke-linecap="round"/>'
+           '<path d="M16 2 L9.6 7 L16 12 Z" fill="{ink}" stroke="{edge}" stroke-width="1" '
+           'stroke-linejoin="round"/>').format(**look)
+    # drawn turning counter-clockwise (head at the top, pointing left into the
+    # gap); the clockwise key is its mirror image
+    flip = "translate(30 0) scale(-1 1)" if clockwise else ""
+    body = panel_plate(look) + (f'<g transform="translate(0 {look["dy"]})"><g transform="{flip}">'
+                                f'{arc}</g></g>')
+    return svg(30, 30, body)
+
+
+def wide_button(label, fill, light, dark, pressed, icon=""):
+    """A 60x30 key of the off-screen panel (fire, save)."""
+    dy = 1 if pressed else 0
+    top, bottom = (dark, fill) if pressed else (light, fill)
+    defs = (f'<linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
+            f'<stop offset="1" stop-color="{bottom}"/></linearGradient>')
+    body = (f'<rect x="0.5" y="0.5" width="59" height="29" rx="6" fill="url(#g)" stroke="#000000"/>'
+            f'<rect x="1.5" y="1.5" width="57" height="27" rx="5" fill="none" stroke="{light}" '
+            f'stroke-opacity="{0.3 if pressed else 0.8}"/>'
+            f'<g transform="translate(0 {dy})">{icon}'
+            f'<text x="36" y="20.5" text-anchor="middle" font-size="14" {FONT} fill="#ffffff" '
+            f'stroke="#000000" stroke-width="0.6" paint-order="stroke">{label}</text></g>')
+    return svg(60, 30, body, defs)
+
+
+FIRE_ICON = (f'<path d="M5 15 H15" stroke="{BEAM}" stroke-width="3"/>'
+             '<circle cx="15" cy="15" r="3.4" fill="#eaffea" stroke="#006000"/>')
+SAVE_ICON = ('<rect x="6" y="8" width="13" height="14" rx="1.5" fill="#dde4f0" stroke="#1a2030"/>'
+             '<rect x="9" y="8.5" width="7" height="4" fill="#5a6478"/>'
+             '<rect x="8.5" y="15.5" width="8" height="5" fill="#ffffff" stroke="#8a94a8" '
+             'stroke-width="0.6"/>')
+
+
+# ---------------------------------------------------------------- full screens
+
+def beam_line(points, width=3):
+    """A green laser path with a soft halo, through the given points."""
+    d = "M" + " L".join(f"{x} {y}" for x, y in points)
+    return (f'<path d="{d}" fill="none" stroke="{BEAM}" stroke-opacity="0.25" stroke-width="{width + 6}" '
+            f'stroke-linejoin="round"/>'
+            f'<path d="{d}" fill="none" stroke="{BEAM}" stroke-width="{width}" stroke-linejoin="round"/>'
+            f'<path d="{d}" fill="none" stroke="#d8ffd8" stroke-width="1" stroke-linejoin="round"/>')
+
+
+def mirror_mark(x, y, slope, size=7):
+    """A small silver mirror at a bend of a drawn beam ('/' for slope 1, '\\' for -1)."""
+    dx, dy = size, -size * slope
+    return (f'<path d="M{x - dx} {y - dy} L{x + dx} {y + dy}" stroke="{SILVER_EDGE}" stroke-width="4" '
+            f'stroke-linecap="round"/>'
+            f'<path d="M{x - dx} {y - dy} L{x + dx} {y + dy}" stroke="{SILVER}" stroke-width="2" '
+            f'stroke-linecap="round"/>')
+
+
+def screen_button(x0, x1, y0, y1, label, size, fill_top, fill_bottom, rim):
+    """A button drawn exactly over the touch region x0..x1, y0..y1 (inclusive pixels)."""
+    w, h = x1 - x0 + 1, y1 - y0 + 1
+    gid = f"btn{x0}{y0}"
+    grad = (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{fill_top}"/><stop offset="1" stop-color="{fill_bottom}"/>'
+            f'</linearGradient>')
+    cx = x0 + w / 2
+    baseline = y0 + h / 2 + size * 0.36
+    return grad, (
+        f'<rect x="{x0}" y="{y0}" width="{w}" height="{h}" rx="7" fill="#000000"/>'
+        f'<rect x="{x0 + 1}" y="{y0 + 1}" width="{w - 2}" height="{h - 2}" rx="6" fill="url(#{gid})"/>'
+        f'<rect x="{x0 + 1.5}" y="{y0 + 1.5}" width="{w - 3}" height="{h - 3}" rx="5.5" fill="none" '
+        f'stroke="{rim}" stroke-width="1"/>'
+        f'<text x="{cx}" y="{baseline:.1f}" text-anchor="middle" font-size="{size}" {FONT} '
+        f'fill="#ffffff" stroke="#000000" stroke-width="0.8" paint-order="stroke">{label}</text>')
+
+
+def caption(x, y, text, size=9, fill="#b8c4d8"):
+    """A small centred line of explanation under a button."""
+    return (f'<text x="{x}" y="{y}" text-anchor="middle" font-size="{size}" {FONT_REGULAR} '
+            f'fill="{fill}">{text}</text>')
+
+
+def backdrop():
+    """The dark starry stone behind the title screens."""
+    defs = ('<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="#0a0c1c"/><stop offset="1" stop-color="#1c1a26"/>'
+            '</linearGradient>')
+    dots = []
+    seed = 7
+    for _ in range(40):  # a fixed little pseudo-random starfield
+        seed = (seed * 1103515245 + 12345) % (1 << 31)
+        x = seed % 320
+        seed = (seed * 1103515245 + 12345) % (1 << 31)
+        y = seed % 240
+        dots.append(f'<rect x="{x}" y="{y}" width="1" height="1" fill="#8890b0"/>')
+    grid = "".join(f'<path d="M0 {y} H320" stroke="#ffffff" stroke-opacity="0.03"/>' for y in range(0, 240, 30))
+    return defs, '<rect width="320" height="240" fill="url(#sky)"/>' + grid + "".join(dots)
+
+
+def title_text(y, text, size):
+    """The game's name in bold letters with a green laser glow."""
+    return (f'<text x="160" y="{y}" text-anchor="middle" font-size="{size}" {FONT} fill="none" '
+            f'stroke="{BEAM}" stroke-opacity="0.35" stroke-width="5">{text}</text>'
+            f'<text x="160" y="{y}" text-anchor="middle" font-size="{size}" {FONT} fill="url(#metal)" '
+            f'stroke="#00ff40" stroke-width="1">{text}</text>')
+
+
+METAL = ('<linearGradient id="metal" x1="0" y1="0" x2="0" y2="1">'
+         '<stop offset="0" stop-color="#ffffff"/><stop offset="0.5" stop-color="#c8d0e0"/>'
+         '<stop offset="0.52" stop-color="#8890a8"/><stop offset="1" stop-color="#e8ecf4"/>'
+         '</linearGradient>')
+
+
+def title_screen():
+    """Opening picture: the name, a bouncing laser, and the one/two player choices."""
+    defs, back = backdrop()
+    # a beam from the red corner along under the name, turned down by a mirror on the right
+    beam = beam_line([(-5, 86), (296, 86), (296, 245)])
+    mirror = mirror_mark(296, 86, -1)
+    red_emitter = (f'<rect x="2" y="79" width="10" height="14" rx="2" fill="{SIDES["red"]["body"]}" '
+                   f'stroke="{SIDES["red"]["line"]}"/>')
+    g1, b1 = screen_button(83, 232, 133, 163, "ONE PLAYER", 16, "#3a64d8", "#142a78", "#9cc0ff")
+    g2, b2 = screen_button(90, 221, 183, 212, "TWO PLAYERS", 15, "#c83a40", "#5a1016", "#ffa8a0")
+    body = (back + beam + mirror + red_emitter + title_text(64, "LASERBOARD", 38)
+            + caption(160, 110, "mirrors, lasers and a pharaoh to protect", 10, "#d0d8e8")
+            + b1 + caption(160, 176, "you play blue against the computer")
+            + b2 + caption(160, 225, "red and blue take turns on one screen"))
+    return svg(320, 240, body, defs + METAL + g1 + g2)
+
+
+def map_screen():
+    """Layout choice: a heading and the three built-in boards."""
+    defs, back = backdrop()
+    beam = beam_line([(-5, 70), (24, 70), (24, 245)]) + mirror_mark(24, 70, -1)
+    beam += beam_line([(325, 96), (296, 96), (296, 245)]) + mirror_mark(296, 96, 1)
+    g1, b1 = screen_button(108, 194, 114, 140, "CLASSIC", 14, "#5a5e6e", "#24262e", "#c8ccd8")
+    g2, b2 = screen_button(87, 223, 155, 183, "DEEP SPACE", 14, "#3a4a9a", "#121a48", "#a8b8ff")
+    g3, b3 = screen_button(83, 230, 193, 223, "HYPERSPACE", 15, "#7a2a8a", "#2a0c36", "#e8a8ff")
+    body = (back + beam + title_text(48, "LASERBOARD", 26)
+            + f'<text x="160" y="88" text-anchor="middle" font-size="17" {FONT} fill="#ffe060" '
+              f'stroke="#000000" stroke-width="0.8" paint-order="stroke">CHOOSE A BOARD</text>'
+            + caption(160, 103, "touch a layout to start the game", 9)
+            + b1 + b2 + b3)
+    return svg(320, 240, body, defs + METAL + g1 + g2 + g3)
+
+
+def popup_box():
+    """The message box: a dark panel for white text with outlined Cancel and Okay keys."""
+    defs = ('<linearGradient id="p" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="#262a3c"/><stop offset="1" stop-color="#10121c"/>'
+            '</linearGradient>' + METAL)
+    key = ('<rect x="{x}" y="156" width="{w}" height="37" rx="7" fill="#0a0b12" stroke="#000000"/>'
+           '<rect x="{x1}" y="157.5" width="{w1}" height="34" rx="6" fill="#2c3250" stroke="{rim}" '
+           'stroke-width="1.4"/>')
+    body = (
+        '<rect x="0" y="0" width="300" height="200" rx="12" fill="#000000"/>'
+        '<rect x="2" y="2" width="296" height="196" rx="10" fill="url(#metal)"/>'
+        '<rect x="5" y="5" width="290" height="190" rx="8" fill="url(#p)" stroke="#000000"/>'
+        + beam_line([(14, 24), (286, 24)], 2)
+        + mirror_mark(14, 24, 1, 5) + mirror_mark(286, 24, -1, 5)
+        + '<path d="M20 140 H280" stroke="#ffffff" stroke-opacity="0.12"/>'
+        + key.format(x=124, w=96, x1=125.5, w1=93, rim="#ff9090")
+        + key.format(x=222, w=73, x1=223.5, w1=70, rim="#90ff90"))
+    return svg(300, 200, body, defs)
+
+
+def main():
+    """Writes every SVG; returns the number written."""
+    os.makedirs(OUT, exist_ok=True)
+    count = 0
+    for side, colours in SIDES.items():
+        for kind, draw in PIECES.items():
+            write(f"{side}_{kind}", draw(colours))
+            count += 1
+    write("board", board())
+    write("target", target())
+    write("cover", cover())
+    for direction in ARROW_ANGLES:
+        for suffix, look in LOOKS.items():
+            write(direction + suffix, arrow_button(direction, look))
+            count += 1
+    for clockwise, stem, grey in ((True, "clockwise", "clockgrey"), (False, "counterclock", "counterclockgrey")):
+        write(stem, circle_button(clockwise, LOOKS[""]))
+        write(stem + "down", circle_button(clockwise, LOOKS["down"]))
+        write(grey, circle_button(clockwise, LOOKS["grey"]))
+        count += 3
+    for side, c in (("red", SIDES["red"]), ("blue", SIDES["blue"])):
+        write(f"{side}fireup", wide_button("FIRE", c["body"], c["light"], c["dark"], False, FIRE_ICON))
+        write(f"{side}firedown", wide_button("FIRE", c["dark"], c["light"], c["line"], True, FIRE_ICON))
+        count += 2
+    write("save_button", wide_button("SAVE", "#3a4256", "#8a98b8", "#1a2030", False, SAVE_ICON))
+    write("title_screen", title_screen())
+    write("map_screen", map_screen())
+    write("popup_box", popup_box())
+    return count + 7
+
+
+if __name__ == "__main__":
+    n = main()
+    print(f"wrote {n} pictures to {os.path.relpath(OUT)}", file=sys.stderr)

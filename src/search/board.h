@@ -32,3 +32,19 @@ int neighbour_code(const int32_t *grid, int dir, int row, int col);
 int make_move(int32_t *grid, int row, int col, int code, int kind);
 void unmake_move(int32_t *grid, int row, int col, int code, int kind,
                  int hit_row, int hit_col, int hit_code, int hit_struck);
+
+// Counters that the search keeps up to date in make_move, unmake_move and
+// search_laser, so that a leaf is scored without recounting 80 cells.
+struct search_material_counts {
+    int32_t balance;           // red's anubis and pyramids minus blue's
+    int32_t edge_pyramids[2];  // red pyramids in column 0, blue ones in column 9
+};
+extern search_material_counts search_material;
+
+extern const int32_t step_offset[8];  // cell offset of each step kind
+
+int piece_code(int kind, int side, int facing);
+int turned_code(int code, int kind);
+int step_refused(int code, int kind, int cell);
+void material_take(int code, int cell, int sign);
+void recount_material(const int32_t *grid);

@@ -1,0 +1,34 @@
+// Small helpers shared by the search tests: empty grids and square numbering.
+#pragma once
+
+#include <string.h>
+
+#include "search/board.h"
+
+// The cell of board square (x, y).
+inline int cell_of(int x, int y)
+{
+    return 10 * (x + 1) + (8 - y);
+}
+
+// An empty search board: the border frame and 80 empty cells.
+inline void clear_grid(int32_t *grid)
+{
+    for (int cell = 0; cell < GRID_CELLS; cell++) {
+        int row = cell / 10, col = cell % 10;
+        grid[cell] = (row == 0 || row == 11 || col == 0 || col == 9) ? BORDER : 0;
+    }
+}
+
+// Puts a code on square (x, y) of a grid.
+inline void put(int32_t *grid, int x, int y, int code)
+{
+    grid[cell_of(x, y)] = code;
+}
+
+// An empty piece table: every slot unused and off the board.
+inline void clear_pieces(piece_record *pieces)
+{
+    for (int i = 0; i < NUM_PIECES; i++)
+        pieces[i] = piece_record{-1, -1, 0, 0, 0};
+}

@@ -5,6 +5,7 @@
 
 #include "core/state.h"
 #include "rules/laser.h"
+#include "rules/moves.h"
 #include "rules/panel.h"
 
 // Every slot off the board, the panel laid out as in the game, no beam, and

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The installed game starts from any working directory: its launcher finds
+# the game and changes into the installed data folder's parent, so every
+# image, layout and the font open, and the game runs headless until SIGTERM
+# (which SDL turns into a quit) and then exits with status 0. The launcher is
+# also started through a symbolic link, and the prefix holds a space.
+# $1: the bin folder of a configured, built tree.
+set -euo pipefail
+build=$(cd "$1/.." && pwd)
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+work=$(mktemp -d)
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix="$work/my games"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for f in bin/laserboard lib/laserboard/laserboard \
+         share/laserboard/data/fonts/FreeSansBold.ttf \
+         share/laserboard/data/boards/classic_layout.txt \
+         share/applications/laserboard.desktop \
+         share/icons/hicolor/64x64/apps/laserboard.png; do
+  [ -e "$prefix/$f" ] || fail "the install has no $f"
+done
+[ -x "$prefix/bin/laserboard" ] || fail "the launcher is not executable"
+grep -Fx "Exec=$prefix/bin/laserboard" "$prefix/share/applications/laserboard.desktop" >/dev/null \
+  || fail "the menu entry does not start $prefix/bin/laserboard"
+
+# True once the process has its own SIGTERM handler, that is once SDL_Init
+# has run: a SIGTERM sent earlier would kill it instead of quitting it.
+catches_term() {
+  local mask
+  mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
+  [ -n "$mask" ] && (( (16#$mask >> 14) & 1 ))
+}
+
+# Starts the launcher LAUNCHER from the folder ELSEWHERE, lets it reach its
+# first screen, ends it with SIGTERM and checks what it did.
+run_installed() {
+  local launcher=$1 elsewhere=$2 out=$work/out err=$work/err
+  touch "$work/before"
+  sleep 1 # file times are in whole seconds on some file systems
+  (cd "$elsewhere" && exec "$launcher" >"$out" 2>"$err") &
+  game_pid=$!
+  local waited=0
+  while kill -0 "$game_pid" 2>/dev/null && ! catches_term "$game_pid"; do
+    sleep 0.1
+    waited=$((waited + 1))
+    [ $waited -lt 100 ] || fail "$launcher did not start SDL within 10 s"
+  done
+  if kill -0 "$game_pid" 2>/dev/null; then
+    local cwd
+    cwd=$(readlink "/proc/$game_pid/cwd")
+    [ "$cwd" = "$prefix/share/laserboard" ] || fail "the game runs in $cwd, not in the data folder's parent"
+    # Give it a moment to reach its first screen and block for events.
+    sleep 0.5
+    kill -TERM "$game_pid" 2>/dev/null || true
+  fi
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  cat "$out" "$err"
+  [ $status -eq 0 ] || fail "$launcher from $elsewhere exited with status $status"
+  if grep -E "Couldn't load image|Could not load layout|Couldn't open|Unable to" "$err" "$out"; then
+    fail "the installed game could not open its files from $elsewhere"
+  fi
+  [ -s "$out" ] || fail "the game printed nothing on standard output"
+  local written
+  written=$(find "$prefix" -newer "$work/before")
+  [ -z "$written" ] || fail "the game wrote into its install: $written"
+}
+
+mkdir -p "$work/elsewhere" "$work/links"
+run_installed "$prefix/bin/laserboard" "$work/elsewhere"
+ln -s "$prefix/bin/laserboard" "$work/links/laserboard"
+run_installed "$work/links/laserboard" /
+echo "PASS: the installed game starts from anywhere"

@@ -72,15 +72,15 @@ def pharaoh(c):
     """The piece to protect: a round seal in the side's colour under a gold crown."""
     defs = body_gradient("b", c)
     body = f'''
-<circle cx="14.5" cy="14.5" r="12" fill="url(#b)" stroke="{GOLD_DARK}" stroke-width="1"/>
-<circle cx="14.5" cy="14.5" r="10.6" fill="none" stroke="{GOLD}" stroke-width="1.6"/>
-<path d="M7.5 19.5 L6.5 8.5 L10.5 12.5 L14.5 5.5 L18.5 12.5 L22.5 8.5 L21.5 19.5 Z"
-      fill="{GOLD}" stroke="{GOLD_DARK}" stroke-linejoin="round"/>
-<rect x="7.5" y="19.5" width="14" height="3" fill="{GOLD}" stroke="{GOLD_DARK}"/>
-<circle cx="14.5" cy="15.5" r="2" fill="{c["body"]}" stroke="{c["line"]}" stroke-width="0.8"/>
-<circle cx="6.5" cy="8.5" r="1.2" fill="{GOLD_LIGHT}"/>
-<circle cx="14.5" cy="5.5" r="1.2" fill="{GOLD_LIGHT}"/>
-<circle cx="22.5" cy="8.5" r="1.2" fill="{GOLD_LIGHT}"/>'''
+<circle cx="14.5" cy="14.5" r="12.2" fill="url(#b)" stroke="{c["line"]}" stroke-width="1"/>
+<circle cx="14.5" cy="14.5" r="11" fill="none" stroke="{GOLD}" stroke-width="1"/>
+<path d="M9 18.5 L8 10 L11.5 13 L14.5 7 L17.5 13 L21 10 L20 18.5 Z"
+      fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="0.9" stroke-linejoin="round"/>
+<rect x="9" y="18.5" width="11" height="2.6" fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="0.9"/>
+<circle cx="14.5" cy="15.6" r="1.7" fill="{c["body"]}" stroke="{c["line"]}" stroke-width="0.7"/>
+<circle cx="8" cy="10" r="1" fill="{GOLD_LIGHT}"/>
+<circle cx="14.5" cy="7" r="1" fill="{GOLD_LIGHT}"/>
+<circle cx="21" cy="10" r="1" fill="{GOLD_LIGHT}"/>'''
     return svg(29, 29, body, defs)
 
 
@@ -166,7 +166,7 @@ def board():
             px, py = 30 * x + 1, 30 * y + 1
             parts.append(f'<rect x="{px}" y="{py}" width="29" height="29" fill="{fill}"/>')
             # a one-pixel bevel: light along the top and left, dark along the rest
-            parts.append(f'<path d="M{px} {py + 28.5} V{py + 0.5} H{px + 29}" fill="none" '
+            parts.append(f'<path d="M{px + 0.5} {py + 28} V{py + 0.5} H{px + 29}" fill="none" '
                          f'stroke="{inner}" stroke-width="1"/>')
             parts.append(f'<path d="M{px + 28.5} {py + 1} V{py + 28.5} H{px + 1}" fill="none" '
                          f'stroke="#000000" stroke-opacity="0.28" stroke-width="1"/>')

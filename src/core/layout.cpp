@@ -69,6 +69,8 @@ static void apply_word(const char *word, int length, int32_t vars[3])
 // Stores the fields of one record that hold a known character; the others
 // keep what the entry held before. "- -" in the two coordinates is a
 // captured piece, so a saved game with captures reads back as it was.
+// A captured piece whose record names only a column or only a row stays
+// captured: half a square would leave it neither on the board nor off it.
 static void apply_record(const unsigned char *r, piece_record *p)
 {
     int v;
@@ -79,8 +81,13 @@ static void apply_record(const unsigned char *r, piece_record *p)
         p->x = p->y = -1;
         return;
     }
-    if (r[7] >= '0' && r[7] <= '9') p->x = r[7] - '0';
-    if (r[9] >= '0' && r[9] <= '7') p->y = r[9] - '0';
+    int x = p->x, y = p->y;
+    if (r[7] >= '0' && r[7] <= '9') x = r[7] - '0';
+    if (r[9] >= '0' && r[9] <= '7') y = r[9] - '0';
+    if ((x == -1) != (y == -1))
+        return;
+    p->x = x;
+    p->y = y;
 }
 
 // Reads a layout file into a copy of the table and the three variables and

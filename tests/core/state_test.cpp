@@ -130,6 +130,21 @@ TEST(SquareQueries, KindAndIndexOfEverySquareKind)
     }
 }
 
+TEST(SquareQueries, SquaresOffTheBoardAreNeverSearched)
+{
+    // Entries that hold off-board coordinates other than (-1, -1) are no
+    // part of a sound table, but the bounds still come before the search.
+    set_table({{-1, 3, SCARAB, RED, UP}, {10, 0, ANUBIS, RED, UP}, {0, 8, PHARAOH, BLUE, UP},
+               {3, -1, PYRAMID, BLUE, UP}, {-1, -1, SPHYNX, RED, DOWN}});
+    const square_case cases[] = {
+        {-1, 3, 0, -1}, {10, 0, 0, -1}, {0, 8, 0, -1}, {3, -1, 0, -1}, {-1, -1, 0, -1},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.kind, kind_at(c.x, c.y)) << "kind_at(" << c.x << ", " << c.y << ")";
+        EXPECT_EQ(c.index, piece_at(c.x, c.y)) << "piece_at(" << c.x << ", " << c.y << ")";
+    }
+}
+
 TEST(SquareQueries, UnloadedTableHasKindZeroPiecesOnTheFirstSquare)
 {
     memset(game_pieces, 0, sizeof game_pieces);

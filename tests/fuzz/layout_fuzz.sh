@@ -13,7 +13,7 @@ work=$(mktemp -d /tmp/laserboard-layout-fuzz-XXXXXX)
 trap 'status=$?; if [ $status -eq 0 ]; then rm -rf "$work"; else echo "fuzzer files kept in $work" >&2; fi' EXIT
 
 clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -Wall -Wextra -Isrc \
+  -Wall -Wextra -Werror -Isrc \
   tests/fuzz/layout_fuzzer.cpp src/core/state.cpp src/core/layout.cpp \
   -o "$work/layout_fuzzer"
 
@@ -22,5 +22,5 @@ cp tests/fuzz/corpus/* "$work/corpus/"
 # The loader reports every refused file on stderr; libFuzzer keeps its own
 # and the sanitizers' reports when the target's stderr is closed.
 # The fuzzer works in a scratch directory of its own, so every path is absolute.
-"$work/layout_fuzzer" -max_total_time="$seconds" -close_fd_mask=2 -print_final_stats=1 \
+TMPDIR="$work" "$work/layout_fuzzer" -max_total_time="$seconds" -close_fd_mask=2 -print_final_stats=1 \
   -dict="$PWD/tests/fuzz/layout.dict" -artifact_prefix="$work/" "$work/corpus"

@@ -12,13 +12,16 @@
 #include "core/layout.h"
 #include "core/state.h"
 
-static char input_path[64];  // where each input is written to be loaded
+static char input_path[4200];  // where each input is written to be loaded
 
-// Makes a scratch directory with data/boards/ in it and works from there,
-// so the save file never lands in the repository.
+// Makes a scratch directory with data/boards/ in it under $TMPDIR (which
+// the script points at its own folder) and works from there, so the save
+// file never lands in the repository.
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    static char dir[] = "/tmp/laserboard-fuzz-XXXXXX";
+    static char dir[4096];
+    const char *tmp = getenv("TMPDIR");
+    snprintf(dir, sizeof dir, "%s/laserboard-fuzz-XXXXXX", tmp && *tmp ? tmp : "/tmp");
     if (!mkdtemp(dir) || chdir(dir) != 0 || mkdir("data", 0755) != 0 ||
         mkdir("data/boards", 0755) != 0)
         abort();

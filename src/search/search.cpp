@@ -72,15 +72,27 @@ static inline int counted_balance()
            (search_material.edge_pyramids[1] > 0 ? EDGE_BONUS : 0);
 }
 
+// True when the counters hold what a recount of the grid gives, and so the
+// balance that evaluate_side finds.
+int search_counters_agree(const int32_t *grid)
+{
+    search_material_counts saved = search_material;
+    recount_material(grid);
+    search_material_counts real = search_material;
+    search_material = saved;
+    return saved.balance == real.balance &&
+           saved.edge_pyramids[0] == real.edge_pyramids[0] &&
+           saved.edge_pyramids[1] == real.edge_pyramids[1] &&
+           counted_balance() == evaluate_side(grid, RED) - evaluate_side(grid, BLUE);
+}
+
 // Stops the program when the counters have drifted from the grid; only the
 // test suites switch this on.
 static void check_counters(const int32_t *grid, const char *where)
 {
-    int counted = counted_balance();
-    int real = evaluate_side(grid, RED) - evaluate_side(grid, BLUE);
-    if (counted != real) {
+    if (!search_counters_agree(grid)) {
         fprintf(stderr, "search material counters drifted %s: %d counted, %d on the grid\n",
-                where, counted, real);
+                where, counted_balance(), evaluate_side(grid, RED) - evaluate_side(grid, BLUE));
         abort();
     }
 }

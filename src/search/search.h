@@ -22,5 +22,6 @@ extern unsigned (*search_seed_source)();
 extern int search_self_check;
 
 int noise_from_rand(int r);
+int search_counters_agree(const int32_t *grid);
 int button_for_kind(int kind);
 void play_search_move(const search_move *m);

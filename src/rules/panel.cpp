@@ -25,23 +25,23 @@ static const int step_offsets[8][2] = {
 
 enum { BUTTON_CCW = 8, BUTTON_CW = 9 };
 
-// Squares next to each side's corner that the side may never step into, so
-// that a sphynx's laser always has a clear first square to sweep. Each entry
-// names the mover's square (x -1 matches any column, y -1 any row) and the
-// step buttons switched off there.
+// Steps barred by where they lead: red may not step into column 9, nor onto
+// (1, 0) or (1, 7) except from column 0; blue the same turned half round.
+// Each entry names the mover's square (x -1 matches any column, y -1 any
+// row) and the step buttons switched off there, whatever else allows them.
 struct forbidden_entry {
     int side, x, y;
     int buttons[3];  // -1 pads the list
 };
 static const forbidden_entry forbidden_steps[] = {
-    {RED, 8, -1, {2, 4, 7}},    // column 9 belongs to blue's laser
+    {RED, 8, -1, {2, 4, 7}},    // into column 9, blue's home column
     {RED, 2, 0, {3, -1, -1}},   // into (1, 0)
     {RED, 2, 7, {3, -1, -1}},   // into (1, 7)
     {RED, 2, 1, {0, -1, -1}},   // into (1, 0)
     {RED, 2, 6, {5, -1, -1}},   // into (1, 7)
     {RED, 1, 1, {1, -1, -1}},   // into (1, 0)
     {RED, 1, 6, {6, -1, -1}},   // into (1, 7)
-    {BLUE, 1, -1, {0, 3, 5}},   // column 0 belongs to red's laser
+    {BLUE, 1, -1, {0, 3, 5}},   // into column 0, red's home column
     {BLUE, 7, 0, {4, -1, -1}},  // into (8, 0)
     {BLUE, 7, 7, {4, -1, -1}},  // into (8, 7)
     {BLUE, 7, 1, {2, -1, -1}},  // into (8, 0)

@@ -71,7 +71,7 @@ TEST(BuiltinLayouts, ThirteenPiecesASideRedFirstAndBlueIsRedTurnedHalfRound)
     }
 }
 
-TEST(BuiltinLayouts, SphynxesLookIntoTheBoardAndNoPieceStandsOnTheOtherSidesSquares)
+TEST(BuiltinLayouts, SphynxesLookIntoTheBoardAndNoPieceStartsWhereItsSideMayNotStep)
 {
     for (const builtin_layout &l : builtin_layouts) {
         load_builtin(l);

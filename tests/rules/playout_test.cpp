@@ -59,17 +59,17 @@ static int standing()
     return n;
 }
 
-// True when a step of a piece of `side` from column `from_x` onto (x, y)
-// enters a square kept clear for the other side's laser: the far column
-// from the column before it, and the squares beside the other sphynx from
-// anywhere but the own back column. (A swap may leave a piece on such a
-// square; stepping about from there is not barred.)
-static bool kept_clear_for(int side, int from_x, int x, int y)
+// True when a step of a piece of `side` from column `from_x` onto (x, y) is
+// one the side may never make: red into column 9 from column 8, or onto
+// (1, 0) or (1, 7) from anywhere but column 0; blue the same turned half
+// round. (A swap may leave a piece in such a place; stepping about from
+// there is not barred.)
+static bool barred_step(int side, int from_x, int x, int y)
 {
-    bool beside_other_sphynx = (y == 0 || y == 7) && x == (side == RED ? 1 : 8);
+    bool beside_corner = (y == 0 || y == 7) && x == (side == RED ? 1 : 8);
     if (side == RED)
-        return (x == 9 && from_x == 8) || (beside_other_sphynx && from_x != 0);
-    return (x == 0 && from_x == 1) || (beside_other_sphynx && from_x != 9);
+        return (x == 9 && from_x == 8) || (beside_corner && from_x != 0);
+    return (x == 0 && from_x == 1) || (beside_corner && from_x != 9);
 }
 
 TEST(RandomPlayouts, TableStaysSoundAndEachShotTakesAtMostOnePiece)
@@ -100,7 +100,7 @@ TEST(RandomPlayouts, TableStaysSoundAndEachShotTakesAtMostOnePiece)
                 apply_button(m.first, m.second);
                 const piece_record &mover = game_pieces[m.first];
                 if (m.second < 8) {
-                    ASSERT_FALSE(kept_clear_for(side, from_x, mover.x, mover.y))
+                    ASSERT_FALSE(barred_step(side, from_x, mover.x, mover.y))
                         << "piece " << m.first << " button " << m.second << " " << path << " game " << game << " move " << move;
                 }
                 ASSERT_EQ(standing(), before) << "a move removed a piece";

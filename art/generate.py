@@ -52,27 +52,27 @@ def body_gradient(gid, c):
 # Every piece is 29x29 and drawn facing UP; the game turns it by quarter turns.
 # A 2-pixel clear margin lets the selection glow show around each piece.
 
-def sphynx(c):
+def sphynx(c, p=""):
     """The laser: a squat base with its lens pointing at the top edge."""
-    defs = body_gradient("b", c) + (
-        '<radialGradient id="lens"><stop offset="0" stop-color="#ffffff"/>'
+    defs = body_gradient(p + "b", c) + (
+        f'<radialGradient id="{p}lens"><stop offset="0" stop-color="#ffffff"/>'
         f'<stop offset="0.5" stop-color="#b6ffb6"/><stop offset="1" stop-color="{BEAM}"/>'
         '</radialGradient>')
     body = f'''
-<rect x="3.5" y="11.5" width="22" height="15" rx="4" fill="url(#b)" stroke="{c["line"]}"/>
+<rect x="3.5" y="11.5" width="22" height="15" rx="4" fill="url(#{p}b)" stroke="{c["line"]}"/>
 <path d="M9.5 14.5 L14.5 9.5 L19.5 14.5 Z" fill="{c["line"]}" opacity="0.35"/>
 <path d="M10.5 12.5 L11.5 5.5 L17.5 5.5 L18.5 12.5 Z" fill="#c8ccd8" stroke="#30343e"/>
-<rect x="10.5" y="1.5" width="8" height="5" rx="1.5" fill="url(#lens)" stroke="#0a5a0a"/>
+<rect x="10.5" y="1.5" width="8" height="5" rx="1.5" fill="url(#{p}lens)" stroke="#0a5a0a"/>
 <path d="M7 22.5 H22" stroke="{c["light"]}" stroke-width="1.5" opacity="0.7"/>
 <circle cx="14.5" cy="19" r="2.6" fill="{GOLD}" stroke="{GOLD_DARK}"/>'''
-    return svg(29, 29, body, defs)
+    return defs, body
 
 
-def pharaoh(c):
+def pharaoh(c, p=""):
     """The piece to protect: a round seal in the side's colour under a gold crown."""
-    defs = body_gradient("b", c)
+    defs = body_gradient(p + "b", c)
     body = f'''
-<circle cx="14.5" cy="14.5" r="12.2" fill="url(#b)" stroke="{c["line"]}" stroke-width="1"/>
+<circle cx="14.5" cy="14.5" r="12.2" fill="url(#{p}b)" stroke="{c["line"]}" stroke-width="1"/>
 <circle cx="14.5" cy="14.5" r="11" fill="none" stroke="{GOLD}" stroke-width="1"/>
 <path d="M9 18.5 L8 10 L11.5 13 L14.5 7 L17.5 13 L21 10 L20 18.5 Z"
       fill="{GOLD}" stroke="{GOLD_DARK}" stroke-width="0.9" stroke-linejoin="round"/>
@@ -81,36 +81,36 @@ def pharaoh(c):
 <circle cx="8" cy="10" r="1" fill="{GOLD_LIGHT}"/>
 <circle cx="14.5" cy="7" r="1" fill="{GOLD_LIGHT}"/>
 <circle cx="21" cy="10" r="1" fill="{GOLD_LIGHT}"/>'''
-    return svg(29, 29, body, defs)
+    return defs, body
 
 
-def pyramid(c):
+def pyramid(c, p=""):
     """A one-sided mirror: the silver face looks to the lower left, where beams
     coming in through the bottom or the left side are turned; the coloured body
     behind it, on the top and right sides, is what a beam can hit."""
-    defs = body_gradient("b", c) + (
-        '<linearGradient id="lit" x1="0" y1="1" x2="0.5" y2="0.5">'
+    defs = body_gradient(p + "b", c) + (
+         f'<linearGradient id="{p}lit" x1="0" y1="1" x2="0.5" y2="0.5">'
         '<stop offset="0" stop-color="#dff6ff" stop-opacity="0"/>'
         '<stop offset="1" stop-color="#dff6ff" stop-opacity="0.4"/></linearGradient>')
     body = f'''
-<path d="M2 2 L27 2 L27 27 Z" fill="url(#b)" stroke="{c["line"]}" stroke-width="1.2"
+<path d="M2 2 L27 2 L27 27 Z" fill="url(#{p}b)" stroke="{c["line"]}" stroke-width="1.2"
       stroke-linejoin="round"/>
 <path d="M9 4.5 L24.5 4.5 L24.5 20 Z" fill="none" stroke="{c["light"]}" stroke-width="1"
       opacity="0.8"/>
-<path d="M2 7 L2 10 L19 27 L22 27 Z" fill="url(#lit)"/>
+<path d="M2 7 L2 10 L19 27 L22 27 Z" fill="url(#{p}lit)"/>
 <path d="M3 3 L26 26" stroke="{SILVER_EDGE}" stroke-width="4.4" stroke-linecap="round"/>
 <path d="M3 3 L26 26" stroke="{SILVER}" stroke-width="2.6" stroke-linecap="round"/>
 <path d="M2.6 4.4 L24.6 26.4" stroke="#ffffff" stroke-width="1" stroke-linecap="round"/>'''
-    return svg(29, 29, body, defs)
+    return defs, body
 
 
-def scarab(c):
+def scarab(c, p=""):
     """A two-sided mirror: a beetle in the side's colour carrying a silver bar
     from the top-left corner to the bottom-right corner, bright on both faces."""
-    defs = body_gradient("b", c)
+    defs = body_gradient(p + "b", c)
     body = f'''
 <g transform="rotate(-45 14.5 14.5)">
-  <ellipse cx="14.5" cy="14.5" rx="12.6" ry="8.2" fill="url(#b)" stroke="{c["line"]}"/>
+  <ellipse cx="14.5" cy="14.5" rx="12.6" ry="8.2" fill="url(#{p}b)" stroke="{c["line"]}"/>
   <path d="M3.6 14.5 H25.4" stroke="{c["line"]}" stroke-width="0.8" opacity="0.5"/>
   <ellipse cx="14.5" cy="10.6" rx="6" ry="2" fill="{c["light"]}" opacity="0.55"/>
   <ellipse cx="14.5" cy="18.4" rx="6" ry="2" fill="{c["light"]}" opacity="0.35"/>
@@ -119,30 +119,49 @@ def scarab(c):
 <path d="M2.5 2.5 L26.5 26.5" stroke="{SILVER}" stroke-width="3.6" stroke-linecap="round"/>
 <path d="M3.2 2.6 L26.4 25.8" stroke="#ffffff" stroke-width="0.9"/>
 <path d="M2.6 3.2 L25.8 26.4" stroke="#ffffff" stroke-width="0.9"/>'''
-    return svg(29, 29, body, defs)
+    return defs, body
 
 
-def anubis(c):
+def anubis(c, p=""):
     """The guard: a jackal-eared body behind a heavy gold shield on its top face,
     the one face that stops a beam; the other three faces are bare."""
-    defs = body_gradient("b", c) + (
-        '<linearGradient id="shield" x1="0" y1="0" x2="0" y2="1">'
+    defs = body_gradient(p + "b", c) + (
+        f'<linearGradient id="{p}shield" x1="0" y1="0" x2="0" y2="1">'
         f'<stop offset="0" stop-color="{GOLD_LIGHT}"/><stop offset="0.5" stop-color="{GOLD}"/>'
         f'<stop offset="1" stop-color="#c08000"/></linearGradient>')
     body = f'''
-<path d="M6.5 26.5 V15.5 L9.5 10.5 L12 14 H17 L19.5 10.5 L22.5 15.5 V26.5 Z"
-      fill="url(#b)" stroke="{c["line"]}" stroke-linejoin="round"/>
-<circle cx="11.8" cy="18.5" r="1.4" fill="{GOLD}"/>
-<circle cx="17.2" cy="18.5" r="1.4" fill="{GOLD}"/>
-<path d="M11 22.5 L14.5 24.5 L18 22.5" fill="none" stroke="{c["line"]}" stroke-width="1.2"/>
-<path d="M1.5 6.5 Q14.5 -0.5 27.5 6.5 L27.5 10.5 Q14.5 4.5 1.5 10.5 Z" fill="url(#shield)"
+<path d="M6.5 19 L3 10 M22.5 19 L26 10" stroke="{c["line"]}" stroke-width="3.4"
+      stroke-linecap="round"/>
+<path d="M6.5 19 L3 10 M22.5 19 L26 10" stroke="{c["body"]}" stroke-width="1.6"
+      stroke-linecap="round"/>
+<path d="M6.5 26.5 V16 L8.5 9.5 L12 14 H17 L20.5 9.5 L22.5 16 V26.5 Z"
+      fill="url(#{p}b)" stroke="{c["line"]}" stroke-linejoin="round"/>
+<path d="M10 17.6 L13 18.8 M19 17.6 L16 18.8" stroke="{GOLD}" stroke-width="1.6"
+      stroke-linecap="round"/>
+<path d="M12.5 21.5 H16.5 L14.5 24.5 Z" fill="{c["line"]}"/>
+<path d="M1.5 6.5 Q14.5 -0.5 27.5 6.5 L27.5 10.5 Q14.5 4.5 1.5 10.5 Z" fill="url(#{p}shield)"
       stroke="{GOLD_DARK}" stroke-width="1" stroke-linejoin="round"/>
 <path d="M4 5.6 Q14.5 1 25 5.6" fill="none" stroke="#ffffff" stroke-width="0.9"
       opacity="0.9"/>'''
-    return svg(29, 29, body, defs)
+    return defs, body
 
 
 PIECES = dict(sphynx=sphynx, pharaoh=pharaoh, pyramid=pyramid, scarab=scarab, anubis=anubis)
+
+
+def piece_at(kind, side, cx, cy, turns=0, scale=1.0):
+    """A piece drawn into a bigger picture, centred on (cx, cy), turned
+    clockwise by quarter turns as the game turns it; returns (defs, body)."""
+    prefix = f"{side}{kind}{int(cx)}{int(cy)}"
+    defs, body = PIECES[kind](SIDES[side], prefix)
+    move = (f"translate({cx} {cy}) rotate({90 * turns}) scale({scale}) translate(-14.5 -14.5)")
+    return defs, f'<g transform="{move}">{body}</g>'
+
+
+def piece_svg(kind, side):
+    """One piece image: 29x29, facing UP."""
+    defs, body = PIECES[kind](SIDES[side])
+    return svg(29, 29, body, defs)
 
 
 # ---------------------------------------------------------------- board
@@ -268,7 +287,7 @@ def wide_button(label, fill, light, dark, pressed, icon=""):
             f'<rect x="1.5" y="1.5" width="57" height="27" rx="5" fill="none" stroke="{light}" '
             f'stroke-opacity="{0.3 if pressed else 0.8}"/>'
             f'<g transform="translate(0 {dy})">{icon}'
-            f'<text x="36" y="20.5" text-anchor="middle" font-size="14" {FONT} fill="#ffffff" '
+            f'<text x="39" y="20" text-anchor="middle" font-size="13" {FONT} fill="#ffffff" '
             f'stroke="#000000" stroke-width="0.6" paint-order="stroke">{label}</text></g>')
     return svg(60, 30, body, defs)
 
@@ -357,36 +376,83 @@ METAL = ('<linearGradient id="metal" x1="0" y1="0" x2="0" y2="1">'
 
 
 def title_screen():
-    """Opening picture: the name, a bouncing laser, and the one/two player choices."""
+    """Opening picture: the name, a red laser turned by a pyramid, and the
+    one/two player choices, each marked with the pharaohs that humans guard."""
     defs, back = backdrop()
-    # a beam from the red corner along under the name, turned down by a mirror on the right
-    beam = beam_line([(-5, 86), (296, 86), (296, 245)])
-    mirror = mirror_mark(296, 86, -1)
-    red_emitter = (f'<rect x="2" y="79" width="10" height="14" rx="2" fill="{SIDES["red"]["body"]}" '
-                   f'stroke="{SIDES["red"]["line"]}"/>')
+    # the red sphynx fires right; a pyramid facing up turns the beam down,
+    # exactly as it does on the board
+    sphynx_defs, sphynx_body = piece_at("sphynx", "red", 16, 86, turns=1)
+    pyr_defs, pyr_body = piece_at("pyramid", "blue", 296, 86)
+    beam = beam_line([(26, 86), (296, 86), (296, 245)])
+    one_defs, one = piece_at("pharaoh", "blue", 60, 148)
+    two_r_defs, two_r = piece_at("pharaoh", "red", 38, 198)
+    two_b_defs, two_b = piece_at("pharaoh", "blue", 68, 198)
     g1, b1 = screen_button(83, 232, 133, 163, "ONE PLAYER", 16, "#3a64d8", "#142a78", "#9cc0ff")
     g2, b2 = screen_button(90, 221, 183, 212, "TWO PLAYERS", 15, "#c83a40", "#5a1016", "#ffa8a0")
-    body = (back + beam + mirror + red_emitter + title_text(64, "LASERBOARD", 38)
+    body = (back + beam + pyr_body + sphynx_body + title_text(64, "LASERBOARD", 38)
             + caption(160, 110, "mirrors, lasers and a pharaoh to protect", 10, "#d0d8e8")
-            + b1 + caption(160, 176, "you play blue against the computer")
-            + b2 + caption(160, 225, "red and blue take turns on one screen"))
-    return svg(320, 240, body, defs + METAL + g1 + g2)
+            + one + b1 + caption(160, 176, "you play blue against the computer")
+            + two_r + two_b + b2 + caption(160, 225, "red and blue take turns on one screen"))
+    return svg(320, 240, body, defs + METAL + g1 + g2 + sphynx_defs + pyr_defs
+               + one_defs + two_r_defs + two_b_defs)
+
+
+def read_layout(path):
+    """The pieces of a layout file as (kind letter, side letter, column, row)."""
+    pieces = []
+    with open(path) as f:
+        for line in f.read().split("\n")[3:]:
+            fields = line.split()
+            if len(fields) == 5:
+                pieces.append((fields[0], fields[1], int(fields[3]), int(fields[4])))
+    return pieces
+
+
+def thumbnail(path, x0, y0):
+    """A 40x32 picture of a layout file's starting position, 4 pixels a square."""
+    parts = [f'<rect x="{x0 - 1}" y="{y0 - 1}" width="42" height="34" fill="#000000" '
+             f'stroke="#8890a8" stroke-width="1"/>']
+    for y in range(8):
+        for x in range(10):
+            if (x, y) in RED_ONLY:
+                fill = "#6a1e26"
+            elif (x, y) in BLUE_ONLY:
+                fill = "#1e2e6c"
+            else:
+                fill = "#4a4c55" if (x + y) % 2 else "#40424a"
+            parts.append(f'<rect x="{x0 + 4 * x}" y="{y0 + 4 * y}" width="4" height="4" fill="{fill}"/>')
+    for kind, side, x, y in read_layout(path):
+        colour = SIDES["red" if side == "R" else "blue"]["light" if kind != "P" else "body"]
+        if kind == "P":
+            parts.append(f'<rect x="{x0 + 4 * x}" y="{y0 + 4 * y}" width="4" height="4" fill="{GOLD}"/>')
+        parts.append(f'<rect x="{x0 + 4 * x + 1}" y="{y0 + 4 * y + 1}" width="2" height="2" '
+                     f'fill="{colour}"/>')
+    return '<g shape-rendering="crispEdges">' + "".join(parts) + "</g>"
+
+
+BOARDS_DIR = os.path.join(HERE, "..", "data", "boards")
 
 
 def map_screen():
-    """Layout choice: a heading and the three built-in boards."""
+    """Layout choice: a heading, the three built-in boards, and a small
+    picture of how each one starts."""
     defs, back = backdrop()
-    beam = beam_line([(-5, 70), (24, 70), (24, 245)]) + mirror_mark(24, 70, -1)
-    beam += beam_line([(325, 96), (296, 96), (296, 245)]) + mirror_mark(296, 96, 1)
+    # both sides' lasers fire along the edges from their corners, as in play
+    red_defs, red = piece_at("sphynx", "red", 16, 18, turns=2)
+    blue_defs, blue = piece_at("sphynx", "blue", 304, 222)
+    beam = beam_line([(16, 28), (16, 245)]) + beam_line([(304, 212), (304, -5)])
     g1, b1 = screen_button(108, 194, 114, 140, "CLASSIC", 14, "#5a5e6e", "#24262e", "#c8ccd8")
     g2, b2 = screen_button(87, 223, 155, 183, "DEEP SPACE", 14, "#3a4a9a", "#121a48", "#a8b8ff")
     g3, b3 = screen_button(83, 230, 193, 223, "HYPERSPACE", 15, "#7a2a8a", "#2a0c36", "#e8a8ff")
-    body = (back + beam + title_text(48, "LASERBOARD", 26)
+    thumbs = (thumbnail(os.path.join(BOARDS_DIR, "classic_layout.txt"), 242, 111)
+              + thumbnail(os.path.join(BOARDS_DIR, "deepspace_layout.txt"), 242, 153)
+              + thumbnail(os.path.join(BOARDS_DIR, "hyperspace_layout.txt"), 242, 192))
+    body = (back + beam + red + blue + title_text(48, "LASERBOARD", 26)
             + f'<text x="160" y="88" text-anchor="middle" font-size="17" {FONT} fill="#ffe060" '
               f'stroke="#000000" stroke-width="0.8" paint-order="stroke">CHOOSE A BOARD</text>'
             + caption(160, 103, "touch a layout to start the game", 9)
-            + b1 + b2 + b3)
-    return svg(320, 240, body, defs + METAL + g1 + g2 + g3)
+            + b1 + b2 + b3 + thumbs)
+    return svg(320, 240, body, defs + METAL + g1 + g2 + g3 + red_defs + blue_defs)
 
 
 def popup_box():
@@ -401,8 +467,9 @@ def popup_box():
         '<rect x="0" y="0" width="300" height="200" rx="12" fill="#000000"/>'
         '<rect x="2" y="2" width="296" height="196" rx="10" fill="url(#metal)"/>'
         '<rect x="5" y="5" width="290" height="190" rx="8" fill="url(#p)" stroke="#000000"/>'
-        + beam_line([(14, 24), (286, 24)], 2)
-        + mirror_mark(14, 24, 1, 5) + mirror_mark(286, 24, -1, 5)
+        + beam_line([(24, 24), (276, 24)], 2)
+        + f'<path d="M16 24 L22 18 L28 24 L22 30 Z" fill="{GOLD}" stroke="{GOLD_DARK}"/>'
+        + f'<path d="M272 24 L278 18 L284 24 L278 30 Z" fill="{GOLD}" stroke="{GOLD_DARK}"/>'
         + '<path d="M20 140 H280" stroke="#ffffff" stroke-opacity="0.12"/>'
         + key.format(x=124, w=96, x1=125.5, w1=93, rim="#ff9090")
         + key.format(x=222, w=73, x1=223.5, w1=70, rim="#90ff90"))
@@ -413,9 +480,9 @@ def main():
     """Writes every SVG; returns the number written."""
     os.makedirs(OUT, exist_ok=True)
     count = 0
-    for side, colours in SIDES.items():
-        for kind, draw in PIECES.items():
-            write(f"{side}_{kind}", draw(colours))
+    for side in SIDES:
+        for kind in PIECES:
+            write(f"{side}_{kind}", piece_svg(kind, side))
             count += 1
     write("board", board())
     write("target", target())

@@ -391,8 +391,8 @@ def title_screen():
     g2, b2 = screen_button(90, 221, 183, 212, "TWO PLAYERS", 15, "#c83a40", "#5a1016", "#ffa8a0")
     body = (back + beam + pyr_body + sphynx_body + title_text(64, "LASERBOARD", 38)
             + caption(160, 110, "mirrors, lasers and a pharaoh to protect", 10, "#d0d8e8")
-            + one + b1 + caption(160, 176, "you play blue against the computer")
-            + two_r + two_b + b2 + caption(160, 225, "red and blue take turns on one screen"))
+            + one + b1 + caption(160, 177, "you play blue against the computer", 10)
+            + two_r + two_b + b2 + caption(160, 226, "red and blue take turns on one screen", 10))
     return svg(320, 240, body, defs + METAL + g1 + g2 + sphynx_defs + pyr_defs
                + one_defs + two_r_defs + two_b_defs)
 
@@ -450,7 +450,7 @@ def map_screen():
     body = (back + beam + red + blue + title_text(48, "LASERBOARD", 26)
             + f'<text x="160" y="88" text-anchor="middle" font-size="17" {FONT} fill="#ffe060" '
               f'stroke="#000000" stroke-width="0.8" paint-order="stroke">CHOOSE A BOARD</text>'
-            + caption(160, 103, "touch a layout to start the game", 9)
+            + caption(160, 104, "touch a layout to start the game", 10)
             + b1 + b2 + b3 + thumbs)
     return svg(320, 240, body, defs + METAL + g1 + g2 + g3 + red_defs + blue_defs)
 

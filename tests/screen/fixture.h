@@ -1,0 +1,64 @@
+// Shared helpers of the screen tests: the headless video surface, a hook on
+// SDL_Flip that counts flips, records what was shown and feeds scripted
+// events one at a time, scratch data folders, and image fixtures.
+#pragma once
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The 320x240x16 video surface, set up once for the whole program.
+SDL_Surface *video();
+
+// What the SDL_Flip hook does. Events in `script` are pushed one per flip,
+// so each arrives only after the code under test has shown its last state
+// (pushing them all at once would let SDL_EventState drop them).
+struct flip_log {
+    int count = 0;                  // flips since the last reset
+    int probe_x = 0, probe_y = 0;   // pixel recorded at every flip
+    std::vector<Uint16> shown;      // the probe pixel at each flip
+    std::deque<SDL_Event> script;   // events still to be fed
+};
+extern flip_log flips;
+
+// Clears the flip log and SDL's event queue.
+void reset_flips();
+// The number of events still waiting in SDL's queue.
+int queued_events();
+
+// Events for the script.
+SDL_Event touch(int x, int y, int button = SDL_BUTTON_LEFT);
+SDL_Event key(SDLKey sym, SDLMod mod = KMOD_NONE);
+SDL_Event joy_button(int button);
+SDL_Event quit_event();
+
+// A 16-bit pixel of a 16-bit surface (read through the pitch).
+Uint16 pixel16(SDL_Surface *s, int x, int y);
+// A colour mapped to the video surface's 16-bit format.
+Uint16 rgb16(int r, int g, int b);
+
+// A 32-bit RGBA surface filled with one opaque colour; freed by the caller.
+SDL_Surface *solid32(int w, int h, Uint8 r, Uint8 g, Uint8 b);
+// Sets one pixel of a 32-bit RGBA surface.
+void set32(SDL_Surface *s, int x, int y, Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255);
+
+// A temporary working folder with data/, data/boards/ and data/fonts/,
+// entered on construction and left (and removed) on destruction.
+struct scratch_data {
+    std::string home, dir;
+    scratch_data(bool with_font = true);
+    ~scratch_data();
+    // Writes an image file of one colour (BMP content; IMG_Load reads it
+    // whatever its name says).
+    void image(const std::string &path, int w, int h, Uint8 r, Uint8 g, Uint8 b);
+    // Copies one of the game's layout files into the scratch folder.
+    void layout(const std::string &name);
+};
+
+// Captures everything written to standard error during
+// the call, with stdio flushed before and after.
+std::string stderr_of(const std::function<void()> &run);

@@ -3,6 +3,7 @@
 
 #include <SDL_ttf.h>
 #include <dlfcn.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -10,6 +11,15 @@
 #include <fstream>
 
 flip_log flips;
+
+// A screen still waiting when the alarm goes off has run out of events.
+static void waited_too_long(int)
+{
+    const char text[] = "\na scripted screen waited for more events than the test gave it\n";
+    if (write(2, text, sizeof text - 1) < 0)
+        _exit(2);
+    _exit(2);
+}
 
 // Brings SDL up once, headless, before any test runs.
 class screen_environment : public ::testing::Environment {
@@ -20,6 +30,7 @@ public:
         ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK)) << SDL_GetError();
         ASSERT_NE(nullptr, SDL_SetVideoMode(320, 240, 16, 0)) << SDL_GetError();
         ASSERT_EQ(0, TTF_Init());
+        signal(SIGALRM, waited_too_long);
     }
     void TearDown() override
     {
@@ -53,10 +64,17 @@ SDL_Surface *video() { return SDL_GetVideoSurface(); }
 
 void reset_flips()
 {
+    alarm(0);
     flips = flip_log();
     SDL_Event drop;
     while (SDL_PollEvent(&drop))
         ;
+}
+
+void feed(const std::vector<SDL_Event> &events)
+{
+    flips.script.assign(events.begin(), events.end());
+    alarm(10);
 }
 
 int queued_events()

@@ -25,8 +25,12 @@ struct flip_log {
 };
 extern flip_log flips;
 
-// Clears the flip log and SDL's event queue.
+// Clears the flip log and SDL's event queue, and disarms the hang alarm.
 void reset_flips();
+// Scripts the events for the next run of a screen that waits for events.
+// A screen that waits for more events than the test gave it would block
+// for ever, so an alarm ends the test program with a message instead.
+void feed(const std::vector<SDL_Event> &events);
 // The number of events still waiting in SDL's queue.
 int queued_events();
 

@@ -13,7 +13,7 @@ namespace {
 // sides, so a write off the surface shows in the guards.
 template <typename Word>
 struct guarded_surface {
-    static const Word GUARD = (Word)0x5a5a5a5a;
+    static constexpr Word GUARD = (Word)0x5a5a5a5a;
     enum { PAD = 64 };
     std::vector<Word> memory;
     SDL_Surface *s;

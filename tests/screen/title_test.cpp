@@ -1,0 +1,227 @@
+// The title and layout-choice screens: their touch regions, edges included,
+// the keys and buttons that leave them, and a layout that cannot be loaded.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/state.h"
+#include "fixture.h"
+#include "screen/title.h"
+
+namespace {
+
+// Colours of the two fixture pictures, as the probe pixel reads them.
+Uint16 title_shown() { return rgb16(248, 0, 0); }
+Uint16 layouts_shown() { return rgb16(0, 0, 248); }
+
+// A scratch folder with both pictures and the three layouts.
+struct title_data : scratch_data {
+    explicit title_data(bool with_deep = true)
+    {
+        image("data/title_screen.png", 320, 240, 248, 0, 0);
+        image("data/map_screen.png", 320, 240, 0, 0, 248);
+        layout("classic_layout.txt");
+        layout("hyperspace_layout.txt");
+        if (with_deep)
+            layout("deepspace_layout.txt");
+    }
+};
+
+class Title : public ::testing::Test {
+protected:
+    piece_record pieces[NUM_PIECES];
+    int32_t layout = -7, turn = -7, phase = -7, one_player = 0;
+    void SetUp() override
+    {
+        reset_flips();
+        layout = turn = phase = -7;
+        for (piece_record &p : pieces)
+            p = piece_record{-1, -1, 0, 0, 0};
+    }
+    void TearDown() override { reset_flips(); }
+    // Runs the screens over the scripted events; checks that every event
+    // was taken and none is left over.
+    int run(const std::vector<SDL_Event> &events)
+    {
+        feed(events);
+        int result = title_screen(video(), pieces, &layout, &turn, &phase, &one_player);
+        EXPECT_TRUE(flips.script.empty()) << "events left unread";
+        EXPECT_EQ(0, queued_events()) << "events left in the queue";
+        return result;
+    }
+    bool nothing_loaded() const { return layout == -7 && turn == -7 && phase == -7 && pieces[0].kind == 0; }
+};
+
+// Title touches: where, and whether they lead to the layout choice with one
+// player or two, or change nothing.
+enum outcome { STAYS, TWO_PLAYERS, ONE_PLAYER };
+const struct {
+    int x, y;
+    outcome expected;
+} title_touches[] = {
+    {90, 183, TWO_PLAYERS},  {221, 212, TWO_PLAYERS}, {221, 183, TWO_PLAYERS},
+    {90, 212, TWO_PLAYERS},  {89, 183, STAYS},        {90, 182, STAYS},
+    {222, 200, STAYS},       {150, 213, STAYS},       {83, 133, ONE_PLAYER},
+    {232, 163, ONE_PLAYER},  {82, 140, STAYS},        {233, 140, STAYS},
+    {150, 132, STAYS},       {150, 164, STAYS},       {150, 170, STAYS},
+    {100, 200, TWO_PLAYERS},  // also inside the hyperspace region, which is not live here
+    {150, 120, STAYS},        // inside the classic region only
+    {0, 0, STAYS},           {319, 239, STAYS},
+};
+
+TEST_F(Title, TitleTouchesChooseThePlayersOnlyInsideTheirRegions)
+{
+    title_data data;
+    for (const auto &t : title_touches) {
+        SetUp();
+        one_player = 0;
+        int result = run({touch(t.x, t.y), quit_event()});
+        EXPECT_EQ(0, result) << t.x << "," << t.y;
+        EXPECT_TRUE(nothing_loaded()) << t.x << "," << t.y;
+        EXPECT_EQ(t.expected == ONE_PLAYER ? 1 : 0, one_player) << t.x << "," << t.y;
+        // Shown: the title on entry, then after the touch and after the quit.
+        Uint16 after = t.expected == STAYS ? title_shown() : layouts_shown();
+        EXPECT_EQ((std::vector<Uint16>{title_shown(), after, after}), flips.shown)
+            << t.x << "," << t.y;
+    }
+}
+
+TEST_F(Title, TheTwoPlayerRegionLeavesTheOnePlayerFlagAsItWas)
+{
+    title_data data;
+    one_player = 1;
+    run({touch(150, 200), quit_event()});
+    EXPECT_EQ(1, one_player);
+}
+
+// Layout-choice touches and the layout each loads (-1: none).
+const struct {
+    int x, y;
+    int32_t expected;
+} layout_touches[] = {
+    {108, 114, CLASSIC}, {194, 140, CLASSIC}, {150, 127, CLASSIC}, {107, 114, -1},
+    {108, 113, -1},      {195, 140, -1},      {194, 141, -1},      {83, 193, HYPER},
+    {230, 223, HYPER},   {82, 200, -1},       {231, 200, -1},      {150, 192, -1},
+    {150, 224, -1},      {87, 155, DEEP},     {223, 183, DEEP},    {86, 160, -1},
+    {224, 160, -1},      {150, 154, -1},      {150, 184, -1},
+};
+
+TEST_F(Title, LayoutTouchesLoadTheirLayoutOnlyInsideTheirRegions)
+{
+    title_data data;
+    for (const auto &t : layout_touches) {
+        SetUp();
+        std::vector<SDL_Event> events = {touch(150, 200), touch(t.x, t.y)};
+        if (t.expected == -1)
+            events.push_back(quit_event());
+        int result = run(events);
+        EXPECT_EQ(t.expected == -1 ? 0 : 1, result) << t.x << "," << t.y;
+        if (t.expected == -1) {
+            EXPECT_TRUE(nothing_loaded()) << t.x << "," << t.y;
+        } else {
+            EXPECT_EQ(t.expected, layout) << t.x << "," << t.y;
+            EXPECT_EQ(SPHYNX, pieces[0].kind) << t.x << "," << t.y;
+            EXPECT_EQ(MOVE, phase);
+        }
+        // The layout choice stays shown, once more after the load.
+        EXPECT_EQ(size_t(events.size() + 1), flips.shown.size());
+        EXPECT_EQ(layouts_shown(), flips.shown.back());
+    }
+}
+
+TEST_F(Title, OnePlayerThenQuitOnTheLayoutChoiceReturnsZeroWithOnePlayerSet)
+{
+    title_data data;
+    EXPECT_EQ(0, run({touch(150, 150), quit_event()}));
+    EXPECT_EQ(1, one_player);
+    EXPECT_TRUE(nothing_loaded());
+}
+
+TEST_F(Title, OnePlayerThenALayoutLoadsItWithOnePlayerSet)
+{
+    title_data data;
+    EXPECT_EQ(1, run({touch(150, 150), touch(150, 170)}));
+    EXPECT_EQ(1, one_player);
+    EXPECT_EQ(DEEP, layout);
+}
+
+TEST_F(Title, RightButtonPressesAreIgnoredOnBothScreens)
+{
+    title_data data;
+    EXPECT_EQ(0, run({touch(150, 200, SDL_BUTTON_RIGHT), touch(150, 150, SDL_BUTTON_MIDDLE),
+                      touch(150, 200), touch(150, 127, SDL_BUTTON_RIGHT), quit_event()}));
+    EXPECT_EQ(0, one_player);
+    EXPECT_TRUE(nothing_loaded());
+    EXPECT_EQ((std::vector<Uint16>{title_shown(), title_shown(), title_shown(), layouts_shown(),
+                                   layouts_shown(), layouts_shown()}),
+              flips.shown);
+}
+
+TEST_F(Title, CtrlCReturnsZeroAtOnceWithoutDrawing)
+{
+    title_data data;
+    for (SDLMod ctrl : {KMOD_LCTRL, KMOD_RCTRL, SDLMod(KMOD_LCTRL | KMOD_SHIFT)}) {
+        SetUp();
+        EXPECT_EQ(0, run({key(SDLK_c, ctrl)}));
+        EXPECT_EQ(1, flips.count);  // the title on entry, nothing after
+        SetUp();
+        EXPECT_EQ(0, run({touch(150, 200), key(SDLK_c, ctrl)}));
+        EXPECT_EQ(2, flips.count);
+        EXPECT_TRUE(nothing_loaded());
+    }
+}
+
+TEST_F(Title, OtherKeysAndCWithoutCtrlAreIgnoredButRedrawn)
+{
+    title_data data;
+    EXPECT_EQ(0, run({key(SDLK_c), key(SDLK_c, KMOD_LSHIFT), key(SDLK_RETURN, KMOD_LCTRL),
+                      key(SDLK_q, KMOD_LCTRL), joy_button(5), quit_event()}));
+    EXPECT_EQ(7, flips.count);
+    EXPECT_EQ(title_shown(), flips.shown.back());
+}
+
+TEST_F(Title, JoystickButtonSixEndsTheProgramWithStatusZero)
+{
+    title_data data;
+    // Runs the screens over the events; a return would exit with 3.
+    auto run_to_exit = [this](std::vector<SDL_Event> events) {
+        feed(events);
+        title_screen(video(), pieces, &layout, &turn, &phase, &one_player);
+        exit(3);
+    };
+    EXPECT_EXIT(run_to_exit({joy_button(6)}), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT((run_to_exit({touch(150, 200), joy_button(6)})), ::testing::ExitedWithCode(0),
+                "");
+}
+
+TEST_F(Title, ALayoutThatCannotBeLoadedKeepsTheLayoutChoiceUp)
+{
+    title_data data(false);
+    testing::internal::CaptureStderr();
+    int result = run({touch(150, 200), touch(150, 170), touch(150, 127)});
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(1, result);
+    EXPECT_EQ(CLASSIC, layout);
+    EXPECT_NE(std::string::npos, err.find("data/boards/deepspace_layout.txt")) << err;
+    EXPECT_EQ((std::vector<Uint16>{title_shown(), layouts_shown(), layouts_shown(),
+                                   layouts_shown()}),
+              flips.shown);
+}
+
+TEST_F(Title, MissingPicturesAreReportedAndTheRegionsStillWork)
+{
+    scratch_data data;
+    data.layout("hyperspace_layout.txt");
+    testing::internal::CaptureStderr();
+    int result = run({touch(150, 200), touch(150, 200)});
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(1, result);
+    EXPECT_EQ(HYPER, layout);
+    EXPECT_EQ("Couldn't load image file 'data/title_screen.png'.\n"
+              "Couldn't load image file 'data/map_screen.png'.\n",
+              err);
+}
+
+}  // namespace

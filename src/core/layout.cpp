@@ -161,8 +161,16 @@ static void save_record(FILE *file, const piece_record &p)
 int save_layout(const piece_record *pieces, const int32_t *layout,
                 const int32_t *turn, const int32_t *phase)
 {
+    return save_layout_to(SAVE_LAYOUT_FILE, pieces, layout, turn, phase);
+}
+
+// Writes a position in the layout format to any path, as save_layout does
+// to the save file; the analysis tool writes its replies with it.
+int save_layout_to(const char *path, const piece_record *pieces, const int32_t *layout,
+                   const int32_t *turn, const int32_t *phase)
+{
     static const char *layout_words[] = {"CLASSIC\n", "HYPER\n", "DEEP\n"};
-    FILE *file = fopen(SAVE_LAYOUT_FILE, "w");
+    FILE *file = fopen(path, "w");
     if (!file)
         return -1;
     if (*layout >= 0 && *layout <= 2) fputs(layout_words[*layout], file);

@@ -12,3 +12,5 @@ int load_layout(const char *path, piece_record *pieces, int32_t *layout,
                 int32_t *turn, int32_t *phase);
 int save_layout(const piece_record *pieces, const int32_t *layout,
                 const int32_t *turn, const int32_t *phase);
+int save_layout_to(const char *path, const piece_record *pieces, const int32_t *layout,
+                   const int32_t *turn, const int32_t *phase);

@@ -76,26 +76,45 @@ static inline bool counted(int code)
     return (unsigned)(code + 13) <= 26u;
 }
 
-// Which edge counter a pyramid on a cell feeds: 0 red's, 1 blue's, -1 none.
-// A red pyramid counts in grid row 1 (board column 0), a blue one in grid
-// row 10 (column 9).
-static inline int edge_slot(int code, int cell)
+// Per cell, which side's edge column it lies in: 0 red's (grid row 1,
+// board column 0), 1 blue's (grid row 10, column 9), -1 neither.
+struct edge_cells {
+    int8_t side_of[GRID_CELLS];
+};
+
+static constexpr edge_cells build_edge_cells()
 {
-    if (code <= -10 && code >= -13)
-        return (cell >= 11 && cell <= 18) ? 0 : -1;
-    if (code >= 10 && code <= 13)
-        return (cell >= 101 && cell <= 108) ? 1 : -1;
-    return -1;
+    edge_cells e{};
+    for (int cell = 0; cell < GRID_CELLS; cell++) {
+        int row = cell / 10, col = cell % 10;
+        bool inner = col >= 1 && col <= 8;
+        e.side_of[cell] = (int8_t)(inner && row == 1 ? 0 : inner && row == 10 ? 1 : -1);
+    }
+    return e;
 }
 
-// Keeps the counters right when a code leaves one cell for another.
+static constexpr edge_cells edge = build_edge_cells();
+
+// Which edge counter a pyramid on a cell feeds: 0 red's, 1 blue's, -1 none.
+// Only a pyramid in its own side's edge column counts.
+static inline int edge_slot(int code, int cell)
+{
+    int e = edge.side_of[cell];
+    if (e < 0)
+        return -1;
+    bool pyramid = e == 0 ? (code <= -10 && code >= -13) : (code >= 10 && code <= 13);
+    return pyramid ? e : -1;
+}
+
+// Keeps the counters right when a code leaves one cell for another. Most
+// steps stay out of both edge columns, or inside one, and change nothing.
 static inline void counters_move(int code, int from, int to)
 {
+    if (edge.side_of[from] == edge.side_of[to])
+        return;
     int a = edge_slot(code, from), b = edge_slot(code, to);
-    if (a != b) {
-        if (a >= 0) search_material.edge_pyramids[a]--;
-        if (b >= 0) search_material.edge_pyramids[b]++;
-    }
+    if (a >= 0) search_material.edge_pyramids[a]--;
+    if (b >= 0) search_material.edge_pyramids[b]++;
 }
 
 // Keeps the counters right when a code leaves the board (sign -1) or comes

@@ -40,6 +40,37 @@ static inline search_move *push_steps(const int32_t *grid, search_move *at, int 
     return at;
 }
 
+// Appends the moves of every piece of one side (RED or BLUE, fixed at
+// compile time so the scan tests one sign), by grid row and column.
+template <int SIDE>
+static search_move *push_pieces(const int32_t *grid, search_move *at)
+{
+    for (int row = 1; row <= 10; row++) {
+        const int32_t *cells = grid + 10 * row;
+        for (int col = 1; col <= 8; col++) {
+            int code = cells[col];
+            if (SIDE == RED ? code >= 0 : code <= 0)
+                continue;
+            int m = SIDE == RED ? -code : code;
+            if (m == 1) {
+                at = push(at, row, col, code, COUNTERCLOCK);
+            } else if (m == 2) {
+                at = push(at, row, col, code, CLOCKWISE);
+            } else if (m == 3) {
+                at = push_steps(grid, at, row, col, code, false);
+            } else if (m <= 5) {
+                at = push(at, row, col, code, CLOCKWISE);
+                at = push_steps(grid, at, row, col, code, true);
+            } else if (m <= 13) {
+                at = push(at, row, col, code, CLOCKWISE);
+                at = push(at, row, col, code, COUNTERCLOCK);
+                at = push_steps(grid, at, row, col, code, false);
+            }
+        }
+    }
+    return at;
+}
+
 // Fills `list` with the moves of `side` for the search at depth index
 // `depth`: the valid killers, then the pieces from board column 0 to 9 and,
 // within a column, from the bottom row up. Ends it with a NO_MOVE entry.
@@ -52,31 +83,10 @@ void generate_moves(const int32_t *grid, search_move *list, int side, int depth)
         if (m.row != NO_MOVE && killer_is_valid(grid, m.row, m.col, m.code, m.kind))
             *at++ = m;
     }
-    if (side == RED || side == BLUE) {
-        for (int row = 1; row <= 10; row++) {
-            const int32_t *cells = grid + 10 * row;
-            for (int col = 1; col <= 8; col++) {
-                int code = cells[col];
-                if (code == 0 || (side == RED) != (code < 0))
-                    continue;
-                int m = code < 0 ? -code : code;
-                if (m == 1) {
-                    at = push(at, row, col, code, COUNTERCLOCK);
-                } else if (m == 2) {
-                    at = push(at, row, col, code, CLOCKWISE);
-                } else if (m == 3) {
-                    at = push_steps(grid, at, row, col, code, false);
-                } else if (m <= 5) {
-                    at = push(at, row, col, code, CLOCKWISE);
-                    at = push_steps(grid, at, row, col, code, true);
-                } else if (m <= 13) {
-                    at = push(at, row, col, code, CLOCKWISE);
-                    at = push(at, row, col, code, COUNTERCLOCK);
-                    at = push_steps(grid, at, row, col, code, false);
-                }
-            }
-        }
-    }
+    if (side == RED)
+        at = push_pieces<RED>(grid, at);
+    else if (side == BLUE)
+        at = push_pieces<BLUE>(grid, at);
     push(at, NO_MOVE, NO_MOVE, NO_MOVE, NO_MOVE);
 }
 

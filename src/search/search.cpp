@@ -91,8 +91,14 @@ int search_counters_agree(const int32_t *grid)
 static void check_counters(const int32_t *grid, const char *where)
 {
     if (!search_counters_agree(grid)) {
-        fprintf(stderr, "search material counters drifted %s: %d counted, %d on the grid\n",
-                where, counted_balance(), evaluate_side(grid, RED) - evaluate_side(grid, BLUE));
+        search_material_counts kept = search_material;
+        recount_material(grid);
+        fprintf(stderr,
+                "search material counters drifted %s: balance %d, edge pyramids %d/%d kept; "
+                "%d, %d/%d on the grid\n",
+                where, kept.balance, kept.edge_pyramids[0], kept.edge_pyramids[1],
+                search_material.balance, search_material.edge_pyramids[0],
+                search_material.edge_pyramids[1]);
         abort();
     }
 }

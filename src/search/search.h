@@ -25,3 +25,4 @@ int noise_from_rand(int r);
 int search_counters_agree(const int32_t *grid);
 int button_for_kind(int kind);
 void play_search_move(const search_move *m);
+void play_computer_reply(const search_move *m);

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The analysis tool's commands: the exact output of think, what reply saves,
+# and the exit status for files that cannot be loaded and wrong arguments.
+set -uo pipefail
+bin=${1:?usage: ai_tool.sh BIN_DIR}
+ai="$bin/laserboard-ai"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# think prints exactly three lines, and the same ones for the same seed.
+out=$("$ai" think data/boards/classic_layout.txt 12345); rc=$?
+[ $rc -eq 0 ] || fail "think exited $rc"
+[ "$(wc -l <<<"$out")" -eq 3 ] || fail "think printed: $out"
+grep -Eq '^move [0-9]+ [0-9]+ -[0-9]+ [0-9]$' <<<"$(sed -n 1p <<<"$out")" || fail "move line: $out"
+grep -Eq '^nodes [1-9][0-9]*$' <<<"$(sed -n 2p <<<"$out")" || fail "nodes line: $out"
+grep -Eq '^score -?[0-9]+$' <<<"$(sed -n 3p <<<"$out")" || fail "score line: $out"
+[ "$("$ai" think data/boards/classic_layout.txt 12345)" = "$out" ] || fail "think is not repeatable"
+
+# reply saves a whole position with blue to move, one that differs from the
+# start, and the search of the reply reads it back.
+"$ai" reply data/boards/classic_layout.txt 12345 "$tmp/reply.txt" || fail "reply exited $?"
+[ "$(sed -n 2p "$tmp/reply.txt")" = BLUE ] || fail "reply does not hand the turn to blue"
+[ "$(wc -l <"$tmp/reply.txt")" -eq 29 ] || fail "reply wrote $(wc -l <"$tmp/reply.txt") lines"
+cmp -s <(tail -n 26 data/boards/classic_layout.txt) <(tail -n 26 "$tmp/reply.txt") &&
+    fail "reply left the pieces as they were"
+"$ai" think "$tmp/reply.txt" 1 >/dev/null || fail "the reply cannot be read back"
+
+# A position with captured pieces reads back with them captured.
+"$ai" reply tests/search/positions/classic_25.txt 5 "$tmp/captured.txt" || fail "reply exited $?"
+[ "$(grep -c -- '- -$' "$tmp/captured.txt")" -ge 6 ] || fail "captured pieces lost"
+
+# Files that cannot be loaded: one line on standard error, status 2.
+printf 'CLASSIC\nRED\nMOVE\nS R D 0 0\n' >"$tmp/short.txt"
+for f in "$tmp/missing.txt" "$tmp/short.txt" "$tmp"; do
+    "$ai" think "$f" 1 >"$tmp/out" 2>"$tmp/err"; rc=$?
+    [ $rc -eq 2 ] || fail "think $f exited $rc"
+    [ "$(wc -l <"$tmp/err")" -eq 1 ] || fail "think $f wrote: $(cat "$tmp/err")"
+    [ ! -s "$tmp/out" ] || fail "think $f printed on standard output"
+    "$ai" reply "$f" 1 "$tmp/never.txt" 2>/dev/null; rc=$?
+    [ $rc -eq 2 ] || fail "reply $f exited $rc"
+    [ ! -e "$tmp/never.txt" ] || fail "reply $f wrote a file"
+done
+
+# Wrong arguments: a usage line and status 2.
+for args in "" "think" "think data/boards/classic_layout.txt" "think data/boards/classic_layout.txt x1" \
+    "reply data/boards/classic_layout.txt 1" "bench extra" "ponder" \
+    "think data/boards/classic_layout.txt 99999999999"; do
+    # shellcheck disable=SC2086
+    "$ai" $args >/dev/null 2>"$tmp/err"; rc=$?
+    [ $rc -eq 2 ] || fail "'$args' exited $rc"
+    grep -q '^usage: laserboard-ai' "$tmp/err" || fail "'$args' gave no usage line"
+done
+
+if [ $failures -ne 0 ]; then
+    echo "$failures failed" >&2
+    exit 1
+fi
+echo "laserboard-ai commands behave"

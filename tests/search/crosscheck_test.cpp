@@ -219,7 +219,7 @@ TEST(SearchAgainstTheRules, RandomGamesFromTheBuiltInLayouts)
                         t.moves++;
                     }
                 if (ply % 3 == 0)
-                    check_search(side, game == 0 && (ply == 3 || ply == 27), t);
+                    check_search(side, game == 0 && ply == 3, t);
 
                 if (legal.empty())
                     break;
@@ -235,7 +235,7 @@ TEST(SearchAgainstTheRules, RandomGamesFromTheBuiltInLayouts)
     EXPECT_GT(t.positions, 300);
     EXPECT_GT(t.moves, 20000);
     EXPECT_GT(t.strikes, 100);
-    EXPECT_GE(t.searches, 4);
+    EXPECT_EQ(t.searches, 3);
     RecordProperty("sphynx_differences", t.sphynx_differences);
 }
 

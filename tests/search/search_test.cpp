@@ -269,8 +269,8 @@ TEST_F(ChooseMove, EqualValuesKeepTheEarliestMove)
 TEST_F(ChooseMove, TheSameSeedGivesTheSameSearchAndLeavesTheBoardAsBuilt)
 {
     piece_record pieces[NUM_PIECES];
-    ASSERT_EQ(load_layout(CLASSIC_LAYOUT_FILE, pieces, &layout_type, &player_turn,
-                          &game_phase),
+    ASSERT_EQ(load_layout("tests/search/positions/classic_25.txt", pieces, &layout_type,
+                          &player_turn, &game_phase),
               0);
     build_search_board(pieces);
     int32_t built[GRID_CELLS];

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The installed game, started through its launcher from an unrelated folder
+# in a real X window, gets past the title and layout-choice screens onto the
+# board: every piece image, every button image and the font then open from
+# the installed data folder, and the game leaves through its event loop with
+# "Exited cleanly" and status 0 when SIGTERM turns into a quit.
+# $1: the bin folder of a configured, built tree.
+set -euo pipefail
+build=$(cd "$1/.." && pwd)
+unset SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  cat "$work/out" "$work/err" >&2 2>/dev/null || true
+  exit 1
+}
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+mkdir -p "$work/elsewhere"
+
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 50); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=:$(head -n 1 "$work/display")
+
+# Runs an X client, again when Xvfb refuses the connection now and then.
+x_retry() {
+  local i
+  for i in $(seq 10); do
+    "$@" 2>/dev/null && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# The 320x240 game window, once it is mapped (none: empty).
+game_window() {
+  xwininfo -root -children 2>/dev/null |
+    awk '/ 320x240\+/ { print $1; exit }'
+}
+
+# SDL opens the display twice at start-up, and Xvfb refuses a share of such
+# connections: start the game again until it keeps a window.
+window=""
+for attempt in $(seq 10); do
+  (cd "$work/elsewhere" && exec "$prefix/bin/laserboard" >"$work/out" 2>"$work/err") &
+  game_pid=$!
+  for _ in $(seq 50); do
+    window=$(game_window)
+    [ -n "$window" ] && break
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$window" ] && break
+  kill -KILL "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+done
+[ -n "$window" ] || fail "the installed game never opened its window"
+
+# No window manager: the window sits at (0, 0), so window and screen
+# coordinates agree. Each touch is followed by a pause, because the title
+# screens drop whatever arrives while they handle a press.
+touch_at() {
+  x_retry xdotool mousemove --window "$window" "$1" "$2" click 1 || fail "could not touch ($1, $2)"
+  sleep 0.7
+}
+sleep 0.5
+touch_at 150 197   # two players
+touch_at 150 127   # the classic layout
+sleep 0.5
+
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended before it was asked to"
+kill -TERM "$game_pid"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+cat "$work/out" "$work/err"
+[ $status -eq 0 ] || fail "the game exited with status $status"
+if grep -E "Couldn't load image|Could not load layout|Unable to" "$work/out" "$work/err"; then
+  fail "the installed game could not open its files"
+fi
+grep -Fx "Exited cleanly" "$work/out" >/dev/null ||
+  fail "the game did not reach the board and leave through its event loop"
+echo "PASS: the installed game reaches the board with all its files"

@@ -1,0 +1,164 @@
+// The computer's turn on a headless screen: the move it plays, red's laser,
+// the hand-over, and what the search leaves behind.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include "core/layout.h"
+#include "core/loop.h"
+#include "rules/laser.h"
+#include "rules/panel.h"
+#include "screen/assets.h"
+#include "search/movegen.h"
+#include "search/search.h"
+#include "search_fixture.h"
+
+namespace {
+
+unsigned turn_seed()
+{
+    return 777u;
+}
+
+// A headless video surface, the images and the panel, as the game has them
+// when the computer first moves; the seed fixed.
+struct ComputerTurn : ::testing::Test {
+    static void SetUpTestSuite()
+    {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        screen = SDL_SetVideoMode(320, 240, 16, 0);
+        ASSERT_NE(screen, nullptr) << SDL_GetError();
+        load_assets();
+        layout_panel(325, 60);
+        clear_beam();
+    }
+    static void TearDownTestSuite() { SDL_Quit(); }
+    void SetUp() override
+    {
+        saved = search_seed_source;
+        search_seed_source = turn_seed;
+        selected_piece = 3;
+        game_phase = MOVE;
+    }
+    void TearDown() override { search_seed_source = saved; }
+    unsigned (*saved)() = nullptr;
+};
+
+// The command button of every move kind, as the panel numbers them.
+TEST(ComputerTurnButtons, EachKindHasTheButtonOfThatKind)
+{
+    layout_panel(325, 60);
+    for (int kind = 0; kind <= 9; kind++) {
+        int b = button_for_kind(kind);
+        ASSERT_GE(b, 0);
+        EXPECT_EQ(command_buttons[b].kind, kind) << "kind " << kind;
+    }
+    EXPECT_EQ(button_for_kind(NO_MOVE), -1);
+    EXPECT_EQ(button_for_kind(10), -1);
+}
+
+TEST_F(ComputerTurn, PlaysTheChosenMoveFiresRedsLaserAndHandsOver)
+{
+    const char *positions[] = {CLASSIC_LAYOUT_FILE, "tests/search/positions/hyper_29.txt",
+                               "tests/search/positions/deep_27.txt"};
+    for (const char *path : positions) {
+        ASSERT_EQ(load_layout(path, game_pieces, &layout_type, &player_turn, &game_phase), 0);
+        player_turn = RED;
+        selected_piece = 3;
+
+        // What the turn should do: the search's move and red's shot.
+        piece_record start[NUM_PIECES], expected[NUM_PIECES];
+        memcpy(start, game_pieces, sizeof start);
+        search_move m;
+        choose_move(&m, game_pieces);
+        ASSERT_NE(m.row, NO_MOVE) << path;
+        play_computer_reply(&m);
+        memcpy(expected, game_pieces, sizeof expected);
+
+        memcpy(game_pieces, start, sizeof start);
+        player_turn = RED;
+        selected_piece = 3;
+        game_phase = FIRE;
+        build_search_board(start);
+        int32_t before_move[GRID_CELLS];
+        memcpy(before_move, game_board, sizeof before_move);
+
+        EXPECT_EQ(computer_turn(), 1) << path;
+        EXPECT_EQ(memcmp(game_pieces, expected, sizeof expected), 0) << path;
+        EXPECT_NE(memcmp(game_pieces, start, sizeof start), 0) << path << ": nothing moved";
+        EXPECT_EQ(player_turn, BLUE) << path;
+        EXPECT_EQ(game_phase, MOVE) << path;
+        EXPECT_EQ(selected_piece, -1) << path;
+        EXPECT_EQ(memcmp(game_board, before_move, sizeof before_move), 0)
+            << path << ": the search board must hold the position before red's move";
+        for (int i = 0; i < BEAM_POINTS; i++)
+            EXPECT_EQ(segments_x[i], -1) << path << ": the beam was drawn and cleared";
+    }
+}
+
+TEST_F(ComputerTurn, TheMovedPieceIsTheOneOnTheChosenSquare)
+{
+    ASSERT_EQ(load_layout(CLASSIC_LAYOUT_FILE, game_pieces, &layout_type, &player_turn,
+                          &game_phase),
+              0);
+    player_turn = RED;
+    search_move m;
+    choose_move(&m, game_pieces);
+    int i = piece_at(m.row - 1, 8 - m.col);
+    ASSERT_GE(i, 0);
+    piece_record before = game_pieces[i];
+    computer_turn();
+    const piece_record &after = game_pieces[i];
+    const int dx[8] = {0, 1, 0, -1, 1, -1, 1, -1};
+    const int dy[8] = {-1, 0, 1, 0, -1, -1, 1, 1};
+    ASSERT_NE(after.x, -1) << "pick a seed whose move keeps its piece";
+    if (m.kind <= 7) {
+        EXPECT_EQ(after.x, before.x + dx[m.kind]);
+        EXPECT_EQ(after.y, before.y + dy[m.kind]);
+        EXPECT_EQ(after.facing, before.facing);
+    } else {
+        EXPECT_EQ(after.x, before.x);
+        EXPECT_EQ(after.facing, (before.facing + (m.kind == CLOCKWISE ? 1 : 3)) % 4);
+    }
+}
+
+TEST_F(ComputerTurn, WithoutARedMoveOnlyTheLaserFires)
+{
+    // No red piece at all; a blue pyramid facing RIGHT on red's laser square
+    // sends red's beam along row 0 into blue's pharaoh.
+    clear_pieces(game_pieces);
+    game_pieces[0] = piece_record{0, 0, PYRAMID, BLUE, RIGHT};
+    game_pieces[1] = piece_record{5, 0, PHARAOH, BLUE, UP};
+    game_pieces[2] = piece_record{9, 7, SPHYNX, BLUE, UP};
+    player_turn = RED;
+    piece_record before[NUM_PIECES];
+    memcpy(before, game_pieces, sizeof before);
+    EXPECT_EQ(computer_turn(), 1);
+    EXPECT_EQ(game_pieces[1].x, -1) << "red's laser took blue's pharaoh";
+    EXPECT_EQ(game_pieces[1].y, -1);
+    EXPECT_EQ(memcmp(&game_pieces[0], &before[0], sizeof before[0]), 0);
+    EXPECT_EQ(memcmp(&game_pieces[2], &before[2], sizeof before[2]), 0);
+    EXPECT_EQ(player_turn, BLUE);
+    EXPECT_EQ(game_phase, MOVE);
+    EXPECT_EQ(selected_piece, -1);
+    EXPECT_EQ(find_winner(), RED);
+}
+
+TEST_F(ComputerTurn, TwoTurnsInTheSameSecondPlayAlike)
+{
+    ASSERT_EQ(load_layout("tests/search/positions/deep_13.txt", game_pieces, &layout_type,
+                          &player_turn, &game_phase),
+              0);
+    piece_record start[NUM_PIECES], first[NUM_PIECES];
+    memcpy(start, game_pieces, sizeof start);
+    player_turn = RED;
+    computer_turn();
+    memcpy(first, game_pieces, sizeof first);
+    memcpy(game_pieces, start, sizeof start);
+    player_turn = RED;
+    computer_turn();
+    EXPECT_EQ(memcmp(game_pieces, first, sizeof first), 0);
+}
+
+}  // namespace

@@ -14,8 +14,8 @@ work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
 cleanup() {
-  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -36,12 +36,13 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$work/display")
+DISPLAY=:$(head -n 1 "$work/display")
+export DISPLAY
 
 # Runs an X client, again when Xvfb refuses the connection now and then.
 x_retry() {
-  local i
-  for i in $(seq 10); do
+  local _
+  for _ in $(seq 10); do
     "$@" 2>/dev/null && return 0
     sleep 0.2
   done
@@ -57,7 +58,7 @@ game_window() {
 # SDL opens the display twice at start-up, and Xvfb refuses a share of such
 # connections: start the game again until it keeps a window.
 window=""
-for attempt in $(seq 10); do
+for _ in $(seq 10); do
   (cd "$work/elsewhere" && exec "$prefix/bin/laserboard" >"$work/out" 2>"$work/err") &
   game_pid=$!
   for _ in $(seq 50); do

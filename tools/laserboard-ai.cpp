@@ -104,6 +104,10 @@ static int command_reply(const char *path, unsigned seed, const char *out)
         return 2;
     search_move m;
     think(&m, seed);
+    // The panel's buttons carry the move kinds apply_button plays; the game
+    // lays them out at start-up.
+    layout_panel(325, 60);
+    clear_beam();
     play_computer_reply(&m);
     if (save_layout_to(out, game_pieces, &layout_type, &player_turn, &game_phase) != 0) {
         fprintf(stderr, "laserboard-ai: cannot write %s\n", out);

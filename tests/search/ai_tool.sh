@@ -27,6 +27,34 @@ cmp -s <(tail -n 26 data/boards/classic_layout.txt) <(tail -n 26 "$tmp/reply.txt
     fail "reply left the pieces as they were"
 "$ai" think "$tmp/reply.txt" 1 >/dev/null || fail "the reply cannot be read back"
 
+# reply plays the move that think chose: the piece on the move's square
+# stands on the step's target, or faces a quarter turn further round.
+reply_plays_think() {
+    local file=$1 seed=$2 word row col code kind
+    read -r word row col code kind < <("$ai" think "$file" "$seed")
+    local x=$((row - 1)) y=$((8 - col))
+    local piece
+    piece=$(tail -n 26 "$file" | awk -v x=$x -v y=$y '$4 == x && $5 == y' | head -n1)
+    [ -n "$piece" ] || { fail "$file: no piece on ($x, $y) for move $row $col $code $kind"; return; }
+    read -r k s f _ _ <<<"$piece"
+    local dx=(0 1 0 -1 1 -1 1 -1) dy=(-1 0 1 0 -1 -1 1 1) facings=(U R D L) i
+    for i in 0 1 2 3; do [ "${facings[$i]}" = "$f" ] && break; done
+    local want
+    if [ "$kind" -le 7 ]; then
+        want="$k $s $f $((x + dx[kind])) $((y + dy[kind]))"
+    elif [ "$kind" -eq 8 ]; then
+        want="$k $s ${facings[$(((i + 1) % 4))]} $x $y"
+    else
+        want="$k $s ${facings[$(((i + 3) % 4))]} $x $y"
+    fi
+    "$ai" reply "$file" "$seed" "$tmp/played.txt" || { fail "reply $file exited $?"; return; }
+    grep -qx "$want" "$tmp/played.txt" || fail "$file seed $seed: move $row $col $code $kind should leave '$want'"
+}
+reply_plays_think data/boards/classic_layout.txt 12345
+reply_plays_think data/boards/classic_layout.txt 1767225600
+reply_plays_think tests/search/positions/hyper_29.txt 8
+reply_plays_think tests/search/positions/deep_27.txt 11
+
 # A position with captured pieces reads back with them captured.
 "$ai" reply tests/search/positions/classic_25.txt 5 "$tmp/captured.txt" || fail "reply exited $?"
 [ "$(grep -c -- '- -$' "$tmp/captured.txt")" -ge 6 ] || fail "captured pieces lost"

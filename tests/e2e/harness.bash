@@ -1,0 +1,190 @@
+# The end-to-end scripts' shared hands and eyes: a private X server, the real
+# game started in a scratch copy of data/, keys and clicks through xdotool,
+# and screenshots checked with screen_check.py. Sourced, not run:
+#   source tests/e2e/harness.bash; e2e_init "$1"
+# shellcheck disable=SC2034  # its variables are read by the scripts that source it
+# Everything lives in $WORK, which is removed on success and kept (and
+# named) on failure so its screenshots can be looked at.
+
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+REPO=$(cd "$E2E_DIR/../.." && pwd)
+GAME_PID=""
+XVFB_PID=""
+WIN=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${WORK:-}" ] && [ -f "$WORK/out" ] && sed 's/^/  game stdout: /' "$WORK/out" >&2
+  [ -n "${WORK:-}" ] && [ -f "$WORK/err" ] && sed 's/^/  game stderr: /' "$WORK/err" >&2
+  exit 1
+}
+
+e2e_cleanup() {
+  local status=$?
+  set +e  # a failed kill must not cut the cleaning short
+  [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  if [ $status -eq 0 ]; then
+    rm -rf "$WORK"
+  else
+    echo "screenshots and output kept in $WORK" >&2
+  fi
+}
+
+# e2e_init BIN_DIR: the scratch folder with its copy of data/, the X server,
+# and the beam-slowing library.
+e2e_init() {
+  GAME_BIN=$(cd "$1" && pwd)
+  [ -x "$GAME_BIN/laserboard" ] || { echo "no game in $GAME_BIN" >&2; exit 1; }
+  [ -f "$REPO/data/fonts/FreeSansBold.ttf" ] || { echo "run scripts/setup first: no font" >&2; exit 1; }
+  WORK=$(mktemp -d /tmp/laserboard-e2e-XXXXXX)
+  trap e2e_cleanup EXIT
+  PLAY="$WORK/play"
+  mkdir -p "$PLAY"
+  cp -r "$REPO/data" "$PLAY/data"
+  gcc -shared -fPIC -O1 -o "$WORK/slow_beam.so" "$E2E_DIR/slow_beam.c" -ldl ||
+    fail "cannot build the beam-slowing library"
+  start_x
+}
+
+# Starts Xvfb on a free display and points DISPLAY at it.
+start_x() {
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+  XVFB_PID=$!
+  local i
+  for i in $(seq 200); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+  DISPLAY=":$(head -n1 "$WORK/display")"
+  export DISPLAY
+}
+
+# launch_game: starts the game in $PLAY with its output in
+# $WORK/out and $WORK/err, and waits for its window ($WIN) to show the title.
+# Xvfb refuses a share of fresh connections, so a launch that cannot open the
+# display is retried.
+launch_game() {
+  local i
+  for _ in $(seq 10); do
+    : >"$WORK/out"
+    : >"$WORK/err"
+    (cd "$PLAY" && exec env SDL_VIDEODRIVER=x11 LD_PRELOAD="$WORK/slow_beam.so" \
+       LASERBOARD_SLOW_BEAM="$WORK/slow" "$GAME_BIN/laserboard" >"$WORK/out" 2>"$WORK/err") &
+    GAME_PID=$!
+    WIN=""
+    for i in $(seq 100); do
+      WIN=$(xdotool search --onlyvisible --name '^laserboard$' 2>/dev/null | head -n1) || true
+      [ -n "$WIN" ] && break
+      kill -0 "$GAME_PID" 2>/dev/null || break
+      sleep 0.05
+    done
+    if [ -n "$WIN" ] && wait_for_quietly 5 holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0; then
+      focus
+      return 0
+    fi
+    kill -KILL "$GAME_PID" 2>/dev/null || true
+    wait "$GAME_PID" 2>/dev/null || true
+    GAME_PID=""
+    sleep 0.3
+  done
+  fail "the game never showed its title screen"
+}
+
+# Gives the game window the keyboard (there is no window manager).
+focus() {
+  local i
+  for i in $(seq 10); do
+    xdotool windowfocus --sync "$WIN" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "cannot focus the game window"
+}
+
+# check QUESTION ARGS...: asks screen_check.py; its printed answer is the
+# value for counts and is dropped by the yes/no questions below.
+check() { python3 "$E2E_DIR/screen_check.py" "$@"; }
+holds() { check "$@" >/dev/null; }
+
+# shot NAME: a screenshot of the game window as $WORK/NAME.png.
+shot() {
+  for _ in $(seq 10); do
+    /usr/bin/import -window "$WIN" "$WORK/$1.png" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "cannot take a screenshot"
+}
+
+# wait_for_quietly SECONDS COMMAND...: screenshots into $WORK/now.png until
+# the command succeeds; status 1 when time runs out or the game has ended.
+wait_for_quietly() {
+  local secs=$1
+  shift
+  local end=$((SECONDS + secs))
+  while :; do
+    shot now
+    "$@" >/dev/null 2>&1 && return 0
+    [ $SECONDS -ge $end ] && return 1
+    kill -0 "$GAME_PID" 2>/dev/null || return 1
+    sleep 0.1
+  done
+}
+
+# wait_for WHAT SECONDS COMMAND...: as above, but a timeout fails the test.
+wait_for() {
+  local what=$1
+  shift
+  wait_for_quietly "$@" || fail "waited in vain for $what"
+}
+
+# keys KEY...: key presses in the game window, a little apart.
+keys() { xdotool key --delay 30 "$@" || fail "xdotool could not press $*"; }
+
+# click X Y: a touch (mouse button 1) at window pixel (X, Y).
+click() { xdotool mousemove --window "$WIN" "$1" "$2" click 1 || fail "cannot click at $1 $2"; }
+
+# wait_exit SECONDS: waits for the game to end and puts its status in GAME_STATUS.
+wait_exit() {
+  for _ in $(seq $(($1 * 20))); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end within $1 s"
+  GAME_STATUS=0
+  wait "$GAME_PID" || GAME_STATUS=$?
+  GAME_PID=""
+}
+
+# Board squares on the screen: square (c, r) covers x 30c+10..30c+39, y 30r..30r+29.
+# square_empty C R [SHOT]: the square shows the bare board (away from the cursor).
+square_empty() {
+  holds shows-part "${3:-$WORK/now.png}" "$PLAY/data/board.png" 10 0 $((30 * $1 + 3)) $((30 * $2 + 3)) 24 24 0.97
+}
+
+# to_move red|blue [SHOT]: the background, seen left of the board, is the
+# colour of that side to move.
+to_move() {
+  if [ "$1" = red ]; then
+    holds colour "${2:-$WORK/now.png}" 4 120 255 100 100
+  else
+    holds colour "${2:-$WORK/now.png}" 4 120 100 100 255
+  fi
+}
+
+# The pop-up box, 300x200, centred: drawn at (10, 20).
+popup_shown() { holds shows-part "$1" "$PLAY/data/popup_box.png" 10 20 0 0 300 30 0.97; }
+# Its words: "Okay" at (237, 180), "Cancel" at (140, 180); white text.
+OKAY_X=255 OKAY_Y=192
+CANCEL_X=165 CANCEL_Y=192
+# white_in SHOT X0 Y0 X1 Y1: how many white (text) pixels the rectangle holds.
+white_in() { check count "$1" "$2" "$3" "$4" "$5" 255 255 255; }
+
+# enter_game: from the title, two players and the classic layout, then waits
+# for the board.
+enter_game() {
+  click 155 197
+  wait_for "the layout choice" 5 holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
+  click 150 127
+  wait_for "the board" 5 holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
+}

@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Questions the end-to-end scripts ask of a screenshot of the game window.
+
+The game draws on a 16-bit surface, so a colour c comes back from the X
+server as (r & 0xF8, g & 0xFC, b & 0xF8); every comparison here allows for
+that. Images are read through ImageMagick's PAM output, so no Python imaging
+library is needed.
+
+  screen_check.py shows SHOT IMAGE X Y [MIN]
+      exit 0 when at least MIN (default 0.9) of IMAGE's opaque pixels appear
+      in SHOT with IMAGE's top-left corner at (X, Y); prints the fraction.
+  screen_check.py shows-part SHOT IMAGE X Y CX CY W H [MIN]
+      the same for the part of IMAGE at (CX, CY) of size W x H, which is
+      expected in SHOT at (X + CX, Y + CY).
+  screen_check.py colour SHOT X Y R G B
+      exit 0 when the pixel at (X, Y) shows the colour (R, G, B).
+  screen_check.py count SHOT X0 Y0 X1 Y1 R G B
+      prints how many pixels of the rectangle (both corners included) show
+      the colour (R, G, B), allowing a little for blending.
+  screen_check.py differ A B X0 Y0 X1 Y1
+      prints how many pixels of the rectangle differ between A and B.
+  screen_check.py same-except A B SQUARE...
+      exit 0 when A and B are equal everywhere outside the listed board
+      squares (each "col,row", with a one-pixel margin for the cursor).
+"""
+import subprocess
+import sys
+
+CONVERT = "/usr/bin/convert"
+
+
+def load(path):
+    """Returns (width, height, depth, bytes) of an image file."""
+    data = subprocess.run([CONVERT, path, "-depth", "8", "pam:-"],
+                          check=True, capture_output=True).stdout
+    end = data.index(b"ENDHDR\n") + len(b"ENDHDR\n")
+    header = {}
+    for line in data[:end].decode().splitlines()[1:]:
+        parts = line.split()
+        if len(parts) >= 2:
+            header[parts[0]] = parts[1]
+    w, h, d = int(header["WIDTH"]), int(header["HEIGHT"]), int(header["DEPTH"])
+    return w, h, d, data[end:end + w * h * d]
+
+
+def pixel(img, x, y):
+    """(r, g, b, a) of a loaded image; grey images are spread to RGB."""
+    w, h, d, px = img
+    i = (y * w + x) * d
+    if d >= 3:
+        a = px[i + 3] if d == 4 else 255
+        return px[i], px[i + 1], px[i + 2], a
+    a = px[i + 1] if d == 2 else 255
+    return px[i], px[i], px[i], a
+
+
+def shown(r, g, b):
+    """The colour as it comes back from the 16-bit surface."""
+    return r & 0xF8, g & 0xFC, b & 0xF8
+
+
+def close(c1, c2, slack=8):
+    return all(abs(a - b) <= slack for a, b in zip(c1, c2))
+
+
+def part_shown(shot, image, ox, oy, cx, cy, cw, ch):
+    """Fraction of the opaque pixels of the part that the shot shows."""
+    sw, sh = shot[0], shot[1]
+    total = matched = 0
+    for y in range(cy, cy + ch):
+        for x in range(cx, cx + cw):
+            r, g, b, a = pixel(image, x, y)
+            if a < 250:
+                continue
+            sx, sy = ox + x, oy + y
+            if not (0 <= sx < sw and 0 <= sy < sh):
+                continue
+            total += 1
+            if close(pixel(shot, sx, sy)[:3], shown(r, g, b)):
+                matched += 1
+    return matched / total if total else 0.0
+
+
+def main(argv):
+    cmd = argv[1]
+    if cmd == "shows":
+        shot, image = load(argv[2]), load(argv[3])
+        ox, oy = int(argv[4]), int(argv[5])
+        need = float(argv[6]) if len(argv) > 6 else 0.9
+        f = part_shown(shot, image, ox, oy, 0, 0, image[0], image[1])
+        print(f"{f:.3f}")
+        return 0 if f >= need else 1
+    if cmd == "shows-part":
+        shot, image = load(argv[2]), load(argv[3])
+        ox, oy, cx, cy, cw, ch = (int(v) for v in argv[4:10])
+        need = float(argv[10]) if len(argv) > 10 else 0.9
+        f = part_shown(shot, image, ox, oy, cx, cy, cw, ch)
+        print(f"{f:.3f}")
+        return 0 if f >= need else 1
+    if cmd == "colour":
+        shot = load(argv[2])
+        x, y, r, g, b = (int(v) for v in argv[3:8])
+        got = pixel(shot, x, y)[:3]
+        print(*got)
+        return 0 if close(got, shown(r, g, b), 0) else 1
+    if cmd == "count":
+        shot = load(argv[2])
+        x0, y0, x1, y1, r, g, b = (int(v) for v in argv[3:10])
+        want = shown(r, g, b)
+        n = sum(1 for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)
+                if close(pixel(shot, x, y)[:3], want, 12))
+        print(n)
+        return 0
+    if cmd == "differ":
+        a, b = load(argv[2]), load(argv[3])
+        x0, y0, x1, y1 = (int(v) for v in argv[4:8])
+        n = sum(1 for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)
+                if pixel(a, x, y) != pixel(b, x, y))
+        print(n)
+        return 0
+    if cmd == "same-except":
+        a, b = load(argv[2]), load(argv[3])
+        skip = []
+        for sq in argv[4:]:
+            c, r = (int(v) for v in sq.split(","))
+            skip.append((30 * c + 9, 30 * r - 1, 30 * c + 41, 30 * r + 31))
+        bad = 0
+        for y in range(a[1]):
+            for x in range(a[0]):
+                if any(x0 <= x <= x1 and y0 <= y <= y1 for x0, y0, x1, y1 in skip):
+                    continue
+                if pixel(a, x, y) != pixel(b, x, y):
+                    bad += 1
+        print(bad)
+        return 0 if bad == 0 else 1
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

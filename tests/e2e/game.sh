@@ -6,9 +6,9 @@
 # The classic layout is replaced, in a scratch copy of data/, by one where
 # blue wins in three moves.
 # $1: the bin folder of the build. With --screenshots DIR the title, the
-# layout choice and the pop-up are also saved to DIR, and a second run on the
-# real classic layout saves the beam on its way (title.png,
-# layout_choice.png, popup.png, game_beam.png).
+# layout choice and both pop-ups are also saved to DIR, and a second run on
+# the real classic layout saves the beam on its way (title.png,
+# layout_choice.png, popup.png, popup_play_again.png, game_beam.png).
 set -euo pipefail
 # shellcheck source=tests/e2e/harness.bash
 source "$(dirname "$0")/harness.bash"
@@ -130,6 +130,7 @@ answer_winner_then_play_again() {
   click "$@"
 }
 answer_winner_then_play_again "$OKAY_X" "$OKAY_Y"
+keep again popup_play_again
 wait_for "the layout again" 5 holds same-except "$WORK/start.png" "$WORK/now.png" 0,0 6,2
 
 # The same win again, and this time Cancel ends the game.

@@ -20,41 +20,11 @@ if [ "${2:-}" = "--screenshots" ]; then
 fi
 keep() { [ -z "$docs" ] || cp "$WORK/$1.png" "$docs/$2.png"; }
 
-# Blue's laser runs up column 9, turns left at its pyramid on (9, 3) and is
-# stopped by its own anubis on (6, 3), which faces it. Stepping that anubis
-# out of the way lets the beam run on to red's pharaoh on (4, 3). Red's laser
-# runs down the empty column 0 and off the board.
-cat >"$PLAY/data/boards/classic_layout.txt" <<'EOF'
-CLASSIC
-BLUE
-MOVE
-S R D 0 0
-S B U 9 7
-P R D 4 3
-P B U 5 7
-Y B U 9 3
-A B R 6 3
-A B U 6 6
-Y R D 3 1
-C R U 2 5
-C B U 7 5
-Y R R 1 1
-Y R R 2 6
-A R D 3 6
-A R D 4 6
-Y B L 5 1
-Y B L 6 1
-A B U 7 1
-A R D 2 0
-A R D 3 0
-Y B U 6 0
-Y B U 7 0
-C R U 1 4
-C B U 8 5
-Y R R 3 4
-Y B L 6 4
-A B U 8 1
-EOF
+# blue_wins_in_three.txt: blue's laser runs up column 9, turns left at its
+# pyramid on (9, 3) and is stopped by its own anubis on (6, 3), which faces
+# it. Stepping that anubis out of the way lets the beam run on to red's
+# pharaoh on (4, 3). Red's laser runs down the empty column 0 and off the board.
+use_layout "$E2E_DIR/blue_wins_in_three.txt"
 
 launch_game
 shot title
@@ -79,7 +49,7 @@ square_empty 4 3 && fail "red's pharaoh is not on (4, 3)"
 /usr/bin/convert "$PLAY/data/blue_anubis.png" "$WORK/anubis_up.png"
 /usr/bin/convert "$PLAY/data/blue_anubis.png" -rotate 90 "$WORK/anubis_right.png"
 keys Left Left Left Left Up Up Return
-wait_for "the cursor on (6, 6)" 5 holds shows "$WORK/now.png" "$PLAY/data/target.png" 190 180
+wait_for "the cursor on (6, 6)" 5 cursor_at 6 6
 holds shows "$WORK/now.png" "$WORK/anubis_up.png" 191 181 0.7 || fail "no blue anubis facing up on (6, 6)"
 touch "$WORK/slow"
 keys r
@@ -151,7 +121,7 @@ if [ -n "$docs" ]; then
   click 150 127
   wait_for "the board" 5 holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
   keys Left Down Down Down Down Return Left
-  wait_for "the cursor on (8, 4)" 5 holds shows "$WORK/now.png" "$PLAY/data/target.png" 250 120
+  wait_for "the cursor on (8, 4)" 5 cursor_at 8 4
   touch "$WORK/slow"
   keys Return
   # Caught once it has come back up from blue's scarab on (5, 4) to the red

@@ -11,6 +11,9 @@ REPO=$(cd "$E2E_DIR/../.." && pwd)
 GAME_PID=""
 XVFB_PID=""
 WIN=""
+GAME_WRAPPER=()        # a program to run the game under, such as valgrind
+PRELOAD_SLOW_BEAM=1    # 0: start the game without the beam-slowing library
+PATIENCE=${PATIENCE:-5}  # seconds to wait for a screen to appear
 
 fail() {
   echo "FAIL: $*" >&2
@@ -70,17 +73,19 @@ launch_game() {
   for _ in $(seq 10); do
     : >"$WORK/out"
     : >"$WORK/err"
-    (cd "$PLAY" && exec env SDL_VIDEODRIVER=x11 LD_PRELOAD="$WORK/slow_beam.so" \
-       LASERBOARD_SLOW_BEAM="$WORK/slow" "$GAME_BIN/laserboard" >"$WORK/out" 2>"$WORK/err") &
+    local settings=(SDL_VIDEODRIVER=x11 LASERBOARD_SLOW_BEAM="$WORK/slow")
+    [ "$PRELOAD_SLOW_BEAM" = 1 ] && settings+=(LD_PRELOAD="$WORK/slow_beam.so")
+    (cd "$PLAY" && exec env "${settings[@]}" "${GAME_WRAPPER[@]}" "$GAME_BIN/laserboard" \
+       >"$WORK/out" 2>"$WORK/err") &
     GAME_PID=$!
     WIN=""
-    for i in $(seq 100); do
+    for i in $(seq $((PATIENCE * 20))); do
       WIN=$(xdotool search --onlyvisible --name '^laserboard$' 2>/dev/null | head -n1) || true
       [ -n "$WIN" ] && break
       kill -0 "$GAME_PID" 2>/dev/null || break
       sleep 0.05
     done
-    if [ -n "$WIN" ] && wait_for_quietly 5 holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0; then
+    if [ -n "$WIN" ] && wait_for_quietly "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0; then
       focus
       return 0
     fi
@@ -91,6 +96,12 @@ launch_game() {
   done
   fail "the game never showed its title screen"
 }
+
+# use_layout FILE: FILE takes the place of the classic layout in the scratch data/.
+use_layout() { cp "$1" "$PLAY/data/boards/classic_layout.txt"; }
+
+# cursor_at C R: the cursor picture stands on square (C, R).
+cursor_at() { holds shows "$WORK/now.png" "$PLAY/data/target.png" $((30 * $1 + 10)) $((30 * $2)); }
 
 # Gives the game window the keyboard (there is no window manager).
 focus() {
@@ -184,7 +195,7 @@ white_in() { check count "$1" "$2" "$3" "$4" "$5" 255 255 255; }
 # for the board.
 enter_game() {
   click 155 197
-  wait_for "the layout choice" 5 holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
+  wait_for "the layout choice" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
   click 150 127
-  wait_for "the board" 5 holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
+  wait_for "the board" "$PATIENCE" holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
 }

@@ -30,8 +30,8 @@ cmp -s <(tail -n 26 data/boards/classic_layout.txt) <(tail -n 26 "$tmp/reply.txt
 # reply plays the move that think chose: the piece on the move's square
 # stands on the step's target, or faces a quarter turn further round.
 reply_plays_think() {
-    local file=$1 seed=$2 word row col code kind
-    read -r word row col code kind < <("$ai" think "$file" "$seed")
+    local file=$1 seed=$2 row col code kind
+    read -r _ row col code kind < <("$ai" think "$file" "$seed")
     local x=$((row - 1)) y=$((8 - col))
     local piece
     piece=$(tail -n 26 "$file" | awk -v x=$x -v y=$y '$4 == x && $5 == y' | head -n1)

@@ -2,7 +2,7 @@
 // BORDER cells so that no walk over it ever needs a bounds test.
 #include "search/board.h"
 
-#include "rules/panel.h"
+#include "search/search_ops.h"
 
 int32_t game_board[GRID_CELLS];
 search_material_counts search_material;
@@ -11,122 +11,11 @@ search_material_counts search_material;
 // and the board's rows run backwards inside it, so UP is +1.
 const int32_t step_offset[8] = {+1, +10, -1, -10, +11, -9, +9, -11};
 
-// What a quarter turn makes of a code's magnitude (0 to 13). The sphynx
-// keeps to the two facings that point into the board from its corner, so a
-// turn that would point it outwards leaves it as it was.
-static const int8_t turned_clockwise[14] = {0, 1, 1, 3, 5, 4, 7, 8, 9, 6, 11, 12, 13, 10};
-static const int8_t turned_counter[14] = {0, 2, 2, 3, 5, 4, 9, 6, 7, 8, 13, 10, 11, 12};
-
-// One refused step: the kind and the square it may not leave (y -1: any row).
-struct refused_step {
-    int kind, x, y;
-};
-
-// Red never steps into column 9 nor into (1, 0) or (1, 7) from columns 1
-// and 2; blue is the mirror image. Entries from a side's own edge column
-// are allowed, so they do not appear here.
-static const refused_step refused_red[] = {
-    {UP, 1, 1},         {RIGHT, 8, -1},     {DOWN, 1, 6},      {LEFT, 2, 0},
-    {LEFT, 2, 7},       {UP_RIGHT, 8, -1},  {UP_LEFT, 2, 1},   {DOWN_RIGHT, 8, -1},
-    {DOWN_LEFT, 2, 6},
-};
-static const refused_step refused_blue[] = {
-    {UP, 8, 1},         {RIGHT, 7, 0},      {RIGHT, 7, 7},     {DOWN, 8, 6},
-    {LEFT, 1, -1},      {UP_RIGHT, 7, 1},   {UP_LEFT, 1, -1},  {DOWN_RIGHT, 7, 6},
-    {DOWN_LEFT, 1, -1},
-};
-
-// Per cell, one bit per step kind that a piece of that side may not make
-// from it: [0] red, [1] blue. Built once from the two lists above.
-struct refused_masks {
-    uint8_t side[2][GRID_CELLS];
-};
-
-template <unsigned N>
-static constexpr void mark_refused(uint8_t *mask, const refused_step (&list)[N])
-{
-    for (unsigned i = 0; i < N; i++)
-        for (int y = 0; y < 8; y++)
-            if (list[i].y < 0 || list[i].y == y)
-                mask[10 * (list[i].x + 1) + (8 - y)] |= (uint8_t)(1u << list[i].kind);
-}
-
-static constexpr refused_masks build_refused()
-{
-    refused_masks m{};
-    mark_refused(m.side[0], refused_red);
-    mark_refused(m.side[1], refused_blue);
-    return m;
-}
-
-static constexpr refused_masks refused = build_refused();
-
-// Material that a code adds to the balance, red positive and blue negative,
-// indexed by code + 13: pyramids 75000, anubis 25000; pharaohs, scarabs and
-// sphynxes weigh nothing.
-static const int32_t material_of[27] = {
-    75000, 75000, 75000, 75000, 25000, 25000, 25000, 25000,  // red -13..-6
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                          // -5..5
-    -25000, -25000, -25000, -25000, -75000, -75000, -75000, -75000,  // blue 6..13
-};
-
-// True for a code that the counters follow (every piece code, not the border).
-static inline bool counted(int code)
-{
-    return (unsigned)(code + 13) <= 26u;
-}
-
-// Per cell, which side's edge column it lies in: 0 red's (grid row 1,
-// board column 0), 1 blue's (grid row 10, column 9), -1 neither.
-struct edge_cells {
-    int8_t side_of[GRID_CELLS];
-};
-
-static constexpr edge_cells build_edge_cells()
-{
-    edge_cells e{};
-    for (int cell = 0; cell < GRID_CELLS; cell++) {
-        int row = cell / 10, col = cell % 10;
-        bool inner = col >= 1 && col <= 8;
-        e.side_of[cell] = (int8_t)(inner && row == 1 ? 0 : inner && row == 10 ? 1 : -1);
-    }
-    return e;
-}
-
-static constexpr edge_cells edge = build_edge_cells();
-
-// Which edge counter a pyramid on a cell feeds: 0 red's, 1 blue's, -1 none.
-// Only a pyramid in its own side's edge column counts.
-static inline int edge_slot(int code, int cell)
-{
-    int e = edge.side_of[cell];
-    if (e < 0)
-        return -1;
-    bool pyramid = e == 0 ? (code <= -10 && code >= -13) : (code >= 10 && code <= 13);
-    return pyramid ? e : -1;
-}
-
-// Keeps the counters right when a code leaves one cell for another. Most
-// steps stay out of both edge columns, or inside one, and change nothing.
-static inline void counters_move(int code, int from, int to)
-{
-    if (edge.side_of[from] == edge.side_of[to])
-        return;
-    int a = edge_slot(code, from), b = edge_slot(code, to);
-    if (a >= 0) search_material.edge_pyramids[a]--;
-    if (b >= 0) search_material.edge_pyramids[b]++;
-}
-
 // Keeps the counters right when a code leaves the board (sign -1) or comes
 // back (sign +1).
 void material_take(int code, int cell, int sign)
 {
-    if (!counted(code))
-        return;
-    search_material.balance += sign * material_of[code + 13];
-    int e = edge_slot(code, cell);
-    if (e >= 0)
-        search_material.edge_pyramids[e] += sign;
+    take_material(code, cell, sign);
 }
 
 // Recounts the counters from a whole grid.
@@ -196,19 +85,13 @@ int neighbour_code(const int32_t *grid, int dir, int row, int col)
 // border, an empty cell) stay as they are.
 int turned_code(int code, int kind)
 {
-    int m = code < 0 ? -code : code;
-    if (m > 13)
-        return code;
-    int t = kind == CLOCKWISE ? turned_clockwise[m] : turned_counter[m];
-    return code < 0 ? -t : t;
+    return turn_code(code, kind);
 }
 
 // True when the step `kind` (0-7) from cell s is closed to the side of `code`.
 int step_refused(int code, int kind, int s)
 {
-    if (code == 0 || s < 0 || s >= GRID_CELLS)
-        return 0;
-    return (refused.side[code < 0 ? 0 : 1][s] >> kind) & 1;
+    return refuses_step(code, kind, s);
 }
 
 // Makes one move of the search in place: a step (an exchange when the target
@@ -217,25 +100,7 @@ int step_refused(int code, int kind, int s)
 // alone; the caller guarantees it stands on the cell.
 int make_move(int32_t *grid, int row, int col, int code, int kind)
 {
-    int s = 10 * row + col;
-    if ((unsigned)s >= GRID_CELLS)
-        return 0;  // no such cell: nothing to move, and nothing may be written
-    if (kind >= 0 && kind <= 7) {
-        int t = s + step_offset[kind];
-        if ((unsigned)t >= GRID_CELLS || step_refused(code, kind, s))
-            return 0;
-        int kept = grid[t];
-        grid[t] = code;
-        grid[s] = kept;
-        counters_move(code, s, t);
-        counters_move(kept, t, s);
-        return 1;
-    }
-    if (kind == CLOCKWISE || kind == COUNTERCLOCK) {
-        grid[s] = turned_code(code, kind);
-        return 1;
-    }
-    return 0;
+    return do_move(grid, row, col, code, kind);
 }
 
 // Takes back a move made by make_move and the laser shot after it. The
@@ -244,24 +109,5 @@ int make_move(int32_t *grid, int row, int col, int code, int kind)
 void unmake_move(int32_t *grid, int row, int col, int code, int kind,
                  int hit_row, int hit_col, int hit_code, int hit_struck)
 {
-    int h = 10 * hit_row + hit_col;
-    if (hit_struck && (unsigned)h < GRID_CELLS) {
-        grid[h] = hit_code;
-        material_take(hit_code, h, +1);
-    }
-    int s = 10 * row + col;
-    if ((unsigned)s >= GRID_CELLS)
-        return;
-    if (kind >= 0 && kind <= 7) {
-        int t = s + step_offset[kind];
-        if ((unsigned)t >= GRID_CELLS)
-            return;
-        int kept = grid[s];
-        grid[s] = code;
-        grid[t] = kept;
-        counters_move(code, t, s);
-        counters_move(kept, s, t);
-    } else if (kind == CLOCKWISE || kind == COUNTERCLOCK) {
-        grid[s] = code;
-    }
+    undo_move(grid, row, col, code, kind, hit_row, hit_col, hit_code, hit_struck);
 }

@@ -8,6 +8,7 @@
 
 #include "search/movegen.h"
 #include "search/search_laser.h"
+#include "search/search_ops.h"
 
 #define WIN 999999            // a struck pharaoh; also the root's window
 #define ROOT_START (-1000000) // below every value a move can get
@@ -103,17 +104,25 @@ static void check_counters(const int32_t *grid, const char *where)
     }
 }
 
-// One node of the search, on counters that match the grid.
-static int search_node(int32_t *grid, int alpha, int beta, int depth, int side)
+// A leaf: its random amount, drawn first, plus the material. Counted as a
+// node like every other call of alpha_beta.
+static inline int leaf_value(const int32_t *grid)
 {
     search_nodes++;
-    // Step 1: a leaf is its random amount, drawn first, plus the material.
-    if (depth == 0) {
-        int noise = eval_noise();
-        if (search_self_check)
-            check_counters(grid, "at a leaf");
-        return noise + counted_balance();
-    }
+    int noise = eval_noise();
+    if (search_self_check)
+        check_counters(grid, "at a leaf");
+    return noise + counted_balance();
+}
+
+// One node of the search, on counters that match the grid. The level above
+// the leaves scores them in place rather than calling itself once more.
+static int search_node(int32_t *grid, int alpha, int beta, int depth, int side)
+{
+    // Step 1: a leaf.
+    if (depth == 0)
+        return leaf_value(grid);
+    search_nodes++;
 
     // Step 2: this level's own moves and laser record.
     search_move list[MOVE_LIST_SIZE];
@@ -126,9 +135,9 @@ static int search_node(int32_t *grid, int alpha, int beta, int depth, int side)
 
     // Step 4: every move in order, cutting off as soon as the window closes.
     for (const search_move *m = list; m->row != NO_MOVE; m++) {
-        if (make_move(grid, m->row, m->col, m->code, m->kind)) {
+        if (do_move(grid, m->row, m->col, m->code, m->kind)) {
             hit.code = 0;
-            search_laser(grid, side, &hit);
+            fire_search_laser(grid, side, &hit);
             int h = hit.code;
             if (red) {
                 if (h == 3)
@@ -136,7 +145,7 @@ static int search_node(int32_t *grid, int alpha, int beta, int depth, int side)
                 else if (h == -3)
                     v = v > -WIN ? v : -WIN;
                 else if (h >= 0) {
-                    int s = search_node(grid, v, beta, depth - 1, BLUE);
+                    int s = depth == 1 ? leaf_value(grid) : search_node(grid, v, beta, depth - 1, BLUE);
                     v = v > s ? v : s;
                 }
             } else {
@@ -145,12 +154,12 @@ static int search_node(int32_t *grid, int alpha, int beta, int depth, int side)
                 else if (h == -3)
                     v = v < -WIN ? v : -WIN;
                 else if (h <= 0) {
-                    int s = search_node(grid, alpha, v, depth - 1, RED);
+                    int s = depth == 1 ? leaf_value(grid) : search_node(grid, alpha, v, depth - 1, RED);
                     v = v < s ? v : s;
                 }
             }
-            unmake_move(grid, m->row, m->col, m->code, m->kind, hit.row, hit.col, hit.code,
-                        hit.struck);
+            undo_move(grid, m->row, m->col, m->code, m->kind, hit.row, hit.col, hit.code,
+                      hit.struck);
             if (search_self_check)
                 check_counters(grid, "after unmake_move");
         }

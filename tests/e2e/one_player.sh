@@ -18,16 +18,18 @@ wait_for "the board" 5 holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 1
 to_move blue || fail "blue does not move first"
 cp "$WORK/now.png" "$WORK/start.png"
 
+# replied: the final frame of the whole event. Blue is to move, its pyramid
+# has left (9, 4), no beam is left in column 9, and something besides the
+# cursor and blue's pyramid has changed. (The frames in between show blue's
+# beam, then red to move with red's beam.)
+replied() {
+  to_move blue &&
+    [ "$(check count "$WORK/now.png" 294 130 296 205 0 230 0)" -eq 0 ] &&
+    square_empty 9 4 &&
+    ! holds same-except "$WORK/start.png" "$WORK/now.png" 0,0 8,4 9,4
+}
 keys Left Down Down Down Down Return Left Return
-# Red's reply is part of the same event; only its end is on the screen.
-wait_for "the computer's reply" 30 bash -c \
-  "python3 '$E2E_DIR/screen_check.py' colour '$WORK/now.png' 4 120 100 100 255 >/dev/null &&
-   ! python3 '$E2E_DIR/screen_check.py' same-except '$WORK/start.png' '$WORK/now.png' 0,0 8,4 9,4 >/dev/null"
-sleep 0.5
-shot after
-to_move blue "$WORK/after.png" || fail "blue is not to move after the reply"
-square_empty 9 4 "$WORK/after.png" || fail "blue's pyramid did not leave (9, 4)"
-square_empty 8 4 "$WORK/after.png" && fail "blue's pyramid is not on (8, 4)"
+wait_for "the computer's reply" 30 replied
 keys ctrl+c
 wait_exit 10
 [ "$GAME_STATUS" -eq 0 ] || fail "status $GAME_STATUS after Ctrl+C"

@@ -42,3 +42,19 @@ inline std::pair<int, int> centre(int x, int y)
 {
     return {30 * x + 15, 30 * y + 15};
 }
+
+// Every (piece, button) that the panel allows `side` in the current table.
+inline std::vector<std::pair<int, int>> legal_moves(int side)
+{
+    std::vector<std::pair<int, int>> moves;
+    for (int i = 0; i < NUM_PIECES; i++) {
+        if (game_pieces[i].side != side || game_pieces[i].x == -1)
+            continue;
+        update_panel(i);
+        for (int b = 0; b < NUM_BUTTONS; b++)
+            if (command_buttons[b].state == BUTTON_ON)
+                moves.push_back({i, b});
+    }
+    reset_panel();
+    return moves;
+}

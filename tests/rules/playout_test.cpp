@@ -83,15 +83,7 @@ TEST(RandomPlayouts, TableStaysSoundAndEachShotTakesAtMostOnePiece)
             ASSERT_EQ(load_layout(path, game_pieces, &layout_type, &player_turn, &game_phase), 0);
             for (int move = 0; move < 300; move++) {
                 int side = player_turn;
-                std::vector<std::pair<int, int>> moves;
-                for (int i = 0; i < NUM_PIECES; i++) {
-                    if (game_pieces[i].side != side || game_pieces[i].x == -1)
-                        continue;
-                    update_panel(i);
-                    for (int b = 0; b < NUM_BUTTONS; b++)
-                        if (command_buttons[b].state == BUTTON_ON)
-                            moves.push_back({i, b});
-                }
+                std::vector<std::pair<int, int>> moves = legal_moves(side);
                 ASSERT_FALSE(moves.empty()) << path << " game " << game << " move " << move;
                 auto m = moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(rng)];
                 int before = standing();

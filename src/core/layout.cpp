@@ -180,6 +180,10 @@ int save_layout_to(const char *path, const piece_record *pieces, const int32_t *
     if (*phase == FIRE) fputs("FIRE\n", file);
     for (int i = 0; i < NUM_PIECES; i++)
         save_record(file, pieces[i]);
-    fclose(file);
-    return 0;
+    // A full disk shows only when the buffer is written out: a save that did
+    // not reach the file is a failed save, not a success.
+    bool failed = ferror(file) != 0;
+    if (fclose(file) != 0)
+        failed = true;
+    return failed ? -1 : 0;
 }

@@ -453,4 +453,15 @@ TEST_F(LayoutFile, SaveFailsWithoutWritingWhenTheFileCannotBeOpened)
     EXPECT_FALSE(std::filesystem::exists("data"));
 }
 
+TEST_F(LayoutFile, SaveThatCannotBeWrittenOutIsAFailure)
+{
+    const position sample = sample_position();
+    const int32_t layout = CLASSIC, turn = BLUE, phase = MOVE;
+
+    // The save file opens, but every write to it fails as on a full disk.
+    std::filesystem::create_symlink("/dev/full", SAVE_LAYOUT_FILE);
+    EXPECT_EQ(-1, save_layout(sample.pieces, &layout, &turn, &phase));
+    EXPECT_EQ(-1, save_layout_to("/dev/full", sample.pieces, &layout, &turn, &phase));
+}
+
 }  // namespace

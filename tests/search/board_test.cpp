@@ -283,10 +283,7 @@ TEST(SearchBoard, MakeLaserUnmakeGivesTheGridBack)
 {
     for (const round_trip_case &c : round_trips) {
         int32_t grid[GRID_CELLS], before[GRID_CELLS];
-        clear_grid(grid);
-        for (const auto &p : c.pieces)
-            if (p[2] != 0)
-                put(grid, p[0], p[1], p[2]);
+        fill_grid(grid, c.pieces);
         memcpy(before, grid, sizeof grid);
         ASSERT_EQ(make_move(grid, c.x + 1, 8 - c.y, c.code, c.kind), 1) << c.what;
         laser_hit hit = {0, 0, 0, 0};
@@ -348,10 +345,7 @@ TEST(SearchBoard, RecountAgreesWithEvaluateSide)
 {
     for (const material_case &c : material_cases) {
         int32_t grid[GRID_CELLS];
-        clear_grid(grid);
-        for (const auto &p : c.pieces)
-            if (p[2] != 0)
-                put(grid, p[0], p[1], p[2]);
+        fill_grid(grid, c.pieces);
         recount_material(grid);
         int balance = search_material.balance +
                       (search_material.edge_pyramids[0] > 0 ? 5000 : 0) -

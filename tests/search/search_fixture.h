@@ -26,6 +26,17 @@ inline void put(int32_t *grid, int x, int y, int code)
     grid[cell_of(x, y)] = code;
 }
 
+// An empty grid holding the listed pieces, each {x, y, code}; rows of a
+// fixed-size table left at code 0 are unused.
+template <typename PieceList>
+inline void fill_grid(int32_t *grid, const PieceList &pieces)
+{
+    clear_grid(grid);
+    for (const auto &p : pieces)
+        if (p[2] != 0)
+            put(grid, p[0], p[1], p[2]);
+}
+
 // An empty piece table: every slot unused and off the board.
 inline void clear_pieces(piece_record *pieces)
 {

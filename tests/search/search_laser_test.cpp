@@ -159,10 +159,7 @@ TEST(SearchLaser, WorkedExamples)
     };
     for (const auto &c : cases) {
         int32_t grid[GRID_CELLS], before[GRID_CELLS];
-        clear_grid(grid);
-        for (const auto &p : c.pieces)
-            if (p[2] != 0)
-                put(grid, p[0], p[1], p[2]);
+        fill_grid(grid, c.pieces);
         memcpy(before, grid, sizeof grid);
         laser_hit hit = fire(grid, c.side);
         EXPECT_EQ(hit.struck, c.struck) << c.what;

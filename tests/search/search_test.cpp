@@ -37,10 +37,7 @@ TEST(Evaluation, MaterialOfEachSide)
     };
     for (const auto &c : cases) {
         int32_t grid[GRID_CELLS];
-        clear_grid(grid);
-        for (const auto &p : c.pieces)
-            if (p[2] != 0)
-                put(grid, p[0], p[1], p[2]);
+        fill_grid(grid, c.pieces);
         EXPECT_EQ(evaluate_side(grid, RED), c.red) << c.what;
         EXPECT_EQ(evaluate_side(grid, BLUE), c.blue) << c.what;
         EXPECT_EQ(evaluate_side(grid, 0), c.red) << c.what << ": any side but blue is red";

@@ -18,6 +18,7 @@
 #include "rules/moves.h"
 #include "rules/panel.h"
 #include "search/movegen.h"
+#include "game/turn.h"
 #include "search/search.h"
 
 static unsigned chosen_seed;

@@ -2,7 +2,6 @@
 // does; kept apart from the drawing so that the tools can link it alone.
 #include "search/search.h"
 
-#include "rules/laser.h"
 #include "rules/moves.h"
 
 // The command button whose kind is a move kind (the panel's numbering does
@@ -25,18 +24,3 @@ void play_search_move(const search_move *m)
         apply_button(i, b);
 }
 
-
-// What the computer's turn does to the game state, without the drawing:
-// the move played, red's laser fired over the piece table, the turn handed
-// to blue. Changes game_pieces, selected_piece, player_turn and game_phase,
-// and leaves the beam path cleared.
-void play_computer_reply(const search_move *m)
-{
-    play_search_move(m);
-    selected_piece = -1;
-    player_turn = RED;
-    fire_laser();
-    clear_beam();
-    player_turn = BLUE;
-    game_phase = MOVE;
-}

@@ -1,4 +1,4 @@
-// The alpha-beta search, its evaluation, and the computer's turn.
+// The alpha-beta search and its evaluation, and playing a chosen move.
 #pragma once
 
 #include <stdint.h>
@@ -10,7 +10,6 @@ int evaluate_side(const int32_t *grid, int side);
 int eval_noise();
 int alpha_beta(int32_t *grid, int alpha, int beta, int depth, int side);
 search_move *choose_move(search_move *out, const piece_record *pieces);
-int computer_turn();
 
 extern int64_t search_nodes;       // alpha_beta calls so far, leaves included
 extern int32_t search_root_score;  // the best value of the last choose_move
@@ -25,4 +24,3 @@ int noise_from_rand(int r);
 int search_counters_agree(const int32_t *grid);
 int button_for_kind(int kind);
 void play_search_move(const search_move *m);
-void play_computer_reply(const search_move *m);

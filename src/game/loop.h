@@ -21,7 +21,6 @@ enum {
 enum { LOOP_GO_ON = 0, LOOP_LEAVE = 1, LOOP_RETURN = 2 };
 
 void stick_direction(int16_t x, int16_t y);
-void finish_turn();
 
 // The pieces of main, callable on their own so that tests can drive them.
 int start_game();                          // -1: play starts; else the exit status

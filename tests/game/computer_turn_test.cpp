@@ -6,13 +6,14 @@
 #include <string.h>
 
 #include "core/layout.h"
-#include "core/loop.h"
+#include "game/loop.h"
+#include "game/turn.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
 #include "search/movegen.h"
 #include "search/search.h"
-#include "search_fixture.h"
+#include "search/search_fixture.h"
 
 namespace {
 

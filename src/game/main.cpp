@@ -1,6 +1,6 @@
 // The game's entry point: the start-up and the title screens, then the event
 // loop until the players leave. The command line is not read.
-#include "core/loop.h"
+#include "game/loop.h"
 
 int main(int, char **)
 {

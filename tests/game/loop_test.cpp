@@ -21,7 +21,8 @@
 #include <vector>
 
 #include "core/layout.h"
-#include "core/loop.h"
+#include "game/loop.h"
+#include "game/turn.h"
 #include "core/state.h"
 #include "rules/laser.h"
 #include "rules/panel.h"

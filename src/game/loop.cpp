@@ -1,6 +1,6 @@
 // Start-up, the one event loop, and how keys, the stick and the joystick
 // buttons become cursor steps, selections, moves and quarter turns.
-#include "core/loop.h"
+#include "game/loop.h"
 
 #include <math.h>
 #include <stdio.h>
@@ -15,7 +15,7 @@
 #include "screen/beam.h"
 #include "screen/popup.h"
 #include "screen/title.h"
-#include "search/search.h"
+#include "game/turn.h"
 
 SDL_Surface *screen = NULL;  // the video surface every frame is drawn on
 SDL_Joystick *joy = NULL;    // joystick 0, kept open for the life of the game
@@ -85,26 +85,6 @@ void step_cursor(int direction)
         cursor[0] = cursor[0] == 0 ? BOARD_COLS - 1 : cursor[0] - 1;
         break;
     }
-}
-
-// Ends the turn of the side that has just moved: the laser, its beam, the
-// hand-over, and in one-player play the computer's whole reply.
-// Changes selected_piece, player_turn, game_phase and (through the laser)
-// the piece table.
-void finish_turn()
-{
-    // The beam runs over this frame: the moved piece still highlighted and
-    // nothing removed yet, so the player sees what the laser is about to hit.
-    draw_frame(screen);
-    selected_piece = -1;
-    fire_laser();
-    draw_beam(screen);
-    player_turn = player_turn == RED ? BLUE : RED;
-    game_phase = MOVE;
-    draw_frame(screen);
-    draw_panel(screen);
-    if (single_player != 0 && player_turn == RED)
-        computer_turn();
 }
 
 // Confirm on the cursor square: move the selected piece there if the panel
@@ -293,43 +273,6 @@ int winner_check()
         load_layout(path, game_pieces, &layout_type, &player_turn, &game_phase);
     draw_frame(screen);
     return 0;
-}
-
-// Brings SDL up, runs the title screens and shows the first frame of play.
-// Returns -1 when play is to start, otherwise the program's exit status.
-int start_game()
-{
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
-        printf("Unable to init SDL: %s\n", SDL_GetError());
-        return 1;
-    }
-    atexit(SDL_Quit);
-    screen = SDL_SetVideoMode(320, 240, 16, 0);
-    if (!screen) {
-        printf("Unable to set 320x240 video mode: %s\n", SDL_GetError());
-        return 1;
-    }
-    // On a desktop the caption is how a player finds the window.
-    SDL_WM_SetCaption("laserboard", "laserboard");
-    if (SDL_NumJoysticks() > 0) {
-        joy = SDL_JoystickOpen(0);
-        if (!joy)
-            fprintf(stderr, "Couldn't open joystick 0: %s\n", SDL_GetError());
-    }
-    SDL_ShowCursor(0);
-    single_player = 0;
-    if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
-                      &single_player)) {
-        printf("%d %d %d\n", layout_type, player_turn, game_phase);
-        fflush(NULL);
-        return 0;
-    }
-    load_assets();
-    layout_panel(325, 60);
-    clear_beam();
-    draw_frame(screen);
-    SDL_Flip(screen);
-    return -1;
 }
 
 // Waits for events one at a time until the players leave; returns the exit

@@ -1,0 +1,27 @@
+// The computer's turn: red's move chosen by the search, played on the piece
+// table like a human move, and the turn finished as a human turn is.
+#include "core/state.h"
+#include "game/turn.h"
+#include "search/search.h"
+
+// Chooses and plays red's move, fires red's laser and hands the turn to
+// blue. Changes game_pieces, selected_piece, player_turn and game_phase.
+int computer_turn()
+{
+    search_move m;
+    choose_move(&m, game_pieces);
+    play_search_move(&m);
+    end_turn(TURN_DRAW_BEFORE_HANDOVER);
+    return 1;
+}
+
+// What the computer's turn does to the game state, without the drawing:
+// the move played, red's laser fired over the piece table, the turn handed
+// to blue. Changes game_pieces, selected_piece, player_turn and game_phase,
+// and leaves the beam path cleared.
+void play_computer_reply(const search_move *m)
+{
+    play_search_move(m);
+    player_turn = RED;
+    end_turn(TURN_NO_DRAWING);
+}

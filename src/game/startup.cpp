@@ -1,0 +1,50 @@
+// Start-up: SDL, the video mode, the joystick, the title screens and the
+// first frame of play.
+#include "game/loop.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+
+#include "core/state.h"
+#include "rules/laser.h"
+#include "rules/panel.h"
+#include "screen/assets.h"
+#include "screen/title.h"
+
+// Brings SDL up, runs the title screens and shows the first frame of play.
+// Returns -1 when play is to start, otherwise the program's exit status.
+int start_game()
+{
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
+        printf("Unable to init SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    atexit(SDL_Quit);
+    screen = SDL_SetVideoMode(320, 240, 16, 0);
+    if (!screen) {
+        printf("Unable to set 320x240 video mode: %s\n", SDL_GetError());
+        return 1;
+    }
+    // On a desktop the caption is how a player finds the window.
+    SDL_WM_SetCaption("laserboard", "laserboard");
+    if (SDL_NumJoysticks() > 0) {
+        joy = SDL_JoystickOpen(0);
+        if (!joy)
+            fprintf(stderr, "Couldn't open joystick 0: %s\n", SDL_GetError());
+    }
+    SDL_ShowCursor(0);
+    single_player = 0;
+    if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
+                      &single_player)) {
+        printf("%d %d %d\n", layout_type, player_turn, game_phase);
+        fflush(NULL);
+        return 0;
+    }
+    load_assets();
+    layout_panel(325, 60);
+    clear_beam();
+    draw_frame(screen);
+    SDL_Flip(screen);
+    return -1;
+}
+

@@ -1,0 +1,52 @@
+// Ending a turn: one routine for every kind of turn, so the human's turn, the
+// computer's reply and the analysis tool's replay can never drift apart.
+#include "game/turn.h"
+
+#include "core/state.h"
+#include "game/loop.h"
+#include "rules/laser.h"
+#include "screen/assets.h"
+#include "screen/beam.h"
+
+// Gives the move to the other side, back in the phase where it may move.
+static void hand_over()
+{
+    player_turn = player_turn == RED ? BLUE : RED;
+    game_phase = MOVE;
+}
+
+// Ends the turn of the side in player_turn, whose move has just been made:
+// its laser fires, the beam is shown, and the other side is to move. The
+// drawing argument says when the frame after the beam is drawn, or that
+// nothing is drawn. Changes selected_piece, player_turn, game_phase, the
+// beam path and (through the laser) the piece table.
+void end_turn(int drawing)
+{
+    // The beam runs over this frame: the moved piece still highlighted and
+    // nothing removed yet, so the player sees what the laser is about to hit.
+    if (drawing != TURN_NO_DRAWING)
+        draw_frame(screen);
+    selected_piece = -1;
+    fire_laser();
+    if (drawing == TURN_NO_DRAWING) {
+        clear_beam();
+        hand_over();
+        return;
+    }
+    draw_beam(screen);
+    if (drawing == TURN_DRAW_BEFORE_HANDOVER)
+        draw_frame(screen);
+    hand_over();
+    if (drawing == TURN_DRAW_AFTER_HANDOVER)
+        draw_frame(screen);
+    draw_panel(screen);
+}
+
+// Ends the turn of the side that has just moved, and in one-player play lets
+// the computer reply at once.
+void finish_turn()
+{
+    end_turn(TURN_DRAW_AFTER_HANDOVER);
+    if (single_player != 0 && player_turn == RED)
+        computer_turn();
+}

@@ -43,10 +43,12 @@ void end_turn(int drawing)
 }
 
 // Ends the turn of the side that has just moved, and in one-player play lets
-// the computer reply at once.
+// the computer reply at once. Once a pharaoh has fallen the game is decided:
+// the computer makes no move, so the winner check that follows every event
+// names the side that actually struck it.
 void finish_turn()
 {
     end_turn(TURN_DRAW_AFTER_HANDOVER);
-    if (single_player != 0 && player_turn == RED)
+    if (single_player != 0 && player_turn == RED && find_winner() == -1)
         computer_turn();
 }

@@ -980,6 +980,36 @@ TEST_F(Loop, InOnePlayerPlayTheComputerDoesNotMoveForBlue)
     EXPECT_EQ(memcmp(before, game_pieces, sizeof before), 0);
 }
 
+TEST_F(Loop, InOnePlayerPlayTheComputerMakesNoMoveOnceBlueHasWon)
+{
+    // Blue's pharaoh comes first in the table, and red's laser already aims
+    // at it: a reply by red would strike it too, and the table order would
+    // then name red the winner of a game blue has won.
+    place({
+        {9, 7, SPHYNX, BLUE, UP},
+        {5, 0, PHARAOH, BLUE, UP},
+        {0, 0, SPHYNX, RED, RIGHT},
+        {4, 7, PHARAOH, RED, UP},
+        {2, 3, PYRAMID, RED, UP},
+    });
+    single_player = 1;
+    selected_piece = 0;
+    draw_frame(screen);
+    piece_record before[NUM_PIECES];
+    memcpy(before, game_pieces, sizeof before);
+    // A quarter turn points blue's laser along row 7 at red's pharaoh.
+    handle_event(&(const SDL_Event &)key(SDLK_l));
+    EXPECT_EQ(game_pieces[3].x, -1) << "blue's laser did not strike red's pharaoh";
+    EXPECT_EQ(game_pieces[1].x, 5) << "red moved and struck blue's pharaoh";
+    for (int i = 2; i < NUM_PIECES; i++) {
+        if (i == 3)
+            continue;
+        EXPECT_EQ(memcmp(&game_pieces[i], &before[i], sizeof before[i]), 0) << "piece " << i;
+    }
+    EXPECT_EQ(player_turn, RED);
+    EXPECT_EQ(find_winner(), BLUE);
+}
+
 // ---------------------------------------------------------------------------
 // The winner check and the ways out of the loop.
 

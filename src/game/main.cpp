@@ -1,10 +1,24 @@
-// The game's entry point: the start-up and the title screens, then the event
-// loop until the players leave. The command line is not read.
-#include "game/loop.h"
+// The game's entry point: the player's options (the file, then the command
+// line), the start-up and the title screens, then the event loop until the
+// players leave.
+#include <errno.h>
+#include <stdio.h>
+#include <string.h>
 
-int main(int, char **)
+#include "game/loop.h"
+#include "game/options.h"
+
+int main(int argc, char **argv)
 {
-    int status = start_game();
+    // A wrong flag ends the run before any window opens.
+    int status = parse_option_flags(argc, argv);
+    if (status != OPTIONS_PLAY)
+        return status;
+    char path[4096];
+    if (options_file_path(path, sizeof path) == 0 && load_options(path) != 0)
+        fprintf(stderr, "cannot read %s: %s; playing with the default options\n", path,
+                strerror(errno));
+    status = start_game();
     if (status >= 0)
         return status;
     return run_loop();

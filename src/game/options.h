@@ -1,0 +1,42 @@
+// The player's options: all off by default, kept in the options file, and
+// overridden for one run by the command line.
+#pragma once
+
+#include <stdint.h>
+#include <stdio.h>
+
+// The options, in the order of the options file and the options screen.
+enum {
+    OPTION_SHOW_MOVES = 0,  // hold the beam, mark the last move
+    OPTION_UNDO,            // take moves back
+    OPTION_RESUME,          // save after every turn, offer to continue
+    OPTION_LEVEL,           // the computer's strength: 0 normal, 1 hard
+    OPTION_COUNT
+};
+
+// One option: its name in the file, its two values (0 is the default), and
+// the command-line flags that set it: to value 1, to value 0, or to the
+// value named after the '=' (null where the option has no such flag).
+struct option_entry {
+    const char *name;
+    const char *values[2];
+    const char *flag_on;
+    const char *flag_off;
+    const char *flag_value;
+};
+
+extern const option_entry option_table[OPTION_COUNT];
+extern int32_t option_value[OPTION_COUNT];   // what this run plays with
+extern int32_t option_saved[OPTION_COUNT];   // what the options file holds
+extern int32_t option_forced[OPTION_COUNT];  // 1: set on the command line for this run
+
+// Command-line results besides "go on and play".
+enum { OPTIONS_PLAY = -1, OPTIONS_HELP_SHOWN = 0, OPTIONS_BAD_ARGUMENT = 2 };
+
+void reset_options();
+int options_file_path(char *out, size_t size);
+int load_options(const char *path);
+int save_options(const char *path);
+int parse_option_flags(int argc, char **argv);
+void print_usage(FILE *to);
+void set_option(int option, int32_t value);

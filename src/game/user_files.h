@@ -1,0 +1,13 @@
+// The player's own files: the options and the saved game, kept in the
+// user's folders, never in the game's data/ folder.
+#pragma once
+
+#include <stddef.h>
+
+// The two folders the player's files live in.
+enum { USER_CONFIG = 0, USER_DATA = 1 };
+
+int user_file_path(char *out, size_t size, int folder, const char *name);
+int make_parent_folders(const char *path);
+int replace_file(const char *path, int (*write)(const char *temp_path, void *context),
+                 void *context);

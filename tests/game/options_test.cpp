@@ -1,0 +1,193 @@
+// The options file and the command line: defaults, bad values, unknown
+// lines kept, flags that hold for one run, and a rewrite that never leaves
+// half a file.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "game/options.h"
+#include "game/user_files.h"
+
+namespace {
+
+// A folder of the test's own, removed afterwards.
+struct Options : ::testing::Test {
+    char folder[64] = "/tmp/laserboard-options-XXXXXX";
+    std::string path;
+    void SetUp() override
+    {
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        path = std::string(folder) + "/laserboard/options";
+        reset_options();
+    }
+    void TearDown() override
+    {
+        std::string cmd = std::string("rm -rf ") + folder;
+        ASSERT_EQ(system(cmd.c_str()), 0);
+        reset_options();
+    }
+    void write(const std::string &text)
+    {
+        ASSERT_EQ(make_parent_folders(path.c_str()), 0);
+        FILE *f = fopen(path.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        fputs(text.c_str(), f);
+        fclose(f);
+    }
+    std::string read()
+    {
+        std::string out;
+        FILE *f = fopen(path.c_str(), "r");
+        if (!f)
+            return "(missing)";
+        int c;
+        while ((c = fgetc(f)) != EOF)
+            out += (char)c;
+        fclose(f);
+        return out;
+    }
+};
+
+// Runs parse_option_flags on a list of arguments.
+int parse(std::initializer_list<const char *> args)
+{
+    char *argv[16];
+    int argc = 0;
+    argv[argc++] = (char *)"laserboard";
+    for (const char *a : args)
+        argv[argc++] = (char *)a;
+    return parse_option_flags(argc, argv);
+}
+
+TEST_F(Options, AMissingFileMeansEveryOptionOff)
+{
+    EXPECT_EQ(load_options(path.c_str()), 0);
+    for (int i = 0; i < OPTION_COUNT; i++)
+        EXPECT_EQ(option_value[i], 0) << option_table[i].name;
+}
+
+TEST_F(Options, TheFileSetsItsOptionsAndBadValuesFallBackToTheDefaultWithTheirLine)
+{
+    write("# mine\nshow_moves=on\nundo=yes\nlevel=hard\nresume=off\nresume=ON\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(load_options(path.c_str()), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(option_value[OPTION_SHOW_MOVES], 1);
+    EXPECT_EQ(option_value[OPTION_UNDO], 0);
+    EXPECT_EQ(option_value[OPTION_LEVEL], 1);
+    EXPECT_EQ(option_value[OPTION_RESUME], 0);
+    EXPECT_NE(err.find(path + ":3: undo cannot be 'yes'"), std::string::npos) << err;
+    EXPECT_NE(err.find(path + ":6: resume cannot be 'ON'"), std::string::npos) << err;
+    EXPECT_EQ(err.find(":2:"), std::string::npos) << err;
+}
+
+TEST_F(Options, RewritingKeepsUnknownLinesInPlaceAndAddsMissingOptions)
+{
+    std::string long_line(600, 'x');
+    write("# my settings\nundo=on\ncolour=green\n" + long_line + "\nundo=off\nlast line");
+    ASSERT_EQ(load_options(path.c_str()), 0);
+    set_option(OPTION_SHOW_MOVES, 1);
+    ASSERT_EQ(save_options(path.c_str()), 0);
+    EXPECT_EQ(read(), "# my settings\nundo=off\ncolour=green\n" + long_line +
+                          "\nlast line\nshow_moves=on\nresume=off\nlevel=normal\n");
+    // Read back, the file gives the same options.
+    reset_options();
+    ASSERT_EQ(load_options(path.c_str()), 0);
+    EXPECT_EQ(option_value[OPTION_SHOW_MOVES], 1);
+    EXPECT_EQ(option_value[OPTION_UNDO], 0);
+}
+
+TEST_F(Options, AFailedRewriteLeavesTheOldFileWhole)
+{
+    write("undo=on\n");
+    set_option(OPTION_UNDO, 0);
+    // A folder that is a regular file cannot hold the new file.
+    std::string blocked = std::string(folder) + "/plain";
+    FILE *f = fopen(blocked.c_str(), "w");
+    fclose(f);
+    EXPECT_EQ(save_options((blocked + "/options").c_str()), -1);
+    EXPECT_EQ(read(), "undo=on\n");
+    // And nothing half-written is left beside a good file.
+    EXPECT_EQ(save_options(path.c_str()), 0);
+    std::string cmd = std::string("test $(ls ") + folder + "/laserboard | wc -l) -eq 1";
+    EXPECT_EQ(system(cmd.c_str()), 0);
+}
+
+TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)
+{
+    write("show_moves=on\nundo=on\n");
+    ASSERT_EQ(parse({"--no-show-moves", "--resume", "--level=hard"}), OPTIONS_PLAY);
+    ASSERT_EQ(load_options(path.c_str()), 0);
+    EXPECT_EQ(option_value[OPTION_SHOW_MOVES], 0);
+    EXPECT_EQ(option_value[OPTION_UNDO], 1);
+    EXPECT_EQ(option_value[OPTION_RESUME], 1);
+    EXPECT_EQ(option_value[OPTION_LEVEL], 1);
+    ASSERT_EQ(save_options(path.c_str()), 0);
+    EXPECT_EQ(read(), "show_moves=on\nundo=on\nresume=off\nlevel=normal\n");
+}
+
+TEST(OptionFlags, UnknownFlagsAndValuesAreRefusedAndHelpIsShown)
+{
+    const char *bad[] = {"--undo=on", "--level=easy", "--level", "-u", "undo", "--show_moves", ""};
+    for (const char *arg : bad) {
+        reset_options();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(parse({"--undo", arg}), OPTIONS_BAD_ARGUMENT) << arg;
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(std::string("'") + arg + "'"), std::string::npos) << err;
+        EXPECT_NE(err.find("usage: laserboard"), std::string::npos) << err;
+    }
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(parse({"--help"}), OPTIONS_HELP_SHOWN);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("--level=normal|hard"), std::string::npos) << out;
+    EXPECT_NE(out.find("--no-resume"), std::string::npos) << out;
+    reset_options();
+}
+
+TEST(UserFiles, PathsFollowTheXdgVariablesAndFallBackUnderHome)
+{
+    struct {
+        const char *xdg_config, *xdg_data, *home;
+        int folder;
+        const char *expected;
+    } cases[] = {
+        {"/c", "/d", "/h", USER_CONFIG, "/c/laserboard/f"},
+        {"/c", "/d", "/h", USER_DATA, "/d/laserboard/f"},
+        {"", "", "/h", USER_CONFIG, "/h/.config/laserboard/f"},
+        {NULL, NULL, "/h", USER_DATA, "/h/.local/share/laserboard/f"},
+        {NULL, NULL, NULL, USER_DATA, NULL},
+    };
+    const char *names[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "HOME"};
+    std::string saved[3];
+    bool had[3];
+    for (int i = 0; i < 3; i++) {
+        const char *v = getenv(names[i]);
+        had[i] = v != NULL;
+        saved[i] = v ? v : "";
+    }
+    for (const auto &c : cases) {
+        const char *values[] = {c.xdg_config, c.xdg_data, c.home};
+        for (int i = 0; i < 3; i++)
+            values[i] ? setenv(names[i], values[i], 1) : unsetenv(names[i]);
+        char out[64];
+        int r = user_file_path(out, sizeof out, c.folder, "f");
+        if (c.expected) {
+            EXPECT_EQ(r, 0);
+            EXPECT_STREQ(out, c.expected);
+        } else {
+            EXPECT_EQ(r, -1);
+        }
+    }
+    char tiny[8];
+    EXPECT_EQ(user_file_path(tiny, sizeof tiny, USER_DATA, "f"), -1);
+    for (int i = 0; i < 3; i++)
+        had[i] ? setenv(names[i], saved[i].c_str(), 1) : unsetenv(names[i]);
+}
+
+}  // namespace

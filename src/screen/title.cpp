@@ -27,6 +27,14 @@ static const struct {
     {{87, 223, 155, 183}, DEEP_LAYOUT_FILE},
 };
 
+// Options, help and continue, in places the title picture leaves for them;
+// what each does is the game's to say, so each starts out doing nothing.
+title_button title_buttons[TITLE_BUTTON_COUNT] = {
+    {6, 76, 214, 236, SDLK_o, NULL, NULL},
+    {244, 314, 214, 236, SDLK_h, NULL, NULL},
+    {96, 224, 96, 126, SDLK_RETURN, NULL, NULL},
+};
+
 // True when the touch at (x, y) lies in the region.
 static bool touched(const touch_region &r, int x, int y)
 {
@@ -41,6 +49,37 @@ static void show(SDL_Surface *surface, SDL_Surface *picture)
     SDL_Flip(surface);
 }
 
+// Shows the title picture with the images of the buttons that work.
+static void show_title(SDL_Surface *surface, SDL_Surface *title)
+{
+    SDL_Rect at = {0, 0, 0, 0};
+    SDL_BlitSurface(title, NULL, surface, &at);
+    for (const title_button &b : title_buttons)
+        if (b.press && b.image) {
+            SDL_Rect where = {(Sint16)b.left, (Sint16)b.top, 0, 0};
+            SDL_BlitSurface(b.image, NULL, surface, &where);
+        }
+    SDL_Flip(surface);
+}
+
+// The working title button that a touch at (x, y) presses, or null.
+static title_button *button_touched(int x, int y)
+{
+    for (title_button &b : title_buttons)
+        if (b.press && b.left <= x && x <= b.right && b.top <= y && y <= b.bottom)
+            return &b;
+    return NULL;
+}
+
+// The working title button that a key presses, or null.
+static title_button *button_keyed(SDLKey key)
+{
+    for (title_button &b : title_buttons)
+        if (b.press && b.key == key)
+            return &b;
+    return NULL;
+}
+
 // Runs the title and layout-choice screens until a layout is loaded (1) or
 // the player leaves (0). Writes *one_player for the one-player choice, and
 // the table and the three variables through load_layout. A layout that
@@ -51,7 +90,7 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
 {
     SDL_Surface *title = load_image("data/title_screen.png");
     SDL_Surface *layouts = load_image("data/map_screen.png");
-    show(surface, title);
+    show_title(surface, title);
     int result = 0, state = TITLE_SCREEN;
     bool done = false;
 
@@ -65,13 +104,19 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_c &&
             (event.key.keysym.mod & KMOD_CTRL))
             break;
+        title_button *pressed = NULL;
+        if (event.type == SDL_KEYDOWN && state == TITLE_SCREEN)
+            pressed = button_keyed(event.key.keysym.sym);
         if (event.type == SDL_MOUSEBUTTONDOWN) {
             SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
             int x = event.button.x, y = event.button.y;
             if (event.button.button == SDL_BUTTON_LEFT && state == TITLE_SCREEN) {
-                if (touched(two_player_region, x, y)) {
+                // A button is pressed once the queue is enabled again below,
+                // since the screen it opens waits for events of its own.
+                pressed = button_touched(x, y);
+                if (!pressed && touched(two_player_region, x, y)) {
                     state = LAYOUT_SCREEN;
-                } else if (touched(one_player_region, x, y)) {
+                } else if (!pressed && touched(one_player_region, x, y)) {
                     *one_player = 1;
                     state = LAYOUT_SCREEN;
                 }
@@ -91,7 +136,14 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
         } else if (event.type == SDL_QUIT) {
             done = true;
         }
-        show(surface, state == TITLE_SCREEN ? title : layouts);
+        if (pressed && pressed->press(surface)) {
+            result = 1;
+            break;
+        }
+        if (state == TITLE_SCREEN)
+            show_title(surface, title);
+        else
+            show(surface, layouts);
     }
 
     SDL_FreeSurface(title);

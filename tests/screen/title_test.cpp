@@ -225,3 +225,79 @@ TEST_F(Title, MissingPicturesAreReportedAndTheRegionsStillWork)
 }
 
 }  // namespace
+
+namespace {
+
+// What the stand-in button actions saw.
+int presses = 0;
+int press_result = 0;
+int count_press(SDL_Surface *) { return presses++, press_result; }
+
+// The title's own buttons with a stand-in action on each, taken off again.
+struct TitleButtons : Title {
+    void SetUp() override
+    {
+        Title::SetUp();
+        presses = press_result = 0;
+        for (title_button &b : title_buttons)
+            b.press = count_press;
+    }
+    void TearDown() override
+    {
+        for (title_button &b : title_buttons)
+            b.press = NULL, b.image = NULL;
+        Title::TearDown();
+    }
+};
+
+TEST_F(TitleButtons, ATouchOrTheKeyPressesAButtonAndTheTitleStaysUnlessAGameIsReady)
+{
+    title_data data;
+    for (const title_button &b : title_buttons) {
+        presses = 0;
+        EXPECT_EQ(0, run({touch(b.left, b.top), touch(b.right, b.bottom), key(b.key),
+                          touch(b.left - 1, b.top), quit_event()}));
+        EXPECT_EQ(3, presses) << b.left << "," << b.top;
+        EXPECT_TRUE(nothing_loaded());
+        reset_flips();
+    }
+    // A button that has loaded a game ends the title screens with 1.
+    press_result = 1;
+    EXPECT_EQ(1, run({touch(title_buttons[TITLE_CONTINUE].left, title_buttons[TITLE_CONTINUE].top)}));
+    // On the layout choice the keys and the regions are the layouts' own.
+    press_result = 0;
+    presses = 0;
+    EXPECT_EQ(0, run({touch(150, 200), key(SDLK_o), key(SDLK_RETURN), touch(10, 220), quit_event()}));
+    EXPECT_EQ(0, presses);
+}
+
+TEST_F(TitleButtons, AButtonWithoutAnActionIsPartOfThePictureOnly)
+{
+    title_data data;
+    title_buttons[TITLE_HELP].press = NULL;
+    const title_button &help = title_buttons[TITLE_HELP];
+    EXPECT_EQ(0, run({touch(help.left, help.top), key(help.key), quit_event()}));
+    EXPECT_EQ(0, presses);
+}
+
+TEST_F(TitleButtons, AWorkingButtonsImageIsShownOverTheTitle)
+{
+    title_data data;
+    SDL_Surface *green = SDL_CreateRGBSurface(0, 20, 10, 16, 0xf800, 0x07e0, 0x001f, 0);
+    SDL_FillRect(green, NULL, SDL_MapRGB(green->format, 0, 252, 0));
+    title_button &cont = title_buttons[TITLE_CONTINUE];
+    cont.image = green;
+    feed({quit_event()});
+    title_screen(video(), pieces, &layout, &turn, &phase, &one_player);
+    Uint16 *px = (Uint16 *)video()->pixels;
+    int pitch = video()->pitch / 2;
+    EXPECT_EQ(px[cont.top * pitch + cont.left], rgb16(0, 252, 0));
+    EXPECT_EQ(px[(cont.top + 10) * pitch + cont.left], title_shown());
+    cont.press = NULL;
+    feed({quit_event()});
+    title_screen(video(), pieces, &layout, &turn, &phase, &one_player);
+    EXPECT_EQ(px[cont.top * pitch + cont.left], title_shown());
+    SDL_FreeSurface(green);
+}
+
+}  // namespace

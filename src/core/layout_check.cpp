@@ -46,7 +46,7 @@ struct byte_source {
     int line;      // line of the next new byte
     int last_line; // line of the last byte read
     int given_back, given_back_line;  // the byte given back, or EOF
-    int previous;  // the byte read before the last, to see "\r\n"
+    int previous;  // the last new byte, to see "\r\n"
     long crs;
     int first_cr_line, last_cr_line;
     bool first_cr_before_lf;
@@ -88,7 +88,7 @@ static void give_back(byte_source *s, int c, int line)
     s->given_back_line = line;
 }
 
-// The bytes of a message that names one byte of the file.
+// How a message names one byte of the file.
 static const char *describe(int c, char *buf, size_t size)
 {
     static const struct {

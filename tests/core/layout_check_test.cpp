@@ -69,6 +69,7 @@ std::string first_lines(int lines)
     return text;
 }
 
+// Writes a fixture byte for byte.
 void write_file(const char *path, const std::string &text)
 {
     std::ofstream out(path, std::ios::binary);
@@ -82,6 +83,7 @@ struct check_outcome {
     int error;  // errno after a failed check
 };
 
+// Checks a file, catching what check_layout prints.
 check_outcome run_check(const char *path)
 {
     FILE *out = tmpfile();
@@ -198,6 +200,10 @@ TEST_F(LayoutCheck, AByteThatBreaksStepIsNamedOnceWithHowFarItReaches)
           "out of step"}},
         // A missing row digit: the line feed stands in the row's place and
         // the file is a byte short at its end.
+        // Two pieces on one line: the second is read one byte late, which
+        // its blank happens to hide, and the next line is in step again.
+        {"two pieces on one line", first_lines(26) + "Y B U 7 4 Y B D 3 3\nY B R 2 2\n",
+         {"27: a blank where the line feed belongs, so the record here is read out of step"}},
         {"missing row digit", layout_with({{28, "Y B D 3 "}}),
          {"28: a line feed where the row digit (0 to 7) belongs, so every record from here on is "
           "read out of step"}},

@@ -5,7 +5,7 @@
 // square with the cursor, selecting the piece under it when there is one and
 // handing the turn over after every frame, on the classic opening. Count the
 // instructions of draw_frame alone with
-//   valgrind --tool=callgrind --toggle-collect=draw_frame build/bin/laserboard-frames
+//   valgrind --tool=callgrind --toggle-collect='draw_frame*' build/bin/laserboard-frames
 // and divide by the number of frames it prints.
 #include <SDL.h>
 #include <stdio.h>

@@ -32,6 +32,7 @@ extern "C" SDL_Surface *SDL_CreateRGBSurface(Uint32 flags, int w, int h, int dep
 
 namespace {
 
+// The image a piece of this kind and side is drawn with.
 SDL_Surface *piece_image_of(int kind, int side)
 {
     return *piece_handles[side == RED ? 0 : 1][kind - 1];
@@ -125,6 +126,7 @@ std::vector<const prepared_image *> every_copy()
     return copies;
 }
 
+// Drops every ready copy, so that each test starts with none.
 void release_every_copy()
 {
     release_prepared(&prepared_board);

@@ -6,10 +6,11 @@
 
 uint8_t hard_cells[GRID_CELLS];
 uint64_t hard_key;
+cell_set hard_men[4];
 
 // Copies the piece table into hard_cells, border first. A square shows the
 // first piece of the table on it, as piece_at finds it; a slot with no kind
-// leaves its square empty, as kind_at reads it. Sets hard_key.
+// leaves its square empty, as kind_at reads it. Sets hard_key and hard_men.
 void hard_build(const piece_record *pieces)
 {
     bool seen[GRID_CELLS] = {};
@@ -31,7 +32,26 @@ void hard_build(const piece_record *pieces)
         if (known)
             hard_cells[cell] = (uint8_t)hard_code(p.kind, side, p.facing);
     }
+    for (cell_set &men : hard_men)
+        men = cell_set{{0, 0}};
+    for (int cell = 0; cell < GRID_CELLS; cell++)
+        if (hard_cells[cell] != 0 && hard_cells[cell] != HARD_BORDER)
+            set_add(hard_men[hard_side(hard_cells[cell])], cell);
     hard_key = hard_key_of_cells();
+}
+
+// True when hard_men holds exactly the cells of each side's pieces.
+bool hard_men_agree()
+{
+    for (int cell = 0; cell < GRID_CELLS; cell++) {
+        int c = hard_cells[cell];
+        for (int side = 0; side < 4; side++) {
+            bool here = c != 0 && c != HARD_BORDER && hard_side(c) == side;
+            if (set_has(hard_men[side], cell) != here)
+                return false;
+        }
+    }
+    return true;
 }
 
 // The Zobrist key of hard_cells counted afresh, red to move.
@@ -47,47 +67,36 @@ uint64_t hard_key_of_cells()
 // returns how many. With `every_turn` the list is exactly the panel's.
 int hard_generate(int side, hard_move *list, bool every_turn)
 {
-    return hard_generate_inline(hard_cells, side, list, every_turn);
+    return (side == RED || side == BLUE) ? hard_generate_inline(side, list, every_turn) : 0;
 }
 
 // The shot of `side` on hard_cells; the cells it looked at go to `visited`
 // when it is not null. Changes nothing.
-hard_shot hard_fire(int side, beam_cells *visited)
+hard_shot hard_fire(int side, cell_set *visited)
 {
-    return visited ? hard_trace<true>(hard_cells, side, visited)
-                   : hard_trace<false>(hard_cells, side, nullptr);
+    return visited ? hard_trace<true>(side, visited) : hard_trace<false>(side, nullptr);
 }
 
 // Makes a move on hard_cells, keeping hard_key.
 void hard_play(hard_move m)
 {
-    hard_play_inline(hard_cells, hard_key, m);
+    hard_play_inline(m);
 }
 
 // Takes back a move made by hard_play.
 void hard_unplay(hard_move m)
 {
-    hard_unplay_inline(hard_cells, hard_key, m);
+    hard_unplay_inline(m);
 }
 
 // Removes the piece a shot struck; puts it back.
 void hard_remove(hard_shot s)
 {
-    hard_take(hard_cells, hard_key, s);
+    hard_take(s);
 }
 void hard_restore(hard_shot s)
 {
-    hard_put_back(hard_cells, hard_key, s);
-}
-
-// The side that has won when a shot struck what `s` names, as find_winner
-// decides it: a red pharaoh struck gives blue the game, any other pharaoh
-// red. 0 while the game goes on.
-int hard_winner_of(hard_shot s)
-{
-    if (!s.cell || hard_kind(s.code) != PHARAOH)
-        return 0;
-    return hard_side(s.code) == RED ? BLUE : RED;
+    hard_put_back(s);
 }
 
 // A move of the hard level in the normal level's terms, as the game plays it.

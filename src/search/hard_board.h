@@ -28,11 +28,18 @@ inline hard_move hard_pack(int cell, int kind) { return (hard_move)(cell | kind 
 inline int hard_from(hard_move m) { return m & 127; }
 inline int hard_move_kind(hard_move m) { return m >> 7; }
 
-// The cells a beam has visited, one bit per cell.
-struct beam_cells {
+// A set of cells, one bit per cell: the cells a beam looks at, or the
+// cells a side's pieces stand on.
+struct cell_set {
     uint64_t bits[2];
 };
-inline bool beam_has(const beam_cells &b, int cell) { return (b.bits[cell >> 6] >> (cell & 63)) & 1; }
+inline bool set_has(const cell_set &b, int cell) { return (b.bits[cell >> 6] >> (cell & 63)) & 1; }
+inline void set_add(cell_set &b, int cell) { b.bits[cell >> 6] |= 1ull << (cell & 63); }
+inline void set_flip(cell_set &b, int cell) { b.bits[cell >> 6] ^= 1ull << (cell & 63); }
+inline bool sets_meet(const cell_set &a, const cell_set &b)
+{
+    return ((a.bits[0] & b.bits[0]) | (a.bits[1] & b.bits[1])) != 0;
+}
 
 // What one shot struck: the cell (0 when nothing) and the code that stood there.
 struct hard_shot {
@@ -40,16 +47,27 @@ struct hard_shot {
     uint8_t code;
 };
 
+// The side that has won when a shot struck what `s` names, as find_winner
+// decides it: a red pharaoh struck gives blue the game, any other pharaoh
+// red. 0 while the game goes on.
+inline int hard_winner_of(hard_shot s)
+{
+    if (!s.cell || hard_kind(s.code) != PHARAOH)
+        return 0;
+    return hard_side(s.code) == RED ? BLUE : RED;
+}
+
 extern uint8_t hard_cells[GRID_CELLS];  // the board the hard level searches
 extern uint64_t hard_key;               // Zobrist key of hard_cells
+extern cell_set hard_men[4];            // where each side's pieces stand (0: no side)
 
 void hard_build(const piece_record *pieces);
 uint64_t hard_key_of_cells();
+bool hard_men_agree();
 int hard_generate(int side, hard_move *list, bool every_turn);
-hard_shot hard_fire(int side, beam_cells *visited);
+hard_shot hard_fire(int side, cell_set *visited);
 void hard_play(hard_move m);
 void hard_unplay(hard_move m);
 void hard_remove(hard_shot s);
 void hard_restore(hard_shot s);
-int hard_winner_of(hard_shot s);
 search_move hard_to_search_move(hard_move m);

@@ -59,19 +59,13 @@ struct move_set {
 // other side's pharaoh, or -1.
 static int moves_and_shots(int side, move_set &set)
 {
-    beam_cells seen;
-    hard_shot now = hard_trace<true>(hard_cells, side, &seen);
-    set.count = hard_generate_inline(hard_cells, side, set.move, false);
-    uint64_t scratch = 0;
+    beam_record beam;
+    hard_shot now = hard_record(side, beam);
+    set.count = hard_generate_inline(side, set.move, false);
     for (int i = 0; i < set.count; i++) {
         hard_move m = set.move[i];
-        hard_shot s = now;
-        set.touched[i] = hard_touches(m, seen);
-        if (set.touched[i]) {
-            hard_play_inline(hard_cells, scratch, m);
-            s = hard_trace<false>(hard_cells, side, nullptr);
-            hard_unplay_inline(hard_cells, scratch, m);
-        }
+        set.touched[i] = hard_touches(m, beam.seen);
+        hard_shot s = set.touched[i] ? hard_shot_after(m, side, beam) : now;
         set.shot[i] = s;
         if (hard_winner_of(s) == side)
             return i;
@@ -139,7 +133,14 @@ static int quiesce(int ply, int alpha, int beta, int side, int qply)
 {
     if (out_of_nodes())
         return 0;
-    int stand = hard_evaluate(side);
+    // The threats against the pharaoh cost the most to find; they are
+    // looked for only when they can decide whether standing still will do.
+    int pharaoh;
+    int stand = hard_calm_value(side, &pharaoh);
+    if (stand - HARD_MAX_THREAT_COST >= beta)
+        return stand - HARD_MAX_THREAT_COST;
+    if (stand > alpha)
+        stand -= hard_threat_cost(side, pharaoh);
     if (stand >= beta || qply >= QUIESCE_PLIES || ply >= MAX_PLY - 1)
         return stand;
     move_set set;
@@ -160,11 +161,11 @@ static int quiesce(int ply, int alpha, int beta, int side, int qply)
         pick(set, n);
         if (set.order[n] == LOSES)
             break;
-        hard_play_inline(hard_cells, hard_key, set.move[n]);
-        hard_take(hard_cells, hard_key, set.shot[n]);
+        hard_play_inline(set.move[n]);
+        hard_take(set.shot[n]);
         int v = -quiesce(ply + 1, -beta, -alpha, other, qply + 1);
-        hard_put_back(hard_cells, hard_key, set.shot[n]);
-        hard_unplay_inline(hard_cells, hard_key, set.move[n]);
+        hard_put_back(set.shot[n]);
+        hard_unplay_inline(set.move[n]);
         if (stopped)
             return 0;
         if (v > best) {
@@ -265,8 +266,8 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
             break;
         hard_move m = set.move[n];
         hard_shot s = set.shot[n];
-        hard_play_inline(hard_cells, hard_key, m);
-        hard_take(hard_cells, hard_key, s);
+        hard_play_inline(m);
+        hard_take(s);
         int v;
         if (searched == 0) {
             v = -search(depth - 1, ply + 1, -beta, -alpha, other, pv);
@@ -279,8 +280,8 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
             if (!stopped && pv && v > alpha && v < beta)
                 v = -search(depth - 1, ply + 1, -beta, -alpha, other, true);
         }
-        hard_put_back(hard_cells, hard_key, s);
-        hard_unplay_inline(hard_cells, hard_key, m);
+        hard_put_back(s);
+        hard_unplay_inline(m);
         if (stopped)
             return 0;
         searched++;
@@ -325,8 +326,8 @@ static int search_root(move_set &root, int depth, int *score)
     for (int n = 0; n < root.count; n++) {
         hard_move m = root.move[n];
         hard_shot s = root.shot[n];
-        hard_play_inline(hard_cells, hard_key, m);
-        hard_take(hard_cells, hard_key, s);
+        hard_play_inline(m);
+        hard_take(s);
         int v;
         if (n == 0) {
             v = -search(depth - 1, 1, -beta, -alpha, BLUE, true);
@@ -335,8 +336,8 @@ static int search_root(move_set &root, int depth, int *score)
             if (!stopped && v > alpha)
                 v = -search(depth - 1, 1, -beta, -alpha, BLUE, true);
         }
-        hard_put_back(hard_cells, hard_key, s);
-        hard_unplay_inline(hard_cells, hard_key, m);
+        hard_put_back(s);
+        hard_unplay_inline(m);
         if (stopped)
             break;
         if (v > alpha) {

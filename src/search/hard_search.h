@@ -8,7 +8,7 @@
 #include "core/state.h"
 #include "search/board.h"
 
-#define HARD_NODE_BUDGET 400000  // positions per move: the same move on every machine
+#define HARD_NODE_BUDGET 150000  // positions per move: the same move on every machine
 #define HARD_TABLE_BITS 19       // 2^19 entries of 16 bytes: 8 MiB
 
 extern int64_t hard_nodes;       // positions the hard level has visited, all moves

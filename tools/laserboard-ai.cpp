@@ -365,22 +365,50 @@ static void turn_position_round()
     }
 }
 
+// True when red may play `m` in game_pieces by the command panel's rules;
+// NO_MOVE only when red has no move at all.
+static bool panel_allows(const search_move &m)
+{
+    int saved_phase = game_phase;
+    game_phase = MOVE;
+    bool allowed = false, any = false;
+    int piece = m.kind >= 0 && m.kind <= 9 ? piece_at(m.row - 1, 8 - m.col) : -1;
+    for (int i = 0; i < NUM_PIECES; i++) {
+        const piece_record &p = game_pieces[i];
+        if (p.x < 0 || p.side != RED || piece_at(p.x, p.y) != i)
+            continue;
+        update_panel(i);
+        for (int b = 0; b < NUM_BUTTONS; b++)
+            if (command_buttons[b].state == BUTTON_ON) {
+                any = true;
+                allowed = allowed || (i == piece && command_buttons[b].kind == m.kind);
+            }
+    }
+    reset_panel();
+    game_phase = saved_phase;
+    return m.row == NO_MOVE ? !any : allowed;
+}
+
 // Plays one ply of a match: `side`'s move chosen at `level` and its laser
 // fired, as the computer's turn plays red's. The levels always play red, so
 // blue's move is chosen on the position turned round. Changes game_pieces.
-static void play_match_ply(int side, int level, unsigned seed)
+// False, with nothing played, for a move the panel would not allow.
+static bool play_match_ply(int side, int level, unsigned seed, search_move *m)
 {
     if (side == BLUE)
         turn_position_round();
-    search_move m;
     int score;
-    think(&m, seed, level, &score);
-    play_search_move(&m);
-    player_turn = RED;
-    fire_laser();
-    clear_beam();
+    think(m, seed, level, &score);
+    bool allowed = panel_allows(*m);
+    if (allowed) {
+        play_search_move(m);
+        player_turn = RED;
+        fire_laser();
+        clear_beam();
+    }
     if (side == BLUE)
         turn_position_round();
+    return allowed;
 }
 
 // The seed of one move of a match: every move of every game its own.
@@ -389,8 +417,9 @@ static unsigned match_move_seed(unsigned game_seed, int ply)
     return game_seed * 2654435761u + (unsigned)ply * 40503u + 1u;
 }
 
-// One game of a match from `path`, blue first: the winning side, or 0 for
-// a draw after `plies` plies. *played is set to the plies played.
+// One game of a match from `path`, blue first: the winning side, 0 for a
+// draw after `plies` plies, or -1 after saying that a level chose a move
+// the panel does not allow. *played is set to the plies played.
 static int play_match_game(const char *path, int blue_level, int red_level, unsigned seed,
                            int plies, int *played)
 {
@@ -399,17 +428,24 @@ static int play_match_game(const char *path, int blue_level, int red_level, unsi
     clear_beam();
     selected_piece = -1;
     game_phase = MOVE;
+    *played = 0;
     int side = BLUE;
     for (int ply = 0; ply < plies; ply++) {
-        play_match_ply(side, side == BLUE ? blue_level : red_level, match_move_seed(seed, ply));
-        int winner = find_winner();
-        if (winner != -1) {
-            *played = ply + 1;
-            return winner;
+        int level = side == BLUE ? blue_level : red_level;
+        search_move m;
+        *played = ply + 1;
+        if (!play_match_ply(side, level, match_move_seed(seed, ply), &m)) {
+            fprintf(stderr,
+                    "laserboard-ai: %s seed %u ply %d: %s chose %d %d %d %d, which the panel "
+                    "does not allow\n",
+                    path, seed, ply + 1, level_name(level), m.row, m.col, m.code, m.kind);
+            return -1;
         }
+        int winner = find_winner();
+        if (winner != -1)
+            return winner;
         side = side == BLUE ? RED : BLUE;
     }
-    *played = plies;
     return 0;
 }
 
@@ -484,6 +520,8 @@ static int command_match(int argc, char **argv)
         int blue = a_blue ? level_a : level_b, red = a_blue ? level_b : level_a;
         int played;
         int winner = play_match_game(path, blue, red, game_seed, (int)plies, &played);
+        if (winner < 0)
+            return 1;
         bool a_won = winner == (a_blue ? BLUE : RED);
         points += winner == 0 ? 0.5 : a_won ? 1.0 : 0.0;
         printf("game %lu %s seed %u: blue %s, red %s: ", g + 1, path, game_seed, level_name(blue),

@@ -248,3 +248,158 @@ TEST(HardEvaluation, ThreatsAreTheMovesThatStrikeThePharaoh)
 }
 
 }  // namespace
+
+namespace {
+
+// The moves the panel allows red in `pieces`, as square moves.
+std::set<square_move> red_panel_moves(const piece_record *pieces)
+{
+    memcpy(game_pieces, pieces, sizeof game_pieces);
+    std::set<square_move> moves;
+    for (const panel_move &m : panel_moves(RED))
+        moves.insert(m.move);
+    return moves;
+}
+
+TEST(HardSearch, PlaysOnlyPanelMovesAndLeavesItsBoardAsBuilt)
+{
+    int played = 0;
+    for (const position &p : positions()) {
+        std::set<square_move> allowed = red_panel_moves(p.pieces);
+        piece_record pieces[NUM_PIECES];
+        memcpy(pieces, p.pieces, sizeof pieces);
+        search_move m;
+        int64_t before = hard_nodes;
+        choose_hard_move(&m, pieces, 2000);
+        EXPECT_LE(hard_nodes - before, 2000) << p.name << ": the budget is a limit";
+        EXPECT_EQ(memcmp(pieces, p.pieces, sizeof pieces), 0) << p.name << ": the pieces changed";
+        uint8_t searched[GRID_CELLS];
+        memcpy(searched, hard_cells, sizeof searched);
+        uint64_t key = hard_key;
+        EXPECT_TRUE(hard_men_agree()) << p.name;
+        hard_build(pieces);
+        EXPECT_EQ(memcmp(searched, hard_cells, sizeof searched), 0) << p.name << ": board not as built";
+        EXPECT_EQ(key, hard_key) << p.name << ": the key drifted";
+        if (allowed.empty()) {
+            EXPECT_EQ(m.row, NO_MOVE) << p.name;
+            continue;
+        }
+        square_move got{m.row - 1, 8 - m.col, m.kind};
+        EXPECT_EQ(allowed.count(got), 1u) << p.name << ": (" << m.row - 1 << ", " << 8 - m.col
+                                          << ") kind " << m.kind << " is not allowed";
+        EXPECT_EQ(m.code, piece_code(pieces[piece_at(m.row - 1, 8 - m.col)].kind,
+                                     pieces[piece_at(m.row - 1, 8 - m.col)].side,
+                                     pieces[piece_at(m.row - 1, 8 - m.col)].facing))
+            << p.name << ": the move names the piece's code";
+        played++;
+    }
+    EXPECT_GT(played, 50);
+}
+
+TEST(HardSearch, AMoveDependsOnlyOnItsPosition)
+{
+    // Whatever was searched before, the table and the killers start empty:
+    // the same position gives the same move, nodes and score every time.
+    const std::vector<position> &all = positions();
+    for (size_t i = 0; i + 1 < all.size(); i += 7) {
+        search_move first, second;
+        int64_t n0 = hard_nodes;
+        choose_hard_move(&first, all[i].pieces, 3000);
+        int64_t nodes = hard_nodes - n0;
+        int score = hard_root_score;
+        search_move other;
+        choose_hard_move(&other, all[i + 1].pieces, 3000);
+        n0 = hard_nodes;
+        choose_hard_move(&second, all[i].pieces, 3000);
+        EXPECT_EQ(hard_nodes - n0, nodes) << all[i].name;
+        EXPECT_EQ(hard_root_score, score) << all[i].name;
+        EXPECT_EQ(memcmp(&first, &second, sizeof first), 0) << all[i].name;
+    }
+}
+
+// A position from a table of pieces {kind, side, facing, x, y}.
+void set_up(piece_record *pieces, std::initializer_list<piece_record> list)
+{
+    clear_pieces(pieces);
+    int i = 0;
+    for (const piece_record &p : list)
+        pieces[i++] = piece_record{p.x, p.y, p.kind, p.side, p.facing};
+}
+
+TEST(HardSearch, TakesAWinAtOnceAndParriesAThreat)
+{
+    // Red's beam runs right along row 0 and a red pyramid facing UP on
+    // (5, 0) turns it down column 5 onto blue's pharaoh on (5, 3): every red
+    // move that leaves the beam alone wins, and the search plays one.
+    piece_record pieces[NUM_PIECES];
+    set_up(pieces, {{0, 0, SPHYNX, RED, RIGHT}, {9, 7, SPHYNX, BLUE, LEFT},
+                    {0, 7, PHARAOH, RED, UP}, {5, 3, PHARAOH, BLUE, UP},
+                    {5, 0, PYRAMID, RED, UP}});
+    search_move m;
+    choose_hard_move(&m, pieces, 5000);
+    memcpy(game_pieces, pieces, sizeof game_pieces);
+    layout_panel(325, 60);
+    play_search_move(&m);
+    player_turn = RED;
+    clear_beam();
+    fire_laser();
+    clear_beam();
+    EXPECT_EQ(find_winner(), RED) << "move " << m.row << " " << m.col << " " << m.kind;
+    EXPECT_GE(hard_root_score, 29000);
+
+    // Blue's sphynx on (9, 7) fires UP along column 9 and strikes its own
+    // pyramid on (9, 2) facing RIGHT; turned to face UP, the pyramid would
+    // send the beam LEFT along row 2 onto red's pharaoh on (2, 2). Red must
+    // not leave its pharaoh open to that one blue move.
+    set_up(pieces, {{0, 0, SPHYNX, RED, DOWN}, {9, 7, SPHYNX, BLUE, UP},
+                    {2, 2, PHARAOH, RED, UP}, {5, 6, PHARAOH, BLUE, UP},
+                    {9, 2, PYRAMID, BLUE, RIGHT}, {4, 5, ANUBIS, RED, UP}});
+    hard_build(pieces);
+    ASSERT_EQ(hard_threats(BLUE, 10 * 3 + 6, 9), 1) << "the pyramid's counter-clockwise turn strikes";
+    choose_hard_move(&m, pieces, 20000);
+    memcpy(game_pieces, pieces, sizeof game_pieces);
+    play_search_move(&m);
+    player_turn = RED;
+    fire_laser();
+    clear_beam();
+    hard_build(game_pieces);
+    int pharaoh = 0;
+    for (int cell = 0; cell < GRID_CELLS; cell++)
+        if (hard_cells[cell] == hard_code(PHARAOH, RED, UP))
+            pharaoh = cell;
+    ASSERT_NE(pharaoh, 0) << "red's pharaoh stands";
+    EXPECT_EQ(hard_threats(BLUE, pharaoh, 9), 0) << "move " << m.row << " " << m.col << " " << m.kind;
+}
+
+TEST(Levels, NormalIsChooseMoveAndHardIsTheHardSearch)
+{
+    unsigned (*saved)() = search_seed_source;
+    search_seed_source = [] { return 4242u; };
+    for (size_t i = 0; i < positions().size(); i += 37) {
+        const position &p = positions()[i];
+        search_move a, b;
+        int64_t n0 = search_nodes;
+        choose_move(&a, p.pieces);
+        int64_t nodes = search_nodes - n0;
+        int after = rand();
+        n0 = search_nodes;
+        choose_move_at_level(&b, p.pieces, LEVEL_NORMAL);
+        EXPECT_EQ(search_nodes - n0, nodes) << p.name;
+        EXPECT_EQ(rand(), after) << p.name << ": as many random amounts";
+        EXPECT_EQ(memcmp(&a, &b, sizeof a), 0) << p.name;
+
+        if (i != 0)
+            continue;  // the hard level's whole budget is slow under the sanitizers: once is enough
+        int64_t h0 = hard_nodes;
+        choose_hard_move(&a, p.pieces, HARD_NODE_BUDGET);
+        nodes = hard_nodes - h0;
+        EXPECT_LE(nodes, HARD_NODE_BUDGET) << p.name;
+        h0 = hard_nodes;
+        choose_move_at_level(&b, p.pieces, LEVEL_HARD);
+        EXPECT_EQ(hard_nodes - h0, nodes) << p.name;
+        EXPECT_EQ(memcmp(&a, &b, sizeof a), 0) << p.name;
+    }
+    search_seed_source = saved;
+}
+
+}  // namespace

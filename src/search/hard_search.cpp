@@ -51,7 +51,9 @@ struct move_set {
     int32_t order[HARD_MAX_MOVES];
 };
 
-#define LOSES (-(1 << 30))  // order of a move that strikes the mover's own pharaoh
+// The order of a move that is not searched: one that strikes the mover's own
+// pharaoh, and in the quiescence search one that strikes no enemy piece.
+#define SKIPPED (-(1 << 30))
 
 // Fills `set` with every move of `side` and the shot after it. Only the moves
 // that touch a cell of the present beam need a shot of their own; the others
@@ -154,12 +156,12 @@ static int quiesce(int ply, int alpha, int beta, int side, int qply)
         bool keep = v > 0 && hard_kind(set.shot[i].code) != PHARAOH;
         if (keep && !set.touched[i])
             keep = untouched++ < 2;
-        set.order[i] = keep ? v : LOSES;
+        set.order[i] = keep ? v : SKIPPED;
     }
     int best = stand, other = side == RED ? BLUE : RED;
     for (int n = 0; n < set.count; n++) {
         pick(set, n);
-        if (set.order[n] == LOSES)
+        if (set.order[n] == SKIPPED)
             break;
         hard_play_inline(set.move[n]);
         hard_take(set.shot[n]);
@@ -192,7 +194,7 @@ static void order_moves(move_set &set, int side, int ply, hard_move table_move)
         int v = victim(side, s);
         int o;
         if (hard_winner_of(s) != 0)
-            o = LOSES;  // a winning shot has already returned
+            o = SKIPPED;  // a winning shot has already returned
         else if (m == table_move)
             o = 1 << 29;
         else if (v > 0)
@@ -262,7 +264,7 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
     hard_move best_move = 0;
     for (int n = 0; n < set.count; n++) {
         pick(set, n);
-        if (set.order[n] == LOSES)
+        if (set.order[n] == SKIPPED)
             break;
         hard_move m = set.move[n];
         hard_shot s = set.shot[n];
@@ -380,7 +382,7 @@ search_move *choose_hard_move(search_move *out, const piece_record *pieces, int6
     int kept = 0;
     for (int n = 0; n < root.count; n++) {
         pick(root, n);
-        if (root.order[n] != LOSES)
+        if (root.order[n] != SKIPPED)
             kept = n + 1;
     }
     if (kept == 0) {

@@ -3,6 +3,7 @@
 #include "core/state.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
+#include "screen/marks.h"
 
 // The image of each piece kind (1-5) for red, then for blue.
 static SDL_Surface **const piece_images[2][5] = {
@@ -105,6 +106,8 @@ int draw_frame(SDL_Surface *surface)
         SDL_BlitSurface(cover, NULL, surface, &piece_loc);
     }
     draw_pieces(surface);
+    // Over the pieces, under the cursor; with nothing marked this draws nothing.
+    draw_move_marks(surface);
     reset_panel();
     if (selected_piece != -1)
         update_panel(selected_piece);

@@ -12,6 +12,7 @@ GAME_PID=""
 XVFB_PID=""
 WIN=""
 GAME_WRAPPER=()        # a program to run the game under, such as valgrind
+GAME_ARGS=()           # the game's command line
 PRELOAD_SLOW_BEAM=1    # 0: start the game without the beam-slowing library
 PATIENCE=${PATIENCE:-5}  # seconds to wait for a screen to appear
 
@@ -44,6 +45,11 @@ e2e_init() {
   trap e2e_cleanup EXIT
   PLAY="$WORK/play"
   mkdir -p "$PLAY"
+  # The player's options and saved game live in folders of the test's own,
+  # so the machine user's files never change what a test sees.
+  XDG_CONFIG_HOME=$(mktemp -d "$WORK/config-XXXXXX")
+  XDG_DATA_HOME=$(mktemp -d "$WORK/data-XXXXXX")
+  export XDG_CONFIG_HOME XDG_DATA_HOME
   cp -r "$REPO/data" "$PLAY/data"
   gcc -shared -fPIC -O1 -o "$WORK/slow_beam.so" "$E2E_DIR/slow_beam.c" -ldl ||
     fail "cannot build the beam-slowing library"
@@ -76,7 +82,7 @@ launch_game() {
     local settings=(SDL_VIDEODRIVER=x11 LASERBOARD_SLOW_BEAM="$WORK/slow")
     [ "$PRELOAD_SLOW_BEAM" = 1 ] && settings+=(LD_PRELOAD="$WORK/slow_beam.so")
     (cd "$PLAY" && exec env "${settings[@]}" "${GAME_WRAPPER[@]}" "$GAME_BIN/laserboard" \
-       >"$WORK/out" 2>"$WORK/err") &
+       "${GAME_ARGS[@]}" >"$WORK/out" 2>"$WORK/err") &
     GAME_PID=$!
     WIN=""
     for i in $(seq $((PATIENCE * 20))); do

@@ -33,7 +33,9 @@ def expected_files():
         files[name + ".png"] = (60, 30)
     files.update({"board.png": (300, 240), "target.png": (31, 31), "cover.png": (29, 29),
                   "title_screen.png": (320, 240), "map_screen.png": (320, 240),
-                  "popup_box.png": (300, 200)})
+                  "popup_box.png": (300, 200), "options_screen.png": (320, 240),
+                  "option_row.png": (288, 22), "option_on.png": (72, 18),
+                  "option_off.png": (72, 18)})
     return files
 
 

@@ -12,7 +12,6 @@ GAME_PID=""
 XVFB_PID=""
 WIN=""
 GAME_WRAPPER=()        # a program to run the game under, such as valgrind
-GAME_ARGS=()           # the game's command line
 PRELOAD_SLOW_BEAM=1    # 0: start the game without the beam-slowing library
 PATIENCE=${PATIENCE:-5}  # seconds to wait for a screen to appear
 
@@ -70,8 +69,9 @@ start_x() {
   export DISPLAY
 }
 
-# launch_game: starts the game in $PLAY with its output in
-# $WORK/out and $WORK/err, and waits for its window ($WIN) to show the title.
+# launch_game [ARG...]: starts the game in $PLAY with its output in
+# $WORK/out and $WORK/err, and waits for its window ($WIN) to show the title
+# ($TITLE_PICTURE when set, else the one in $PLAY/data).
 # Xvfb refuses a share of fresh connections, so a launch that cannot open the
 # display is retried.
 launch_game() {
@@ -81,8 +81,8 @@ launch_game() {
     : >"$WORK/err"
     local settings=(SDL_VIDEODRIVER=x11 LASERBOARD_SLOW_BEAM="$WORK/slow")
     [ "$PRELOAD_SLOW_BEAM" = 1 ] && settings+=(LD_PRELOAD="$WORK/slow_beam.so")
-    (cd "$PLAY" && exec env "${settings[@]}" "${GAME_WRAPPER[@]}" "$GAME_BIN/laserboard" \
-       "${GAME_ARGS[@]}" >"$WORK/out" 2>"$WORK/err") &
+    (cd "$PLAY" && exec env "${settings[@]}" "${GAME_WRAPPER[@]}" "$GAME_BIN/laserboard" "$@" \
+       >"$WORK/out" 2>"$WORK/err") &
     GAME_PID=$!
     WIN=""
     for i in $(seq $((PATIENCE * 20))); do
@@ -91,7 +91,7 @@ launch_game() {
       kill -0 "$GAME_PID" 2>/dev/null || break
       sleep 0.05
     done
-    if [ -n "$WIN" ] && wait_for_quietly "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0; then
+    if [ -n "$WIN" ] && wait_for_quietly "$PATIENCE" holds shows "$WORK/now.png" "${TITLE_PICTURE:-$PLAY/data/title_screen.png}" 0 0; then
       focus
       return 0
     fi

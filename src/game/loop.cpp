@@ -16,6 +16,9 @@
 #include "screen/beam.h"
 #include "screen/popup.h"
 #include "screen/title.h"
+#include "game/history.h"
+#include "game/options.h"
+#include "game/resume.h"
 #include "game/turn.h"
 
 SDL_Surface *screen = NULL;  // the video surface every frame is drawn on
@@ -92,8 +95,11 @@ void step_cursor(int direction)
 // allows it, then select the piece standing there if it is the mover's.
 void confirm_cursor()
 {
-    if (selected_piece != -1 && move_to_cursor())
-        finish_turn();
+    if (selected_piece != -1) {
+        note_turn_start(0);
+        if (move_to_cursor())
+            finish_turn();
+    }
     // After a move in two-player play the piece under the cursor belongs to
     // the side that has just moved, so it stays unselected; after the
     // computer's reply it is the human's again and is picked up once more.
@@ -108,11 +114,26 @@ void confirm_cursor()
 // (1), finished as a turn when the panel allows it.
 static void turn_selected(int clockwise)
 {
-    if (selected_piece != -1 && rotate_selected(clockwise))
+    if (selected_piece == -1)
+        return;
+    note_turn_start(0);
+    if (rotate_selected(clockwise))
         finish_turn();
 }
 
-// A key press: the arrows, Return, l and r; Ctrl+C ends the program.
+// Takes the last turn back when the player has the undo option on; the
+// saved game follows, so a resumed game starts where the player left it.
+// The caller redraws.
+static void undo_turn()
+{
+    if (!option_value[OPTION_UNDO] || !take_back_turn())
+        return;
+    if (option_value[OPTION_RESUME])
+        save_resume_game();
+}
+
+// A key press: the arrows, Return, l and r, and u or Backspace when undo is
+// on; Ctrl+C ends the program.
 static int handle_key(const SDL_KeyboardEvent &key)
 {
     if (key.keysym.sym == SDLK_c && (key.keysym.mod & KMOD_CTRL))
@@ -138,6 +159,10 @@ static int handle_key(const SDL_KeyboardEvent &key)
         break;
     case SDLK_r:
         turn_selected(1);
+        break;
+    case SDLK_u:
+    case SDLK_BACKSPACE:
+        undo_turn();
         break;
     default:
         break;
@@ -185,7 +210,8 @@ static void handle_stick(const SDL_JoyAxisEvent &axis)
     }
 }
 
-// A joystick button: 0-3 confirm, 4 and 5 turn, 6 leaves the game at once.
+// A joystick button: 0-3 confirm, 4 and 5 turn, 6 leaves the game at once,
+// 7 takes a turn back when undo is on.
 static void handle_button(const SDL_JoyButtonEvent &button)
 {
     switch (button.button) {
@@ -203,6 +229,13 @@ static void handle_button(const SDL_JoyButtonEvent &button)
         break;
     case 6:
         exit(0);
+    case 7:
+        // A button press draws only what it changes.
+        if (option_value[OPTION_UNDO]) {
+            undo_turn();
+            draw_frame(screen);
+        }
+        break;
     default:
         break;
     }
@@ -272,6 +305,7 @@ int winner_check()
     const char *path = layout_file(layout_type);
     if (path && load_layout(path, game_pieces, &layout_type, &player_turn, &game_phase) == 0)
         check_layout(path, stderr);
+    begin_new_game();
     draw_frame(screen);
     return 0;
 }

@@ -44,6 +44,11 @@ e2e_init() {
   trap e2e_cleanup EXIT
   PLAY="$WORK/play"
   mkdir -p "$PLAY"
+  # The player's options and saved game live in folders of the test's own,
+  # so the machine user's files never change what a test sees.
+  XDG_CONFIG_HOME=$(mktemp -d "$WORK/config-XXXXXX")
+  XDG_DATA_HOME=$(mktemp -d "$WORK/data-XXXXXX")
+  export XDG_CONFIG_HOME XDG_DATA_HOME
   cp -r "$REPO/data" "$PLAY/data"
   gcc -shared -fPIC -O1 -o "$WORK/slow_beam.so" "$E2E_DIR/slow_beam.c" -ldl ||
     fail "cannot build the beam-slowing library"

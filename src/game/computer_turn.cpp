@@ -2,15 +2,17 @@
 // table like a human move, and the turn finished as a human turn is.
 #include "core/state.h"
 #include "game/history.h"
+#include "game/options.h"
 #include "game/turn.h"
+#include "search/level.h"
 #include "search/search.h"
 
-// Red's move at the strength the player chose (option_value[OPTION_LEVEL]).
-// The hard search does not exist yet, so until it does both levels play the
-// normal one; this is the one place that will ask for it.
+// Red's move at the strength the player chose (option_value[OPTION_LEVEL],
+// whose values are the search's levels).
 static search_move *choose_computer_move(search_move *out)
 {
-    return choose_move(out, game_pieces);
+    int level = option_value[OPTION_LEVEL] == 1 ? LEVEL_HARD : LEVEL_NORMAL;
+    return choose_move_at_level(out, game_pieces, level);
 }
 
 // Chooses and plays red's move, fires red's laser and hands the turn to

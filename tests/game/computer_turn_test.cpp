@@ -12,6 +12,8 @@
 #include "rules/panel.h"
 #include "screen/assets.h"
 #include "search/movegen.h"
+#include "game/options.h"
+#include "search/level.h"
 #include "search/search.h"
 #include "search/search_fixture.h"
 
@@ -96,6 +98,32 @@ TEST_F(ComputerTurn, PlaysTheChosenMoveFiresRedsLaserAndHandsOver)
         for (int i = 0; i < BEAM_POINTS; i++)
             EXPECT_EQ(segments_x[i], -1) << path << ": the beam was drawn and cleared";
     }
+}
+
+TEST_F(ComputerTurn, TheLevelOptionChoosesWhichSearchPlays)
+{
+    // A position where the two levels choose different moves shows which
+    // one played.
+    const char *path = "tests/search/positions/classic_25.txt";
+    piece_record start[NUM_PIECES], after[2][NUM_PIECES];
+    for (int level : {LEVEL_NORMAL, LEVEL_HARD}) {
+        ASSERT_EQ(load_layout(path, game_pieces, &layout_type, &player_turn, &game_phase), 0);
+        player_turn = RED;
+        memcpy(start, game_pieces, sizeof start);
+        search_move m;
+        choose_move_at_level(&m, game_pieces, level);
+        play_computer_reply(&m);
+        memcpy(after[level], game_pieces, sizeof after[level]);
+
+        memcpy(game_pieces, start, sizeof start);
+        player_turn = RED;
+        option_value[OPTION_LEVEL] = level == LEVEL_HARD ? 1 : 0;
+        computer_turn();
+        option_value[OPTION_LEVEL] = 0;
+        EXPECT_EQ(memcmp(game_pieces, after[level], sizeof after[level]), 0) << "level " << level;
+    }
+    EXPECT_NE(memcmp(after[LEVEL_NORMAL], after[LEVEL_HARD], sizeof after[0]), 0)
+        << "pick a position where the levels differ";
 }
 
 TEST_F(ComputerTurn, TheMovedPieceIsTheOneOnTheChosenSquare)

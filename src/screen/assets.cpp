@@ -107,8 +107,14 @@ SDL_Surface *load_image(const char *path)
 // copies and `cursor`.
 int load_assets()
 {
-    for (const auto &image : game_images)
+    // The game loads once; a second load (the tests start several games in
+    // one program) lets go of the first set instead of losing it.
+    for (const auto &image : game_images) {
+        SDL_FreeSurface(*image.handle);
         *image.handle = load_image(image.path);
+    }
+    SDL_FreeSurface(cover);
+    SDL_FreeSurface(cursor_image);
     // The highlight is optional decoration: a missing one is not worth a line.
     cover = IMG_Load("data/cover.png");
     cursor_image = load_image("data/target.png");
@@ -127,6 +133,8 @@ int open_font()
         printf("Unable to initialize SDL_ttf: %s \n", SDL_GetError());
         exit(1);
     }
+    if (font)
+        TTF_CloseFont(font);
     font = TTF_OpenFont("data/fonts/FreeSansBold.ttf", 25);
     if (!font) {
         printf("Unable to load font: FreeSansBold.ttf %s \n", SDL_GetError());

@@ -2,6 +2,8 @@
 // table like a human move, and the turn finished as a human turn is.
 #include "core/state.h"
 #include "game/turn.h"
+#include "rules/panel.h"
+#include "screen/sound.h"
 #include "search/search.h"
 
 // Chooses and plays red's move, fires red's laser and hands the turn to
@@ -11,6 +13,7 @@ int computer_turn()
     search_move m;
     choose_move(&m, game_pieces);
     play_search_move(&m);
+    play_sound(m.kind == CLOCKWISE || m.kind == COUNTERCLOCK ? SOUND_TURN : SOUND_STEP);
     end_turn(TURN_DRAW_BEFORE_HANDOVER);
     return 1;
 }

@@ -14,6 +14,7 @@
 #include "screen/assets.h"
 #include "screen/beam.h"
 #include "screen/popup.h"
+#include "screen/sound.h"
 #include "screen/title.h"
 #include "game/turn.h"
 
@@ -91,8 +92,10 @@ void step_cursor(int direction)
 // allows it, then select the piece standing there if it is the mover's.
 void confirm_cursor()
 {
-    if (selected_piece != -1 && move_to_cursor())
+    if (selected_piece != -1 && move_to_cursor()) {
+        play_sound(SOUND_STEP);
         finish_turn();
+    }
     // After a move in two-player play the piece under the cursor belongs to
     // the side that has just moved, so it stays unselected; after the
     // computer's reply it is the human's again and is picked up once more.
@@ -107,8 +110,10 @@ void confirm_cursor()
 // (1), finished as a turn when the panel allows it.
 static void turn_selected(int clockwise)
 {
-    if (selected_piece != -1 && rotate_selected(clockwise))
+    if (selected_piece != -1 && rotate_selected(clockwise)) {
+        play_sound(SOUND_TURN);
         finish_turn();
+    }
 }
 
 // A key press: the arrows, Return, l and r; Ctrl+C ends the program.
@@ -259,8 +264,10 @@ int winner_check()
     int w = find_winner();
     if (w != 1 && w != 2)
         return 0;
+    play_sound(SOUND_POPUP);
     popup(screen, w == 1 ? "RED WINS!" : "BLUE WINS!", " ", 1);
     draw_frame(screen);
+    play_sound(SOUND_POPUP);
     if (popup(screen, "Play again?", " ", 3) == 0) {
         SDL_Flip(screen);
         say_goodbye();

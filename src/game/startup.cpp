@@ -8,7 +8,9 @@
 #include "core/state.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
+#include "game/options.h"
 #include "screen/assets.h"
+#include "screen/sound.h"
 #include "screen/title.h"
 
 // Brings SDL up, runs the title screens and shows the first frame of play.
@@ -33,6 +35,10 @@ int start_game()
             fprintf(stderr, "Couldn't open joystick 0: %s\n", SDL_GetError());
     }
     SDL_ShowCursor(0);
+    // Audio is opened only for a player who asked for sound; the mixer is
+    // closed before SDL_Quit, which atexit runs later.
+    if (option_value[OPTION_SOUND] && open_sound() == 0)
+        atexit(close_sound);
     single_player = 0;
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
                       &single_player)) {

@@ -7,12 +7,37 @@
 #include "rules/laser.h"
 #include "screen/assets.h"
 #include "screen/beam.h"
+#include "screen/sound.h"
 
 // Gives the move to the other side, back in the phase where it may move.
 static void hand_over()
 {
     player_turn = player_turn == RED ? BLUE : RED;
     game_phase = MOVE;
+}
+
+// The piece that was on the board in before and is off it now, or -1.
+static int removed_piece(const piece_record *before)
+{
+    for (int i = 0; i < NUM_PIECES; i++)
+        if (before[i].x != -1 && game_pieces[i].x == -1)
+            return i;
+    return -1;
+}
+
+// Runs the beam with its hum, then sounds what it struck. The sounds play
+// on the mixer's thread, so the beam runs exactly as it does in silence.
+static void beam_with_sound(const piece_record *before)
+{
+    bool shot = segments_x[0] != -1;
+    if (shot)
+        start_beam_sound();
+    draw_beam(screen);
+    if (shot)
+        stop_beam_sound();
+    int struck = removed_piece(before);
+    if (struck != -1)
+        play_sound(game_pieces[struck].kind == PHARAOH ? SOUND_PHARAOH : SOUND_CAPTURE);
 }
 
 // Ends the turn of the side in player_turn, whose move has just been made:
@@ -27,13 +52,16 @@ void end_turn(int drawing)
     if (drawing != TURN_NO_DRAWING)
         draw_frame(screen);
     selected_piece = -1;
+    piece_record before[NUM_PIECES];
+    for (int i = 0; i < NUM_PIECES; i++)
+        before[i] = game_pieces[i];
     fire_laser();
     if (drawing == TURN_NO_DRAWING) {
         clear_beam();
         hand_over();
         return;
     }
-    draw_beam(screen);
+    beam_with_sound(before);
     if (drawing == TURN_DRAW_BEFORE_HANDOVER)
         draw_frame(screen);
     hand_over();

@@ -34,6 +34,10 @@ def expected_files():
     files.update({"board.png": (300, 240), "target.png": (31, 31), "cover.png": (29, 29),
                   "title_screen.png": (320, 240), "map_screen.png": (320, 240),
                   "popup_box.png": (300, 200)})
+    # touch play's turn keys, drawn over a board square, and the help pages
+    for name in ("turn_ccw", "turn_cw", "turn_ccw_off", "turn_cw_off"):
+        files[name + ".png"] = (29, 29)
+    files.update({"help_1.png": (320, 240), "help_2.png": (320, 240)})
     return files
 
 
@@ -146,7 +150,8 @@ def check_files(images):
             continue
         images[name] = img
         check((img.w, img.h) == (w, h), f"{name}: {img.w}x{img.h}, expected {w}x{h}")
-        if name.split("_")[-1][:-4] in PIECE_KINDS or name == "target.png" or (w, h) == (30, 30):
+        if (name.split("_")[-1][:-4] in PIECE_KINDS or name == "target.png" or (w, h) == (30, 30)
+                or name.startswith("turn_")):
             check(img.ctype == 6, f"{name}: colour type {img.ctype}, expected RGBA (6)")
 
 
@@ -298,6 +303,12 @@ def check_screens(images):
         button_on_region(m, "map classic", 108, 194, 114, 140)
         button_on_region(m, "map deep space", 87, 223, 155, 183)
         button_on_region(m, "map hyperspace", 83, 230, 193, 223)
+    # the help pages' two keys, where src/screen/help.cpp listens
+    for page in ("help_1.png", "help_2.png"):
+        h = images.get(page)
+        if h:
+            button_on_region(h, page + " left key", 6, 96, 212, 235)
+            button_on_region(h, page + " right key", 224, 314, 212, 235)
     p = images.get("popup_box.png")
     if p:
         # white text goes on these areas: the two lines, Cancel and Okay

@@ -16,7 +16,10 @@
 #include "screen/popup.h"
 #include "screen/sound.h"
 #include "screen/title.h"
+#include "game/options.h"
+#include "game/touch_play.h"
 #include "game/turn.h"
+#include "screen/turn_buttons.h"
 
 SDL_Surface *screen = NULL;  // the video surface every frame is drawn on
 SDL_Joystick *joy = NULL;    // joystick 0, kept open for the life of the game
@@ -102,13 +105,14 @@ void confirm_cursor()
     int i = piece_at_pixel(30 * cursor[0] + 11, 30 * cursor[1] + 1);
     if (i != -1 && game_pieces[i].side == player_turn && i != selected_piece) {
         selected_piece = i;
+        turn_buttons_for = -1;
         draw_frame(screen);
     }
 }
 
 // A quarter turn of the selected piece, counter-clockwise (0) or clockwise
 // (1), finished as a turn when the panel allows it.
-static void turn_selected(int clockwise)
+void turn_selected(int clockwise)
 {
     if (selected_piece != -1 && rotate_selected(clockwise)) {
         play_sound(SOUND_TURN);
@@ -214,10 +218,14 @@ static void handle_button(const SDL_JoyButtonEvent &button)
 
 // Handles one event of the game loop and says whether the loop goes on
 // (LOOP_GO_ON), ends after this event (LOOP_LEAVE) or returns at once
-// (LOOP_RETURN). Touches have no meaning on the board and do nothing.
+// (LOOP_RETURN). Touches do something on the board only in touch play.
 int handle_event(const SDL_Event *event)
 {
     switch (event->type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (option_value[OPTION_TOUCH_PLAY])
+            handle_touch(event->button);
+        return LOOP_GO_ON;
     case SDL_KEYDOWN:
         return handle_key(event->key);
     case SDL_JOYAXISMOTION:

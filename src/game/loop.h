@@ -29,3 +29,4 @@ int handle_event(const SDL_Event *event);  // LOOP_GO_ON, LOOP_LEAVE or LOOP_RET
 int winner_check();                        // 1 when "Play again?" was declined
 void confirm_cursor();                     // Return / buttons 0-3
 void step_cursor(int direction);           // one wrapping cursor step, UP..LEFT
+void turn_selected(int clockwise);         // l / r: a quarter turn, finished as a turn

@@ -10,8 +10,11 @@
 #include "rules/panel.h"
 #include "game/options.h"
 #include "screen/assets.h"
+#include "screen/help.h"
+#include "screen/menu_keys.h"
 #include "screen/sound.h"
 #include "screen/title.h"
+#include "screen/turn_buttons.h"
 
 // Brings SDL up, runs the title screens and shows the first frame of play.
 // Returns -1 when play is to start, otherwise the program's exit status.
@@ -40,6 +43,9 @@ int start_game()
     if (option_value[OPTION_SOUND] && open_sound() == 0)
         atexit(close_sound);
     single_player = 0;
+    // How to play is always there, whatever the options say.
+    title_buttons[TITLE_HELP].press = help_screen;
+    menu_keys_on = option_value[OPTION_MENU_KEYS];
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
                       &single_player)) {
         printf("%d %d %d\n", layout_type, player_turn, game_phase);
@@ -47,6 +53,8 @@ int start_game()
         return 0;
     }
     load_assets();
+    if (option_value[OPTION_TOUCH_PLAY])
+        load_turn_buttons();
     layout_panel(325, 60);
     clear_beam();
     draw_frame(screen);

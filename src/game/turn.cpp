@@ -4,10 +4,13 @@
 
 #include "core/state.h"
 #include "game/loop.h"
+#include "game/options.h"
+#include "game/touch_play.h"
 #include "rules/laser.h"
 #include "screen/assets.h"
 #include "screen/beam.h"
 #include "screen/sound.h"
+#include "screen/turn_buttons.h"
 
 // Gives the move to the other side, back in the phase where it may move.
 static void hand_over()
@@ -52,6 +55,7 @@ void end_turn(int drawing)
     if (drawing != TURN_NO_DRAWING)
         draw_frame(screen);
     selected_piece = -1;
+    turn_buttons_for = -1;
     piece_record before[NUM_PIECES];
     for (int i = 0; i < NUM_PIECES; i++)
         before[i] = game_pieces[i];
@@ -79,4 +83,8 @@ void finish_turn()
     end_turn(TURN_DRAW_AFTER_HANDOVER);
     if (single_player != 0 && player_turn == RED && find_winner() == -1)
         computer_turn();
+    // In touch play a touch made while the beam ran or the computer thought
+    // was aimed at the old position; it must not land on the new one.
+    if (option_value[OPTION_TOUCH_PLAY])
+        drop_queued_touches();
 }

@@ -3,6 +3,7 @@
 #include "core/state.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
+#include "screen/turn_buttons.h"
 
 // The image of each piece kind (1-5) for red, then for blue.
 static SDL_Surface **const piece_images[2][5] = {
@@ -109,6 +110,7 @@ int draw_frame(SDL_Surface *surface)
     if (selected_piece != -1)
         update_panel(selected_piece);
     draw_panel(surface);
+    draw_turn_buttons(surface);
     piece_loc.x = (Sint16)(30 * cursor[0] + 10);
     piece_loc.y = (Sint16)(30 * cursor[1]);
     return SDL_BlitSurface(cursor_image, NULL, surface, &piece_loc);

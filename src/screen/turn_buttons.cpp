@@ -36,12 +36,11 @@ static bool keys_up()
 int turn_button_column(int which)
 {
     int x = game_pieces[turn_buttons_for].x;
-    int left = x - 1;
     if (x == 0)
-        left = 1;
-    else if (x == BOARD_COLS - 1)
-        left = BOARD_COLS - 3;
-    return left + which;
+        return 1 + which;
+    if (x == BOARD_COLS - 1)
+        return BOARD_COLS - 3 + which;
+    return which == 0 ? x - 1 : x + 1;
 }
 
 // The key (0 counter-clockwise, 1 clockwise) whose square holds the screen

@@ -2,8 +2,7 @@
 # Sound in a real X window. With --sound and SDL's disk audio driver, the
 # output file stays silent until blue's first move, and the move with its
 # (slowed) beam fills it with well over half a second of sound, more than
-# the step alone could make; the beam animation is not held up. Without an
-# audio device the game says so in one line and plays on in silence. Without
+# the step alone could make. Without an audio device the game says so in one line and plays on in silence. Without
 # --sound the audio is never opened, so the disk driver writes nothing.
 # $1: the bin folder of the build.
 set -euo pipefail

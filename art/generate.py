@@ -201,21 +201,25 @@ def board():
 # ---------------------------------------------------------------- cursor and highlight
 
 def target():
-    """The board cursor: a yellow frame with dark edges over the grid lines around a square."""
+    """The board cursor: a yellow frame with dark edges around one square.
+
+    It is as big as a square (30x30, drawn over the square's top and left grid
+    lines) and no bigger, so in the last column it stays on the board instead
+    of spilling into the strip to its right."""
     body = '''
 <g shape-rendering="crispEdges">
-<path d="M0 0 H31 V31 H0 Z M4 4 V27 H27 V4 Z" fill="#000000" fill-rule="evenodd"/>
-<path d="M1 1 H30 V30 H1 Z M3 3 V28 H28 V3 Z" fill="#ffee00" fill-rule="evenodd"/>
+<path d="M0 0 H30 V30 H0 Z M4 4 V26 H26 V4 Z" fill="#000000" fill-rule="evenodd"/>
+<path d="M1 1 H29 V29 H1 Z M3 3 V27 H27 V3 Z" fill="#ffee00" fill-rule="evenodd"/>
 <path d="M0 0 H10 V6 H6 V10 H0 Z" fill="#000000"/>
-<path d="M31 0 H21 V6 H25 V10 H31 Z" fill="#000000"/>
-<path d="M0 31 H10 V25 H6 V21 H0 Z" fill="#000000"/>
-<path d="M31 31 H21 V25 H25 V21 H31 Z" fill="#000000"/>
+<path d="M30 0 H20 V6 H24 V10 H30 Z" fill="#000000"/>
+<path d="M0 30 H10 V24 H6 V20 H0 Z" fill="#000000"/>
+<path d="M30 30 H20 V24 H24 V20 H30 Z" fill="#000000"/>
 <path d="M1 1 H9 V5 H5 V9 H1 Z" fill="#ffee00"/>
-<path d="M30 1 H22 V5 H26 V9 H30 Z" fill="#ffee00"/>
-<path d="M1 30 H9 V26 H5 V22 H1 Z" fill="#ffee00"/>
-<path d="M30 30 H22 V26 H26 V22 H30 Z" fill="#ffee00"/>
+<path d="M29 1 H21 V5 H25 V9 H29 Z" fill="#ffee00"/>
+<path d="M1 29 H9 V25 H5 V21 H1 Z" fill="#ffee00"/>
+<path d="M29 29 H21 V25 H25 V21 H29 Z" fill="#ffee00"/>
 </g>'''
-    return svg(31, 31, body)
+    return svg(30, 30, body)
 
 
 def cover():
@@ -375,26 +379,46 @@ METAL = ('<linearGradient id="metal" x1="0" y1="0" x2="0" y2="1">'
          '</linearGradient>')
 
 
+# Where the game may blit data/continue_button.png over the title, when a
+# saved game waits: the title keeps this box plain backdrop so that the
+# picture without the button looks finished too.
+CONTINUE = (96, 224, 96, 126)
+
+
 def title_screen():
-    """Opening picture: the name, a red laser turned by a pyramid, and the
-    one/two player choices, each marked with the pharaohs that humans guard."""
+    """Opening picture: the name, a red laser turned by a pyramid and stopped
+    by an anubis's shield, the one/two player choices marked with the
+    pharaohs that humans guard, and the options and help keys in the corners."""
     defs, back = backdrop()
-    # the red sphynx fires right; a pyramid facing up turns the beam down,
-    # exactly as it does on the board
+    # the red sphynx fires right; a pyramid facing up turns the beam down the
+    # right edge, exactly as on the board, and a blue anubis facing up takes
+    # it on its shield above the help key
     sphynx_defs, sphynx_body = piece_at("sphynx", "red", 16, 86, turns=1)
     pyr_defs, pyr_body = piece_at("pyramid", "blue", 296, 86)
-    beam = beam_line([(26, 86), (296, 86), (296, 245)])
+    anubis_defs, anubis_body = piece_at("anubis", "blue", 296, 193)
+    beam = beam_line([(26, 86), (296, 86), (296, 180)])
     one_defs, one = piece_at("pharaoh", "blue", 60, 148)
     two_r_defs, two_r = piece_at("pharaoh", "red", 38, 198)
     two_b_defs, two_b = piece_at("pharaoh", "blue", 68, 198)
     g1, b1 = screen_button(83, 232, 133, 163, "ONE PLAYER", 16, "#3a64d8", "#142a78", "#9cc0ff")
     g2, b2 = screen_button(90, 221, 183, 212, "TWO PLAYERS", 15, "#c83a40", "#5a1016", "#ffa8a0")
-    body = (back + beam + pyr_body + sphynx_body + title_text(64, "LASERBOARD", 38)
-            + caption(160, 110, "mirrors, lasers and a pharaoh to protect", 10, "#d0d8e8")
+    g3, b3 = screen_button(6, 76, 214, 236, "OPTIONS", 11, "#5a5e6e", "#24262e", "#c8ccd8")
+    g4, b4 = screen_button(244, 314, 214, 236, "HELP", 12, "#2f8a46", "#0c3a18", "#a8f0b8")
+    body = (back + beam + pyr_body + anubis_body + sphynx_body + title_text(56, "LASERBOARD", 38)
+            + caption(160, 74, "mirrors, lasers and a pharaoh to protect", 10, "#d0d8e8")
             + one + b1 + caption(160, 177, "you play blue against the computer", 10)
-            + two_r + two_b + b2 + caption(160, 226, "red and blue take turns on one screen", 10))
-    return svg(320, 240, body, defs + METAL + g1 + g2 + sphynx_defs + pyr_defs
-               + one_defs + two_r_defs + two_b_defs)
+            + two_r + two_b + b2 + caption(160, 228, "red and blue share one screen", 10)
+            + b3 + b4)
+    return svg(320, 240, body, defs + METAL + g1 + g2 + g3 + g4 + sphynx_defs + pyr_defs
+               + anubis_defs + one_defs + two_r_defs + two_b_defs)
+
+
+def continue_button():
+    """The key the game lays over the title's plain box at (96, 96) when a
+    saved game can be picked up; outside its rounded corners it is clear."""
+    x0, x1, y0, y1 = CONTINUE
+    g, b = screen_button(0, x1 - x0, 0, y1 - y0, "CONTINUE", 15, "#d8a020", "#6a4200", "#fff0a0")
+    return svg(x1 - x0 + 1, y1 - y0 + 1, b, g)
 
 
 def read_layout(path):
@@ -456,13 +480,20 @@ def map_screen():
 
 
 def popup_box():
-    """The message box: a dark panel for white text with outlined Cancel and Okay keys."""
+    """The message box: a dark panel for two white lines, and below them a
+    footer band that holds whichever of "Cancel" and "Okay" the game writes.
+
+    The game draws only text over this picture, and the same picture serves
+    a box with Okay alone and one with Cancel and Okay; so the band is one
+    plain strip with no key shapes in it, and no empty outline ever stands
+    where a word is missing. The words land at (130, 160) and (227, 160),
+    26 pixels tall: the band runs from 148 to the panel's bottom at 195."""
     defs = ('<linearGradient id="p" x1="0" y1="0" x2="0" y2="1">'
             '<stop offset="0" stop-color="#262a3c"/><stop offset="1" stop-color="#10121c"/>'
+            '</linearGradient>'
+            '<linearGradient id="f" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="#1a1e30"/><stop offset="1" stop-color="#0a0b12"/>'
             '</linearGradient>' + METAL)
-    key = ('<rect x="{x}" y="156" width="{w}" height="37" rx="7" fill="#0a0b12" stroke="#000000"/>'
-           '<rect x="{x1}" y="157.5" width="{w1}" height="34" rx="6" fill="#2c3250" stroke="{rim}" '
-           'stroke-width="1.4"/>')
     body = (
         '<rect x="0" y="0" width="300" height="200" rx="12" fill="#000000"/>'
         '<rect x="2" y="2" width="296" height="196" rx="10" fill="url(#metal)"/>'
@@ -470,9 +501,12 @@ def popup_box():
         + beam_line([(24, 24), (276, 24)], 2)
         + f'<path d="M16 24 L22 18 L28 24 L22 30 Z" fill="{GOLD}" stroke="{GOLD_DARK}"/>'
         + f'<path d="M272 24 L278 18 L284 24 L278 30 Z" fill="{GOLD}" stroke="{GOLD_DARK}"/>'
-        + '<path d="M20 140 H280" stroke="#ffffff" stroke-opacity="0.12"/>'
-        + key.format(x=124, w=96, x1=125.5, w1=93, rim="#ff9090")
-        + key.format(x=222, w=73, x1=223.5, w1=70, rim="#90ff90"))
+        # the footer band, its bottom corners following the panel's
+        + '<path d="M5.5 148 H294.5 V187 A8 8 0 0 1 286.5 195 H13.5 A8 8 0 0 1 5.5 187 Z" '
+          'fill="url(#f)"/>'
+        + '<path d="M6 147.5 H294" stroke="#000000" stroke-opacity="0.7"/>'
+        + '<path d="M6 148.5 H294" stroke="#8890a8" stroke-opacity="0.55"/>'
+        + f'<path d="M150 144 L154 148 L150 152 L146 148 Z" fill="{GOLD}" stroke="{GOLD_DARK}"/>')
     return svg(300, 200, body, defs)
 
 
@@ -502,9 +536,10 @@ def main():
         count += 2
     write("save_button", wide_button("SAVE", "#3a4256", "#8a98b8", "#1a2030", False, SAVE_ICON))
     write("title_screen", title_screen())
+    write("continue_button", continue_button())
     write("map_screen", map_screen())
     write("popup_box", popup_box())
-    return count + 7
+    return count + 8
 
 
 if __name__ == "__main__":

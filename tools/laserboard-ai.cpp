@@ -3,6 +3,7 @@
 //   reply FILE SEED OUT    plays that move as the computer's turn does and saves the result
 //   playout FILE SEED PLIES OUT   random legal play with the game's rules, saved to OUT
 //   bench                  searches a fixed suite and prints nodes and speed
+//   check FILE             lists what is wrong with a layout file, as the game reads it
 // Run it from the repository root (the bench reads data/ and tests/).
 #include <errno.h>
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include "core/layout.h"
+#include "core/layout_check.h"
 #include "core/state.h"
 #include "rules/laser.h"
 #include "rules/moves.h"
@@ -33,7 +35,7 @@ static int usage()
 {
     fprintf(stderr,
             "usage: laserboard-ai think FILE SEED | reply FILE SEED OUT | "
-            "playout FILE SEED PLIES OUT | bench\n");
+            "playout FILE SEED PLIES OUT | bench | check FILE\n");
     return 2;
 }
 
@@ -215,6 +217,18 @@ static int command_bench()
     return 0;
 }
 
+// Prints a layout file's problems on standard output. Status 0 when there
+// are none, 1 when there are, 2 when the file cannot be read.
+static int command_check(const char *path)
+{
+    int problems = check_layout(path, stdout);
+    if (problems < 0) {
+        fprintf(stderr, "laserboard-ai: cannot read %s: %s\n", path, strerror(errno));
+        return 2;
+    }
+    return problems > 0 ? 1 : 0;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 2)
@@ -230,5 +244,7 @@ int main(int argc, char **argv)
         return command_playout(argv[2], (unsigned)seed, (unsigned)plies, argv[5]);
     if (strcmp(cmd, "bench") == 0 && argc == 2)
         return command_bench();
+    if (strcmp(cmd, "check") == 0 && argc == 3)
+        return command_check(argv[2]);
     return usage();
 }

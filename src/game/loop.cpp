@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include "core/layout.h"
+#include "core/layout_check.h"
 #include "core/state.h"
 #include "rules/laser.h"
 #include "rules/moves.h"
@@ -284,8 +285,8 @@ int winner_check()
     // A failed reload leaves the finished position, so the winner is named
     // again after the next event rather than play going on without a pharaoh.
     const char *path = layout_file(layout_type);
-    if (path)
-        load_layout(path, game_pieces, &layout_type, &player_turn, &game_phase);
+    if (path && load_layout(path, game_pieces, &layout_type, &player_turn, &game_phase) == 0)
+        check_layout(path, stderr);
     draw_frame(screen);
     return 0;
 }

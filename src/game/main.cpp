@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "game/data_folder.h"
 #include "game/loop.h"
 #include "game/options.h"
 
@@ -14,6 +15,11 @@ int main(int argc, char **argv)
     int status = parse_option_flags(argc, argv);
     if (status != OPTIONS_PLAY)
         return status;
+    if (enter_data_folder(argv[0]) != 0)
+        return 1;
+    // Play goes on without a missing picture, as it always has; the line
+    // only says at once what the player is going to miss.
+    report_missing_files();
     char path[4096];
     if (options_file_path(path, sizeof path) == 0 && load_options(path) != 0)
         fprintf(stderr, "cannot read %s: %s; playing with the default options\n", path,

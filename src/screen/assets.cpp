@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include "core/state.h"
+#include "screen/prepared.h"
 
 SDL_Surface *red_sphynx, *red_pharaoh, *red_pyramid, *red_scarab, *red_anubis;
 SDL_Surface *blue_sphynx, *blue_pharaoh, *blue_pyramid, *blue_scarab, *blue_anubis;
@@ -100,8 +101,10 @@ SDL_Surface *load_image(const char *path)
     return image;
 }
 
-// Loads every image of the game screen, puts the cursor on the top-left
-// square and makes sure the font is there. Sets every handle and `cursor`.
+// Loads every image of the game screen, makes the copies that frames are
+// drawn from (once the video mode is set), puts the cursor on the top-left
+// square and makes sure the font is there. Sets every handle, the ready
+// copies and `cursor`.
 int load_assets()
 {
     for (const auto &image : game_images)
@@ -109,6 +112,7 @@ int load_assets()
     // The highlight is optional decoration: a missing one is not worth a line.
     cover = IMG_Load("data/cover.png");
     cursor_image = load_image("data/target.png");
+    prepare_images();
     cursor[0] = 0;
     cursor[1] = 0;
     open_font();

@@ -3,13 +3,8 @@
 #include "core/state.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
+#include "screen/prepared.h"
 #include "screen/turn_buttons.h"
-
-// The image of each piece kind (1-5) for red, then for blue.
-static SDL_Surface **const piece_images[2][5] = {
-    {&red_sphynx, &red_pharaoh, &red_pyramid, &red_scarab, &red_anubis},
-    {&blue_sphynx, &blue_pharaoh, &blue_pyramid, &blue_scarab, &blue_anubis},
-};
 
 // The images of each move kind (0-9): allowed, allowed and pressed, not allowed.
 static SDL_Surface **const button_images[NUM_BUTTONS][3] = {
@@ -32,18 +27,31 @@ static void place_on_square(int x, int y)
     piece_loc.y = (Sint16)(30 * y + 1);
 }
 
+// Blits an image drawn as loaded (the board, the highlight, the cursor) from
+// its ready copy, or the image itself when it has none. Returns the blit's
+// status, which is -1 for a missing image.
+static int blit_image(prepared_image *copy, SDL_Surface *image, SDL_Surface *surface,
+                      SDL_Rect *at)
+{
+    if (prepared_ready(copy, image, NOT_TURNED, surface))
+        return blit_prepared(copy, surface, at);
+    return SDL_BlitSurface(image, NULL, surface, at);
+}
+
 // Blits the board image at its place left of the panel. Sets board_coords.
 int draw_board(SDL_Surface *surface)
 {
     board_coords.x = 10;
     board_coords.y = 0;
-    SDL_BlitSurface(board, NULL, surface, &board_coords);
+    blit_image(&prepared_board, board, surface, &board_coords);
     return 0;
 }
 
 // Draws every piece on the board, turned to its facing, in table order so
-// later entries cover earlier ones. A piece whose image is missing or cannot
-// be turned is left out of this frame. Sets piece_loc.
+// later entries cover earlier ones. Each is drawn from its copy turned once
+// at loading; a piece without one is turned for this frame alone. A piece
+// whose image is missing or cannot be turned is left out of this frame.
+// Sets piece_loc.
 int draw_pieces(SDL_Surface *surface)
 {
     for (int i = 0; i < NUM_PIECES; i++) {
@@ -53,7 +61,15 @@ int draw_pieces(SDL_Surface *surface)
         place_on_square(p.x, p.y);
         if (p.kind < SPHYNX || p.kind > ANUBIS)
             continue;
-        SDL_Surface *image = *piece_images[p.side == RED ? 0 : 1][p.kind - 1];
+        int side = p.side == RED ? 0 : 1;
+        SDL_Surface *image = *piece_handles[side][p.kind - 1];
+        if (p.facing >= UP && p.facing <= LEFT) {
+            prepared_image *copy = &prepared_pieces[side][p.kind - 1][p.facing];
+            if (prepared_ready(copy, image, p.facing, surface)) {
+                blit_prepared(copy, surface, &piece_loc);
+                continue;
+            }
+        }
         SDL_Surface *turned = rotate_surface(image, p.facing);
         if (!turned)
             continue;
@@ -103,7 +119,7 @@ int draw_frame(SDL_Surface *surface)
     if (selected_piece >= 0 && selected_piece < NUM_PIECES) {
         const piece_record &p = game_pieces[selected_piece];
         place_on_square(p.x, p.y);
-        SDL_BlitSurface(cover, NULL, surface, &piece_loc);
+        blit_image(&prepared_cover, cover, surface, &piece_loc);
     }
     draw_pieces(surface);
     reset_panel();
@@ -113,5 +129,5 @@ int draw_frame(SDL_Surface *surface)
     draw_turn_buttons(surface);
     piece_loc.x = (Sint16)(30 * cursor[0] + 10);
     piece_loc.y = (Sint16)(30 * cursor[1]);
-    return SDL_BlitSurface(cursor_image, NULL, surface, &piece_loc);
+    return blit_image(&prepared_cursor, cursor_image, surface, &piece_loc);
 }

@@ -113,6 +113,11 @@ int popup(SDL_Surface *surface, const char *first_line, const char *second_line,
     p.h = p.box ? p.box->h : PLAIN_BOX_H;
     p.cx = surface->w / 2 - p.w / 2;
     p.cy = surface->h / 2 - p.h / 2;
+    // The box can come up before the game's font has been opened (a board
+    // that cannot be loaded is named on the layout choice), so the font
+    // library is started here when nothing has started it yet.
+    if (!TTF_WasInit())
+        TTF_Init();
     TTF_Font *box_font = TTF_OpenFont("data/fonts/FreeSansBold.ttf", 25);
     p.first = text_part(box_font, first_line, p, -1, p.cy + 40, 0, 0);
     p.second = text_part(box_font, second_line, p, -1, p.cy + 65, 0, 0);

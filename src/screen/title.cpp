@@ -1,12 +1,17 @@
 // The two opening pictures: one or two players, then the board layout.
 #include "screen/title.h"
 
+#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
 
 #include "core/layout.h"
+#include "core/layout_check.h"
 #include "screen/assets.h"
 #include "screen/menu_keys.h"
+#include "screen/popup.h"
 
 enum { TITLE_SCREEN, LAYOUT_SCREEN };
 
@@ -128,11 +133,44 @@ static title_button *button_keyed(SDLKey key)
     return NULL;
 }
 
+// Why a layout file cannot be opened, short enough for the message box.
+static const char *open_failure(int why)
+{
+    switch (why) {
+    case ENOENT:
+        return "is missing";
+    case EISDIR:
+        return "is a folder";
+    default:
+        return "cannot be read";
+    }
+}
+
+// Loads the chosen layout, and says on stderr what the lenient reader made
+// of a file that loads with problems (a board edited by hand). Returns null
+// when it was loaded, otherwise why not, in words for the message box.
+const char *load_chosen_layout(const char *path, piece_record *pieces, int32_t *layout,
+                               int32_t *turn, int32_t *phase)
+{
+    FILE *probe = fopen(path, "r");
+    int why = probe ? 0 : errno;
+    if (probe)
+        fclose(probe);
+    if (load_layout(path, pieces, layout, turn, phase) == 0) {
+        check_layout(path, stderr);
+        return NULL;
+    }
+    struct stat st;
+    if (!why && stat(path, &st) == 0 && S_ISDIR(st.st_mode))
+        why = EISDIR;
+    return why ? open_failure(why) : "is incomplete";
+}
+
 // Runs the title and layout-choice screens until a layout is loaded (1) or
 // the player leaves (0). Writes *one_player for the one-player choice, and
 // the table and the three variables through load_layout. A layout that
-// cannot be loaded keeps the layout choice up, so play never starts on an
-// empty table.
+// cannot be loaded is named in a message box and the layout choice comes
+// back, so play never starts on an empty table.
 int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
                  int32_t *turn, int32_t *phase, int32_t *one_player)
 {
@@ -171,6 +209,7 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
             event.type = SDL_NOEVENT;
         }
         title_button *pressed = NULL;
+        const char *failed_path = NULL, *failure = NULL;
         if (event.type == SDL_KEYDOWN && state == TITLE_SCREEN)
             pressed = button_keyed(event.key.keysym.sym);
         if (event.type == SDL_MOUSEBUTTONDOWN) {
@@ -189,7 +228,9 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
             } else if (event.button.button == SDL_BUTTON_LEFT) {
                 for (const auto &choice : layout_choices)
                     if (touched(choice.region, x, y)) {
-                        if (load_layout(choice.path, pieces, layout, turn, phase) == 0) {
+                        failed_path = choice.path;
+                        failure = load_chosen_layout(choice.path, pieces, layout, turn, phase);
+                        if (!failure) {
                             result = 1;
                             done = true;
                         }
@@ -197,6 +238,12 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
                     }
             }
             SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
+            // The box waits for touches of its own, so it comes up only once
+            // touches are taken again.
+            if (failure) {
+                const char *name = strrchr(failed_path, '/');
+                popup(surface, name ? name + 1 : failed_path, failure, 1);
+            }
         } else if (event.type == SDL_JOYBUTTONDOWN && event.jbutton.button == 6) {
             exit(0);
         } else if (event.type == SDL_QUIT) {

@@ -31,9 +31,11 @@ def expected_files():
         files[name + ".png"] = (30, 30)
     for name in ("redfireup", "redfiredown", "bluefireup", "bluefiredown", "save_button"):
         files[name + ".png"] = (60, 30)
-    files.update({"board.png": (300, 240), "target.png": (31, 31), "cover.png": (29, 29),
+    # the cursor is blitted at (30x + 10, 30y): one pixel more than a square
+    # and it draws into the strip right of the board in the last column
+    files.update({"board.png": (300, 240), "target.png": (30, 30), "cover.png": (29, 29),
                   "title_screen.png": (320, 240), "map_screen.png": (320, 240),
-                  "popup_box.png": (300, 200)})
+                  "popup_box.png": (300, 200), "continue_button.png": (129, 31)})
     # touch play's turn keys, drawn over a board square, and the help pages
     for name in ("turn_ccw", "turn_cw", "turn_ccw_off", "turn_cw_off"):
         files[name + ".png"] = (29, 29)
@@ -150,8 +152,8 @@ def check_files(images):
             continue
         images[name] = img
         check((img.w, img.h) == (w, h), f"{name}: {img.w}x{img.h}, expected {w}x{h}")
-        if (name.split("_")[-1][:-4] in PIECE_KINDS or name == "target.png" or (w, h) == (30, 30)
-                or name.startswith("turn_")):
+        if name.split("_")[-1][:-4] in PIECE_KINDS or name in ("target.png", "continue_button.png") \
+                or (w, h) == (30, 30) or name.startswith("turn_"):
             check(img.ctype == 6, f"{name}: colour type {img.ctype}, expected RGBA (6)")
 
 
@@ -266,11 +268,12 @@ def check_cursor_and_cover(images):
     t = images.get("target.png")
     if t:
         check(t.px(15, 15)[3] == 0 and t.px(6, 15)[3] == 0, "target: the middle is not transparent")
-        edge = [(i, 0) for i in range(31)] + [(i, 30) for i in range(31)] + \
-               [(0, i) for i in range(31)] + [(30, i) for i in range(31)]
-        check(all(t.px(x, y)[3] == 255 for x, y in edge), "target: the outer edge is not opaque")
+        n = t.w - 1
+        edge = [(i, 0) for i in range(t.w)] + [(i, n) for i in range(t.w)] + \
+               [(0, i) for i in range(t.h)] + [(n, i) for i in range(t.h)]
+        check(all(t.px(x, y)[3] == 255 for x, y in edge if y < t.h), "target: the outer edge is not opaque")
         check(all(is_gold(t.px(x, 15)) or t.px(x, 15)[0] > 200 and t.px(x, 15)[1] > 200
-                  for x in (1, 2, 28, 29)), "target: no bright frame on the sides")
+                  for x in (1, 2, n - 2, n - 1)), "target: no bright frame on the sides")
     c = images.get("cover.png")
     if c:
         check(all(c.px(x, y)[3] == 255 for x in range(29) for y in range(29)),
@@ -293,11 +296,29 @@ def button_on_region(img, name, x0, x1, y0, y1):
 
 
 def check_screens(images):
-    """Title and layout-choice buttons sit on their touch regions."""
+    """Title and layout-choice buttons sit on their touch regions; the box the
+    continue key is laid over stays plain; the pop-up marks no key of its own."""
     t = images.get("title_screen.png")
     if t:
         button_on_region(t, "title one player", 83, 232, 133, 163)
         button_on_region(t, "title two players", 90, 221, 183, 212)
+        button_on_region(t, "title options", 6, 76, 214, 236)
+        button_on_region(t, "title help", 244, 314, 214, 236)
+        # without a saved game the game shows this box as the picture has it:
+        # backdrop and a star or two, no key and no text
+        lit = sum(lum(t.px(x, y)) > 40 for x in range(96, 225) for y in range(96, 127))
+        check(lit <= 6, f"title: {lit} bright pixels in the continue key's box, which must stay plain")
+    c = images.get("continue_button.png")
+    if c:
+        # laid over that box at (96, 96): its border on the picture's own edges,
+        # clear round its corners so the title shows there
+        for x, y, edge in ((0, 15, "left"), (128, 15, "right"), (64, 0, "top"), (64, 30, "bottom")):
+            check(c.px(x, y)[3] == 255 and sum(c.px(x, y)[:3]) < 20,
+                  f"continue_button: {edge} edge ({x},{y}) is not the button border {c.px(x, y)}")
+        check(all(c.px(x, y)[3] == 0 for x, y in ((0, 0), (128, 0), (0, 30), (128, 30))),
+              "continue_button: the corners are not clear")
+        label = sum(min(c.px(x, y)[:3]) > 200 for x in range(10, 119) for y in range(5, 26))
+        check(label > 80, f"continue_button: hardly any label ({label} white pixels)")
     m = images.get("map_screen.png")
     if m:
         button_on_region(m, "map classic", 108, 194, 114, 140)
@@ -316,6 +337,13 @@ def check_screens(images):
                            ("Cancel", (131, 163, 214, 187)), ("Okay", (228, 163, 288, 187))):
             r, g, b = mean(p, *box)
             check(lum((int(r), int(g), int(b))) < 70, f"popup_box: too light behind {label} for white text")
+        # one picture serves every button mode, so round the two words (with
+        # room to spare) there is no outline that would stand empty where a
+        # word is not drawn: only an even, slowly shaded band
+        for label, (x0, y0, x1, y1) in (("Cancel", (122, 153, 222, 190)), ("Okay", (222, 153, 291, 190))):
+            shades = [lum(p.px(x, y)) for x in range(x0, x1 + 1) for y in range(y0, y1 + 1)]
+            check(max(shades) - min(shades) < 25,
+                  f"popup_box: something drawn round {label} (brightness {min(shades)} to {max(shades)})")
 
 
 def is_ink(p):

@@ -70,8 +70,9 @@ start_x() {
   export DISPLAY
 }
 
-# launch_game: starts the game in $PLAY with its output in
-# $WORK/out and $WORK/err, and waits for its window ($WIN) to show the title.
+# launch_game [ARG...]: starts the game in $PLAY with its output in
+# $WORK/out and $WORK/err, and waits for its window ($WIN) to show the title
+# ($TITLE_PICTURE when set, else the one in $PLAY/data).
 # Xvfb refuses a share of fresh connections, so a launch that cannot open the
 # display is retried.
 launch_game() {
@@ -83,7 +84,7 @@ launch_game() {
     [ "$PRELOAD_SLOW_BEAM" = 1 ] && settings+=(LD_PRELOAD="$WORK/slow_beam.so")
     settings+=("${GAME_ENV[@]}")
     (cd "$PLAY" && exec env "${settings[@]}" "${GAME_WRAPPER[@]}" "$GAME_BIN/laserboard" \
-       "${GAME_ARGS[@]}" >"$WORK/out" 2>"$WORK/err") &
+       "${GAME_ARGS[@]}" "$@" >"$WORK/out" 2>"$WORK/err") &
     GAME_PID=$!
     WIN=""
     for i in $(seq $((PATIENCE * 20))); do
@@ -92,7 +93,7 @@ launch_game() {
       kill -0 "$GAME_PID" 2>/dev/null || break
       sleep 0.05
     done
-    if [ -n "$WIN" ] && wait_for_quietly "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0; then
+    if [ -n "$WIN" ] && wait_for_quietly "$PATIENCE" holds shows "$WORK/now.png" "${TITLE_PICTURE:-$PLAY/data/title_screen.png}" 0 0; then
       focus
       return 0
     fi

@@ -81,7 +81,7 @@ touch_square 3 2
 wait_for "blue to move again" 10 to_move blue
 sleep 0.3
 shot now
-holds shows "$WORK/now.png" "$WORK/pyramid_left.png" 71 61 0.7 || fail "red's pyramid on (2, 2) does not face left"
+holds shows-part "$WORK/now.png" "$WORK/pyramid_left.png" 71 61 4 4 21 21 0.8 || fail "red's pyramid on (2, 2) does not face left"
 holds shows "$WORK/now.png" "$PLAY/data/turn_cw.png" 101 61 0.5 && fail "the turn keys stayed after the turn"
 
 # Blue: the pyramid on (8, 2) steps right into column 9, into its own beam,

@@ -1,7 +1,10 @@
 // Feeds arbitrary bytes to load_layout as a layout file and aborts as soon
 // as a load leaves the table or the three variables in a state the rest of
 // the game cannot cope with, or a save of a loaded position reads back
-// differently.
+// differently. Every input is checked with check_layout too, which must
+// print only well-formed lines, find something in every file the game
+// refuses, and call a file sound only when the game plays it as a whole,
+// proper board.
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -10,6 +13,7 @@
 #include <unistd.h>
 
 #include "core/layout.h"
+#include "core/layout_check.h"
 #include "core/state.h"
 
 static char input_path[4200];  // where each input is written to be loaded
@@ -64,6 +68,67 @@ static bool sound(const piece_record *pieces, const int32_t vars[3])
            vars[2] >= MOVE && vars[2] <= FIRE;
 }
 
+// True when the pieces on the board stand on distinct squares, each
+// side's sphynx stands first on its laser square and each side has a
+// pharaoh on the board: a board the game can play to an end.
+static bool proper_board(const piece_record *pieces)
+{
+    int pharaohs[3] = {0, 0, 0}, first_at[2] = {-1, -1};
+    for (int i = 0; i < NUM_PIECES; i++) {
+        const piece_record &p = pieces[i];
+        if (p.x < 0)
+            continue;
+        for (int j = 0; j < i; j++)
+            if (pieces[j].x == p.x && pieces[j].y == p.y)
+                return false;
+        if (p.kind == PHARAOH)
+            pharaohs[p.side]++;
+        if (p.x == 0 && p.y == 0)
+            first_at[0] = i;
+        if (p.x == 9 && p.y == 7)
+            first_at[1] = i;
+    }
+    for (int s = 0; s < 2; s++)
+        if (first_at[s] < 0 || pieces[first_at[s]].kind != SPHYNX ||
+            pieces[first_at[s]].side != (s == 0 ? RED : BLUE))
+            return false;
+    return pharaohs[RED] > 0 && pharaohs[BLUE] > 0;
+}
+
+// Runs check_layout on a file and aborts unless every line it printed is
+// "PATH:LINE: text" with a line of the file, one line per problem counted.
+// Returns the number of problems.
+static int checked(const char *path, const uint8_t *data, size_t size)
+{
+    char *printed = NULL;
+    size_t printed_size = 0;
+    FILE *out = open_memstream(&printed, &printed_size);
+    if (!out)
+        abort();
+    int problems = check_layout(path, out);
+    if (fclose(out) != 0 || problems < 0)
+        abort();
+    long lines = 1;
+    for (size_t i = 0; i < size; i++)
+        lines += data[i] == '\n';
+    size_t path_length = strlen(path);
+    int count = 0;
+    for (char *line = printed; *line; count++) {
+        char *end = strchr(line, '\n');
+        if (!end || strncmp(line, path, path_length) != 0 || line[path_length] != ':')
+            abort();
+        char *after;
+        long number = strtol(line + path_length + 1, &after, 10);
+        if (number < 1 || number > lines || after[0] != ':' || after[1] != ' ' || after + 2 >= end)
+            abort();
+        line = end + 1;
+    }
+    free(printed);
+    if (count != problems)
+        abort();
+    return problems;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FILE *file = fopen(input_path, "wb");
@@ -84,8 +149,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A refused file changes nothing at all.
     if (result == -1 && (memcmp(pieces, seed, sizeof pieces) != 0 || memcmp(vars, seed_vars, sizeof vars) != 0))
         abort();
+    int problems = checked(input_path, data, size);
+    // A file the game refuses (it ends early) always has something to say.
+    if (result == -1 && problems == 0)
+        abort();
     if (result == -1)
         return 0;
+
+    // A sound file sets every field and variable (the same load over a
+    // table of zeros), gives a proper board, and holds nothing but its
+    // piece lines after the header: exactly what a save of it writes.
+    piece_record zeros[NUM_PIECES];
+    int32_t zero_vars[3] = {0, 0, 0};
+    memset(zeros, 0, sizeof zeros);
+    if (problems == 0) {
+        if (load_layout(input_path, zeros, &zero_vars[0], &zero_vars[1], &zero_vars[2]) != 0 ||
+            memcmp(zeros, pieces, sizeof zeros) != 0 || memcmp(zero_vars, vars, sizeof vars) != 0)
+            abort();
+        if (!proper_board(pieces))
+            abort();
+    }
 
     // Whatever a file loads, the save file holds it exactly.
     if (save_layout(pieces, &vars[0], &vars[1], &vars[2]) != 0)
@@ -97,5 +180,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (load_layout(SAVE_LAYOUT_FILE, again, &again_vars[0], &again_vars[1], &again_vars[2]) != 0 ||
         memcmp(again, pieces, sizeof again) != 0 || memcmp(again_vars, vars, sizeof vars) != 0)
         abort();
+
+    // The save of a proper board is sound; a sound file's piece lines are
+    // the save's, byte for byte, to the end of the file (its last line feed
+    // may be missing).
+    FILE *save = fopen(SAVE_LAYOUT_FILE, "rb");
+    static uint8_t saved[4096];
+    size_t saved_size = save ? fread(saved, 1, sizeof saved, save) : 0;
+    if (!save || fclose(save) != 0)
+        abort();
+    if (proper_board(pieces) && checked(SAVE_LAYOUT_FILE, saved, saved_size) != 0)
+        abort();
+    if (problems == 0) {
+        size_t lines = 0, start = 0;
+        while (lines < 3 && start < saved_size)
+            lines += saved[start++] == '\n';
+        size_t records = saved_size - start;  // 26 lines of 10 bytes
+        bool whole = size >= records && memcmp(data + size - records, saved + start, records) == 0;
+        bool no_last_lf = size >= records - 1 &&
+                          memcmp(data + size - (records - 1), saved + start, records - 1) == 0;
+        if (!whole && !no_last_lf)
+            abort();
+    }
     return 0;
 }

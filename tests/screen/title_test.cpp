@@ -196,18 +196,59 @@ TEST_F(Title, JoystickButtonSixEndsTheProgramWithStatusZero)
                 "");
 }
 
-TEST_F(Title, ALayoutThatCannotBeLoadedKeepsTheLayoutChoiceUp)
+TEST_F(Title, ALayoutThatCannotBeLoadedIsNamedInABoxAndTheLayoutChoiceComesBack)
 {
     title_data data(false);
+    data.image("data/popup_box.png", 300, 200, 0, 248, 0);
+    flips.probe_x = 20;
+    flips.probe_y = 30;
     testing::internal::CaptureStderr();
-    int result = run({touch(150, 200), touch(150, 170), touch(150, 127)});
+    int result = run({touch(150, 200), touch(150, 170), touch(245, 190), touch(150, 127)});
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(1, result);
     EXPECT_EQ(CLASSIC, layout);
     EXPECT_NE(std::string::npos, err.find("data/boards/deepspace_layout.txt")) << err;
-    EXPECT_EQ((std::vector<Uint16>{title_shown(), layouts_shown(), layouts_shown(),
+    Uint16 box = rgb16(0, 248, 0);
+    EXPECT_EQ((std::vector<Uint16>{title_shown(), layouts_shown(), box, box, layouts_shown(),
                                    layouts_shown()}),
               flips.shown);
+    flips.probe_x = flips.probe_y = 0;
+}
+
+TEST_F(Title, TheBoxSaysWhyALayoutCannotBeLoadedAndAFileWithProblemsIsReported)
+{
+    title_data data;
+    FILE *f = fopen("data/boards/short.txt", "w");
+    fputs("CLASSIC\nBLUE\nMOVE\nS R D 0 0\n", f);
+    fclose(f);
+    ASSERT_EQ(0, system("mkdir -p data/boards/folder.txt"));
+    // A record with a lower-case letter loads, and the checker names it.
+    ASSERT_EQ(0, system("sed '4s/^S/s/' data/boards/classic_layout.txt > data/boards/odd.txt"));
+    const struct {
+        const char *path, *why;
+    } cases[] = {
+        {"data/boards/none.txt", "is missing"},
+        {"data/boards/folder.txt", "is a folder"},
+        {"data/boards/short.txt", "is incomplete"},
+    };
+    for (const auto &c : cases) {
+        std::string err = stderr_of([&] {
+            const char *why = load_chosen_layout(c.path, pieces, &layout, &turn, &phase);
+            EXPECT_STREQ(why, c.why) << c.path;
+        });
+        EXPECT_TRUE(nothing_loaded()) << c.path;
+        EXPECT_NE(std::string::npos, err.find(c.path)) << err;
+    }
+    std::string clean = stderr_of([&] {
+        EXPECT_EQ(nullptr, load_chosen_layout("data/boards/classic_layout.txt", pieces, &layout,
+                                              &turn, &phase));
+    });
+    EXPECT_EQ("", clean);
+    std::string odd = stderr_of([&] {
+        EXPECT_EQ(nullptr,
+                  load_chosen_layout("data/boards/odd.txt", pieces, &layout, &turn, &phase));
+    });
+    EXPECT_EQ(0u, odd.find("data/boards/odd.txt:4: 's'")) << odd;
 }
 
 TEST_F(Title, MissingPicturesAreReportedAndTheRegionsStillWork)

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Layout files that are not what they seem, in the real game: a board saved
+# with carriage returns loads as the lenient reader reads it, and the game
+# says on stderr what it made of it; a missing board is named in a message
+# box, and after Okay the layout choice is back and another board plays.
+# $1: the bin folder of the build.
+set -euo pipefail
+# shellcheck source=tests/e2e/harness.bash
+source "$(dirname "$0")/harness.bash"
+e2e_init "$1"
+
+# The classic board with DOS line ends.
+sed 's/$/\r/' "$REPO/data/boards/classic_layout.txt" >"$PLAY/data/boards/classic_layout.txt"
+rm "$PLAY/data/boards/deepspace_layout.txt"
+
+launch_game
+click 155 197
+wait_for "the layout choice" 5 holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
+click 150 170
+wait_for "the message box" 5 popup_shown "$WORK/now.png"
+shot missing
+[ "$(white_in "$WORK/missing.png" 20 55 300 115)" -gt 100 ] || fail "the box names nothing"
+grep -q "data/boards/deepspace_layout.txt" "$WORK/err" || fail "no line on stderr for the missing board"
+click "$OKAY_X" "$OKAY_Y"
+wait_for "the layout choice again" 5 holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
+
+click 150 127
+wait_for "the board" 5 holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
+grep -q "data/boards/classic_layout.txt:1: a carriage return" "$WORK/err" ||
+  fail "the carriage returns were not reported"
+keys ctrl+c
+wait_exit 10
+echo "bad layouts: a missing board named in a box, a board with carriage returns reported and played"

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# One player, and blue's first move wins: blue's sphynx turns to face left and
+# its laser strikes red's pharaoh on row 7. Red's laser already aims along
+# row 0 at blue's pharaoh, which this board lists first, so a red reply would
+# strike it and the game would name red. The game is decided, so the
+# computer makes no move: "BLUE WINS!" comes up over a board on which
+# blue's pharaoh still stands and red has moved nothing.
+# $1: the bin folder of the build.
+set -euo pipefail
+# shellcheck source=tests/e2e/harness.bash
+source "$(dirname "$0")/harness.bash"
+e2e_init "$1"
+use_layout "$E2E_DIR/blue_wins_first_move.txt"
+rm -f "$WORK/slow"
+
+launch_game
+click 150 148
+wait_for "the layout choice" 5 holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
+click 150 127
+wait_for "the board" 5 holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
+cp "$WORK/now.png" "$WORK/start.png"
+keys Left Up Return l
+wait_for "the winner's pop-up" 15 popup_shown "$WORK/now.png"
+cp "$WORK/now.png" "$WORK/winner.png"
+
+# Above the box (rows 0 to 19), right of the cursor's square, the top row is
+# as it was, blue's pharaoh on (5, 0) included.
+holds shows-part "$WORK/winner.png" "$PLAY/data/blue_pharaoh.png" 161 1 0 0 28 18 0.9 ||
+  fail "blue's pharaoh was struck after blue had won"
+[ "$(check differ "$WORK/start.png" "$WORK/winner.png" 41 0 309 19)" -eq 0 ] ||
+  fail "the top row changed: red moved after the game was decided"
+# "BLUE WINS!" is wider than "RED WINS!": its first letters reach left of
+# where the shorter line begins.
+[ "$(white_in "$WORK/winner.png" 60 55 92 95)" -gt 10 ] || fail "the box does not name blue"
+keys ctrl+c
+wait_exit 10
+echo "decided game: the computer made no move after blue's winning shot, and blue was named"

@@ -37,7 +37,8 @@ struct DiskSound : ::testing::Test {
         std::ifstream in(file, std::ios::binary);
         std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::vector<int16_t> out(bytes.size() / 2);
-        memcpy(out.data(), bytes.data(), out.size() * 2);
+        if (!out.empty())
+            memcpy(out.data(), bytes.data(), out.size() * 2);
         return out;
     }
     // How many of the samples from `from` on are not silence.

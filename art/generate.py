@@ -510,6 +510,51 @@ def popup_box():
     return svg(300, 200, body, defs)
 
 
+# The options screen: rows at y = 40 + 24 i (22 high) from x = 16 to 303, and
+# the Back button over x 120-199, y 212-234, as the game's options_view.h has
+# them; the rows' words are drawn by the game, since the options are its own.
+OPTION_ROW_W, OPTION_ROW_H = 288, 22
+OPTION_PILL_W, OPTION_PILL_H = 72, 18
+
+
+def options_screen():
+    """The options picture: the heading, a hint, and the Back button."""
+    defs, back = backdrop()
+    red_defs, red = piece_at("sphynx", "red", 16, 18, turns=1)
+    beam = beam_line([(26, 18), (100, 18)]) + beam_line([(220, 18), (304, 18)])
+    gb, bb = screen_button(120, 199, 212, 234, "BACK", 13, "#5a5e6e", "#24262e", "#c8ccd8")
+    body = (back + beam + red + title_text(27, "OPTIONS", 22)
+            + caption(60, 227, "touch a row to change it", 9, "#d0d8e8")
+            + caption(260, 227, "saved when you leave", 9, "#d0d8e8")
+            + bb)
+    return svg(320, 240, body, defs + METAL + gb + red_defs)
+
+
+def option_row():
+    """The plate one option's row is written on."""
+    defs = ('<linearGradient id="r" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="#2c3248"/><stop offset="1" stop-color="#151826"/>'
+            '</linearGradient>')
+    body = (f'<rect x="0" y="0" width="{OPTION_ROW_W}" height="{OPTION_ROW_H}" rx="6" fill="#000000"/>'
+            f'<rect x="1" y="1" width="{OPTION_ROW_W - 2}" height="{OPTION_ROW_H - 2}" rx="5" '
+            f'fill="url(#r)" stroke="#5c6678" stroke-width="1"/>'
+            f'<path d="M6 {OPTION_ROW_H - 4} H{OPTION_ROW_W - 6}" stroke="#ffffff" stroke-opacity="0.06"/>')
+    return svg(OPTION_ROW_W, OPTION_ROW_H, body, defs)
+
+
+def option_pill(lit):
+    """The value's lamp: green while the option is changed from its
+    default, dark grey while it is at it."""
+    top, bottom, rim = ("#3ad84a", "#0e6a18", "#b6ffb6") if lit else ("#5a5e6e", "#24262e", "#8890a8")
+    defs = (f'<linearGradient id="p" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/>'
+            '</linearGradient>')
+    body = (f'<rect x="0" y="0" width="{OPTION_PILL_W}" height="{OPTION_PILL_H}" rx="9" fill="#000000"/>'
+            f'<rect x="1" y="1" width="{OPTION_PILL_W - 2}" height="{OPTION_PILL_H - 2}" rx="8" '
+            f'fill="url(#p)" stroke="{rim}" stroke-width="1"/>')
+    return svg(OPTION_PILL_W, OPTION_PILL_H, body, defs)
+
+
 def main():
     """Writes every SVG; returns the number written."""
     os.makedirs(OUT, exist_ok=True)
@@ -539,7 +584,11 @@ def main():
     write("continue_button", continue_button())
     write("map_screen", map_screen())
     write("popup_box", popup_box())
-    return count + 8
+    write("options_screen", options_screen())
+    write("option_row", option_row())
+    write("option_on", option_pill(True))
+    write("option_off", option_pill(False))
+    return count + 12
 
 
 if __name__ == "__main__":

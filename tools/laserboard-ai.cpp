@@ -2,10 +2,14 @@
 //   think FILE SEED        the move the computer would choose, its node count and score
 //   reply FILE SEED OUT    plays that move as the computer's turn does and saves the result
 //   playout FILE SEED PLIES OUT   random legal play with the game's rules, saved to OUT
-//   bench                  searches a fixed suite and prints nodes and speed
+//   bench [--level=LEVEL]  searches a fixed suite and prints nodes and speed
+//   match [--games N] [--plies P] [--seed S] LEVEL_A LEVEL_B LAYOUT...
+//                          whole games between two levels, and LEVEL_A's score
 //   check FILE             lists what is wrong with a layout file, as the game reads it
+// think and reply take --level=normal (the default) or --level=hard.
 // Run it from the repository root (the bench reads data/ and tests/).
 #include <errno.h>
+#include <stdarg.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -16,11 +20,13 @@
 #include "core/layout.h"
 #include "core/layout_check.h"
 #include "core/state.h"
+#include "game/turn.h"
 #include "rules/laser.h"
 #include "rules/moves.h"
 #include "rules/panel.h"
+#include "search/hard_search.h"
+#include "search/level.h"
 #include "search/movegen.h"
-#include "game/turn.h"
 #include "search/search.h"
 
 static unsigned chosen_seed;
@@ -31,12 +37,28 @@ static unsigned seed_from_command_line()
     return chosen_seed;
 }
 
+static const char usage_line[] =
+    "usage: laserboard-ai think [--level=LEVEL] FILE SEED | reply [--level=LEVEL] FILE SEED OUT | "
+    "playout FILE SEED PLIES OUT | bench | "
+    "match [--games N] [--plies P] [--seed S] LEVEL_A LEVEL_B LAYOUT... | check FILE\n";
+
 static int usage()
 {
-    fprintf(stderr,
-            "usage: laserboard-ai think FILE SEED | reply FILE SEED OUT | "
-            "playout FILE SEED PLIES OUT | bench | check FILE\n");
+    fputs(usage_line, stderr);
     return 2;
+}
+
+// Says which argument is wrong and why, then the usage line; status 2.
+static int argument_error(const char *format, ...) __attribute__((format(printf, 1, 2)));
+static int argument_error(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    fputs("laserboard-ai: ", stderr);
+    vfprintf(stderr, format, args);
+    fputc('\n', stderr);
+    va_end(args);
+    return usage();
 }
 
 // Reads a whole unsigned decimal number; 0 when the text is not one.
@@ -53,6 +75,56 @@ static int parse_unsigned(const char *text, unsigned long max, unsigned long *va
         return 0;
     *value = v;
     return 1;
+}
+
+// Reads the number argument `what` from `min` to `max` into `value`; false
+// after saying what is wrong with it.
+static bool number_argument(const char *what, const char *text, unsigned long min,
+                            unsigned long max, unsigned long *value)
+{
+    if (parse_unsigned(text, max, value) && *value >= min)
+        return true;
+    argument_error("%s '%s' is not a number from %lu to %lu", what, text, min, max);
+    return false;
+}
+
+// The levels by the names the command line uses.
+static const struct {
+    const char *name;
+    int level;
+} level_names[] = {{"normal", LEVEL_NORMAL}, {"hard", LEVEL_HARD}};
+
+// Reads a level's name; false after saying what is wrong with it.
+static bool level_argument(const char *text, int *level)
+{
+    for (const auto &l : level_names)
+        if (strcmp(text, l.name) == 0) {
+            *level = l.level;
+            return true;
+        }
+    argument_error("level '%s' is not one of normal, hard", text);
+    return false;
+}
+
+static const char *level_name(int level)
+{
+    return level == LEVEL_HARD ? "hard" : "normal";
+}
+
+// Says that a file could not be written and why; status 1.
+static int write_error(const char *path, int error)
+{
+    fprintf(stderr, "laserboard-ai: cannot write %s: %s\n", path, strerror(error ? error : EIO));
+    return 1;
+}
+
+// Saves the game state to `path`; 0, or 1 after saying why it failed.
+static int save_position(const char *path)
+{
+    errno = 0;
+    if (save_layout_to(path, game_pieces, &layout_type, &player_turn, &game_phase) != 0)
+        return write_error(path, errno);
+    return 0;
 }
 
 // Loads a layout into the game state with load_layout; its own messages are
@@ -78,45 +150,99 @@ static int load_position(const char *path)
     return 0;
 }
 
-// Runs choose_move on the loaded position with a fixed seed; returns the
-// number of alpha_beta calls it made.
-static int64_t think(search_move *m, unsigned seed)
-{
-    chosen_seed = seed;
-    search_seed_source = seed_from_command_line;
-    int64_t before = search_nodes;
-    choose_move(m, game_pieces);
-    return search_nodes - before;
-}
-
-static int command_think(const char *path, unsigned seed)
+// Loads a position the computer is to answer; the computer always plays
+// red, which a file with blue to move should be told.
+static int load_position_for_red(const char *path)
 {
     if (load_position(path) != 0)
-        return 2;
-    search_move m;
-    int64_t nodes = think(&m, seed);
-    printf("move %d %d %d %d\n", m.row, m.col, m.code, m.kind);
-    printf("nodes %lld\n", (long long)nodes);
-    printf("score %d\n", search_root_score);
+        return -1;
+    if (player_turn == BLUE)
+        fprintf(stderr, "laserboard-ai: %s has BLUE to move; the computer plays red\n", path);
     return 0;
 }
 
-static int command_reply(const char *path, unsigned seed, const char *out)
+// Chooses red's move for the loaded position at `level` with a fixed seed;
+// returns the number of positions the search visited and sets *score to its
+// value of the move.
+static int64_t think(search_move *m, unsigned seed, int level, int *score)
 {
-    if (load_position(path) != 0)
+    chosen_seed = seed;
+    search_seed_source = seed_from_command_line;
+    int64_t before = search_nodes + hard_nodes;
+    choose_move_at_level(m, game_pieces, level);
+    *score = level == LEVEL_HARD ? hard_root_score : search_root_score;
+    return search_nodes + hard_nodes - before;
+}
+
+// The arguments of think and reply: an optional --level=LEVEL anywhere, and
+// `count` plain arguments in order.
+static bool level_and_plain(const char *command, int argc, char **argv, int count,
+                            const char *names, int *level, const char **plain)
+{
+    int found = 0;
+    *level = LEVEL_NORMAL;
+    for (int i = 0; i < argc; i++) {
+        if (strncmp(argv[i], "--level=", 8) == 0) {
+            if (!level_argument(argv[i] + 8, level))
+                return false;
+        } else if (argv[i][0] == '-' && argv[i][1] == '-') {
+            argument_error("unknown option '%s'", argv[i]);
+            return false;
+        } else if (found == count) {
+            argument_error("unexpected argument '%s'", argv[i]);
+            return false;
+        } else {
+            plain[found++] = argv[i];
+        }
+    }
+    if (found < count) {
+        argument_error("%s needs %s", command, names);
+        return false;
+    }
+    return true;
+}
+
+// think [--level=LEVEL] FILE SEED: the move, its node count and its score.
+static int command_think(int argc, char **argv)
+{
+    const char *plain[2];
+    int level;
+    unsigned long seed;
+    if (!level_and_plain("think", argc, argv, 2, "FILE SEED", &level, plain) ||
+        !number_argument("seed", plain[1], 0, 0xffffffffUL, &seed))
+        return 2;
+    if (load_position_for_red(plain[0]) != 0)
         return 2;
     search_move m;
-    think(&m, seed);
+    int score;
+    int64_t nodes = think(&m, (unsigned)seed, level, &score);
+    printf("move %d %d %d %d\n", m.row, m.col, m.code, m.kind);
+    printf("nodes %lld\n", (long long)nodes);
+    printf("score %d\n", score);
+    return 0;
+}
+
+// reply [--level=LEVEL] FILE SEED OUT: plays that move as the computer's
+// turn does and saves the result.
+static int command_reply(int argc, char **argv)
+{
+    const char *plain[3];
+    int level;
+    unsigned long seed;
+    if (!level_and_plain("reply", argc, argv, 3, "FILE SEED OUT", &level, plain) ||
+        !number_argument("seed", plain[1], 0, 0xffffffffUL, &seed))
+        return 2;
+    if (load_position_for_red(plain[0]) != 0)
+        return 2;
+    search_move m;
+    int score;
+    think(&m, (unsigned)seed, level, &score);
     // The panel's buttons carry the move kinds apply_button plays; the game
     // lays them out at start-up.
     layout_panel(325, 60);
     clear_beam();
     play_computer_reply(&m);
-    if (save_layout_to(out, game_pieces, &layout_type, &player_turn, &game_phase) != 0) {
-        fprintf(stderr, "laserboard-ai: cannot write %s\n", out);
-        return 1;
-    }
-    return 0;
+    return save_position(plain[2]);
 }
 
 // One random legal move for the side to move, with the game's own panel,
@@ -148,11 +274,19 @@ static int random_move()
     return 0;
 }
 
-static int command_playout(const char *path, unsigned seed, unsigned plies, const char *out)
+// playout FILE SEED PLIES OUT: random legal play with the game's rules.
+static int command_playout(int argc, char **argv)
 {
-    if (load_position(path) != 0)
+    if (argc != 4)
+        return argc < 4 ? argument_error("playout needs FILE SEED PLIES OUT")
+                        : argument_error("unexpected argument '%s'", argv[4]);
+    unsigned long seed, plies;
+    if (!number_argument("seed", argv[1], 0, 0xffffffffUL, &seed) ||
+        !number_argument("plies", argv[2], 0, 1000, &plies))
         return 2;
-    srand(seed);
+    if (load_position(argv[0]) != 0)
+        return 2;
+    srand((unsigned)seed);
     layout_panel(325, 60);
     clear_beam();
     game_phase = MOVE;
@@ -163,11 +297,7 @@ static int command_playout(const char *path, unsigned seed, unsigned plies, cons
         }
         player_turn = player_turn == RED ? BLUE : RED;
     }
-    if (save_layout_to(out, game_pieces, &layout_type, &player_turn, &game_phase) != 0) {
-        fprintf(stderr, "laserboard-ai: cannot write %s\n", out);
-        return 1;
-    }
-    return 0;
+    return save_position(argv[3]);
 }
 
 // The bench suite: the three openings and stored midgame positions, each
@@ -197,16 +327,22 @@ static double now_ms()
     return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
-static int command_bench()
+// bench [--level=LEVEL]: searches the suite; the node total is the level's
+// signature.
+static int command_bench(int argc, char **argv)
 {
+    int level;
+    if (!level_and_plain("bench", argc, argv, 0, "", &level, NULL))
+        return 2;
     int64_t total = 0;
     double total_ms = 0;
     for (const auto &b : bench_positions) {
         if (load_position(b.path) != 0)
             return 2;
         search_move m;
+        int score;
         double start = now_ms();
-        int64_t nodes = think(&m, b.seed);
+        int64_t nodes = think(&m, b.seed, level, &score);
         double ms = now_ms() - start;
         total += nodes;
         total_ms += ms;
@@ -217,34 +353,218 @@ static int command_bench()
     return 0;
 }
 
-// Prints a layout file's problems on standard output. Status 0 when there
-// are none, 1 when there are, 2 when the file cannot be read.
-static int command_check(const char *path)
+// Turns the whole position half round and swaps the colours, so that blue's
+// position reads as red's; doing it twice gives the position back. Every
+// rule of the game is the same turned half round. Changes game_pieces.
+static void turn_position_round()
 {
-    int problems = check_layout(path, stdout);
+    for (piece_record &p : game_pieces) {
+        if (p.x >= 0 && p.y >= 0) {
+            p.x = BOARD_COLS - 1 - p.x;
+            p.y = BOARD_ROWS - 1 - p.y;
+        }
+        p.side = p.side == RED ? BLUE : p.side == BLUE ? RED : p.side;
+        p.facing = (p.facing + 2) & 3;
+    }
+}
+
+// True when red may play `m` in game_pieces by the command panel's rules;
+// NO_MOVE only when red has no move at all.
+static bool panel_allows(const search_move &m)
+{
+    int saved_phase = game_phase;
+    game_phase = MOVE;
+    bool allowed = false, any = false;
+    int piece = m.kind >= 0 && m.kind <= 9 ? piece_at(m.row - 1, 8 - m.col) : -1;
+    for (int i = 0; i < NUM_PIECES; i++) {
+        const piece_record &p = game_pieces[i];
+        if (p.x < 0 || p.side != RED || piece_at(p.x, p.y) != i)
+            continue;
+        update_panel(i);
+        for (int b = 0; b < NUM_BUTTONS; b++)
+            if (command_buttons[b].state == BUTTON_ON) {
+                any = true;
+                allowed = allowed || (i == piece && command_buttons[b].kind == m.kind);
+            }
+    }
+    reset_panel();
+    game_phase = saved_phase;
+    return m.row == NO_MOVE ? !any : allowed;
+}
+
+// Plays one ply of a match: `side`'s move chosen at `level` and its laser
+// fired, as the computer's turn plays red's. The levels always play red, so
+// blue's move is chosen on the position turned round. Changes game_pieces.
+// False, with nothing played, for a move the panel would not allow.
+static bool play_match_ply(int side, int level, unsigned seed, search_move *m)
+{
+    if (side == BLUE)
+        turn_position_round();
+    int score;
+    think(m, seed, level, &score);
+    bool allowed = panel_allows(*m);
+    if (allowed)
+        play_computer_reply(m);
+    if (side == BLUE)
+        turn_position_round();
+    return allowed;
+}
+
+// The seed of one move of a match: every move of every game its own.
+static unsigned match_move_seed(unsigned game_seed, int ply)
+{
+    return game_seed * 2654435761u + (unsigned)ply * 40503u + 1u;
+}
+
+// One game of a match from `path`, blue first: the winning side, 0 for a
+// draw after `plies` plies, or -1 after saying that a level chose a move
+// the panel does not allow. *played is set to the plies played.
+static int play_match_game(const char *path, int blue_level, int red_level, unsigned seed,
+                           int plies, int *played)
+{
+    load_position(path);
+    layout_panel(325, 60);
+    clear_beam();
+    selected_piece = -1;
+    game_phase = MOVE;
+    *played = 0;
+    int side = BLUE;
+    for (int ply = 0; ply < plies; ply++) {
+        int level = side == BLUE ? blue_level : red_level;
+        search_move m;
+        *played = ply + 1;
+        if (!play_match_ply(side, level, match_move_seed(seed, ply), &m)) {
+            fprintf(stderr,
+                    "laserboard-ai: %s seed %u ply %d: %s chose %d %d %d %d, which the panel "
+                    "does not allow\n",
+                    path, seed, ply + 1, level_name(level), m.row, m.col, m.code, m.kind);
+            return -1;
+        }
+        int winner = find_winner();
+        if (winner != -1)
+            return winner;
+        side = side == BLUE ? RED : BLUE;
+    }
+    return 0;
+}
+
+// Reads the options of match; false after saying what is wrong. `first`
+// is set to the first argument that is not an option.
+static bool match_options(int argc, char **argv, unsigned long *games, unsigned long *plies,
+                          unsigned long *seed, int *first)
+{
+    static const struct {
+        const char *name;
+        unsigned long min, max;
+    } options[] = {{"games", 1, 100000}, {"plies", 1, 100000}, {"seed", 0, 0xffffffffUL}};
+    unsigned long *values[] = {games, plies, seed};
+    int i = 0;
+    while (i < argc && strncmp(argv[i], "--", 2) == 0) {
+        const char *name = argv[i] + 2, *value = NULL;
+        const char *equals = strchr(name, '=');
+        size_t length = equals ? (size_t)(equals - name) : strlen(name);
+        int o = 0;
+        while (o < 3 && (strlen(options[o].name) != length ||
+                         strncmp(options[o].name, name, length) != 0))
+            o++;
+        if (o == 3) {
+            argument_error("unknown option '%s'", argv[i]);
+            return false;
+        }
+        if (equals) {
+            value = equals + 1;
+        } else if (i + 1 < argc) {
+            value = argv[++i];
+        } else {
+            argument_error("option '%s' needs a value", argv[i]);
+            return false;
+        }
+        if (!number_argument(options[o].name, value, options[o].min, options[o].max, values[o]))
+            return false;
+        i++;
+    }
+    *first = i;
+    return true;
+}
+
+// match [--games N] [--plies P] [--seed S] LEVEL_A LEVEL_B LAYOUT...: whole
+// games between two levels. Game pairs take the layouts in turn and swap the
+// colours, LEVEL_A playing blue first; each round of the layouts has the next
+// seed. One line per game, then LEVEL_A's score (a win 1, a draw 1/2).
+static int command_match(int argc, char **argv)
+{
+    unsigned long games = 0, plies = 300, seed = 1;
+    int first;
+    if (!match_options(argc, argv, &games, &plies, &seed, &first))
+        return 2;
+    if (argc - first < 3)
+        return argument_error("match needs LEVEL_A LEVEL_B and at least one LAYOUT");
+    int level_a, level_b;
+    if (!level_argument(argv[first], &level_a) || !level_argument(argv[first + 1], &level_b))
+        return 2;
+    char **layouts = argv + first + 2;
+    int count = argc - first - 2;
+    for (int l = 0; l < count; l++)
+        if (load_position(layouts[l]) != 0)
+            return 2;
+    if (games == 0)
+        games = 2 * (unsigned long)count;
+
+    double points = 0;
+    for (unsigned long g = 0; g < games; g++) {
+        unsigned long pair = g / 2;
+        const char *path = layouts[pair % count];
+        unsigned game_seed = (unsigned)(seed + pair / count);
+        bool a_blue = g % 2 == 0;
+        int blue = a_blue ? level_a : level_b, red = a_blue ? level_b : level_a;
+        int played;
+        int winner = play_match_game(path, blue, red, game_seed, (int)plies, &played);
+        if (winner < 0)
+            return 1;
+        bool a_won = winner == (a_blue ? BLUE : RED);
+        points += winner == 0 ? 0.5 : a_won ? 1.0 : 0.0;
+        printf("game %lu %s seed %u: blue %s, red %s: ", g + 1, path, game_seed, level_name(blue),
+               level_name(red));
+        if (winner == 0)
+            printf("draw after %d plies\n", played);
+        else
+            printf("%s wins (%s) in %d plies\n", winner == BLUE ? "blue" : "red",
+                   level_name(winner == BLUE ? blue : red), played);
+        fflush(stdout);
+    }
+    printf("score %.1f%%\n", 100.0 * points / (double)games);
+    return 0;
+}
+
+// check FILE: prints a layout file's problems on standard output. Status 0
+// when there are none, 1 when there are, 2 when the file cannot be read.
+static int command_check(int argc, char **argv)
+{
+    if (argc != 1)
+        return argument_error("check needs exactly one FILE, not %d arguments", argc);
+    int problems = check_layout(argv[0], stdout);
     if (problems < 0) {
-        fprintf(stderr, "laserboard-ai: cannot read %s: %s\n", path, strerror(errno));
+        fprintf(stderr, "laserboard-ai: cannot read %s: %s\n", argv[0], strerror(errno));
         return 2;
     }
     return problems > 0 ? 1 : 0;
 }
 
+// The commands by name, each given the arguments after its name.
+static const struct {
+    const char *name;
+    int (*run)(int argc, char **argv);
+} commands[] = {
+    {"think", command_think},     {"reply", command_reply}, {"playout", command_playout},
+    {"bench", command_bench},     {"match", command_match}, {"check", command_check},
+};
+
 int main(int argc, char **argv)
 {
     if (argc < 2)
-        return usage();
-    const char *cmd = argv[1];
-    unsigned long seed = 0, plies = 0;
-    if (strcmp(cmd, "think") == 0 && argc == 4 && parse_unsigned(argv[3], 0xffffffffUL, &seed))
-        return command_think(argv[2], (unsigned)seed);
-    if (strcmp(cmd, "reply") == 0 && argc == 5 && parse_unsigned(argv[3], 0xffffffffUL, &seed))
-        return command_reply(argv[2], (unsigned)seed, argv[4]);
-    if (strcmp(cmd, "playout") == 0 && argc == 6 &&
-        parse_unsigned(argv[3], 0xffffffffUL, &seed) && parse_unsigned(argv[4], 1000, &plies))
-        return command_playout(argv[2], (unsigned)seed, (unsigned)plies, argv[5]);
-    if (strcmp(cmd, "bench") == 0 && argc == 2)
-        return command_bench();
-    if (strcmp(cmd, "check") == 0 && argc == 3)
-        return command_check(argv[2]);
-    return usage();
+        return argument_error("no command given");
+    for (const auto &c : commands)
+        if (strcmp(argv[1], c.name) == 0)
+            return c.run(argc - 2, argv + 2);
+    return argument_error("unknown command '%s'", argv[1]);
 }

@@ -1,17 +1,27 @@
 // The computer's turn: red's move chosen by the search, played on the piece
 // table like a human move, and the turn finished as a human turn is.
 #include "core/state.h"
+#include "game/history.h"
 #include "game/turn.h"
 #include "rules/panel.h"
 #include "screen/sound.h"
 #include "search/search.h"
+
+// Red's move at the strength the player chose (option_value[OPTION_LEVEL]).
+// The hard search does not exist yet, so until it does both levels play the
+// normal one; this is the one place that will ask for it.
+static search_move *choose_computer_move(search_move *out)
+{
+    return choose_move(out, game_pieces);
+}
 
 // Chooses and plays red's move, fires red's laser and hands the turn to
 // blue. Changes game_pieces, selected_piece, player_turn and game_phase.
 int computer_turn()
 {
     search_move m;
-    choose_move(&m, game_pieces);
+    choose_computer_move(&m);
+    note_turn_start(1);
     play_search_move(&m);
     play_sound(m.kind == CLOCKWISE || m.kind == COUNTERCLOCK ? SOUND_TURN : SOUND_STEP);
     end_turn(TURN_DRAW_BEFORE_HANDOVER);
@@ -24,6 +34,7 @@ int computer_turn()
 // and leaves the beam path cleared.
 void play_computer_reply(const search_move *m)
 {
+    note_turn_start(1);
     play_search_move(m);
     player_turn = RED;
     end_turn(TURN_NO_DRAWING);

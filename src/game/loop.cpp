@@ -17,7 +17,9 @@
 #include "screen/popup.h"
 #include "screen/sound.h"
 #include "screen/title.h"
+#include "game/history.h"
 #include "game/options.h"
+#include "game/resume.h"
 #include "game/touch_play.h"
 #include "game/turn.h"
 #include "screen/turn_buttons.h"
@@ -96,9 +98,12 @@ void step_cursor(int direction)
 // allows it, then select the piece standing there if it is the mover's.
 void confirm_cursor()
 {
-    if (selected_piece != -1 && move_to_cursor()) {
-        play_sound(SOUND_STEP);
-        finish_turn();
+    if (selected_piece != -1) {
+        note_turn_start(0);
+        if (move_to_cursor()) {
+            play_sound(SOUND_STEP);
+            finish_turn();
+        }
     }
     // After a move in two-player play the piece under the cursor belongs to
     // the side that has just moved, so it stays unselected; after the
@@ -115,13 +120,28 @@ void confirm_cursor()
 // (1), finished as a turn when the panel allows it.
 void turn_selected(int clockwise)
 {
-    if (selected_piece != -1 && rotate_selected(clockwise)) {
+    if (selected_piece == -1)
+        return;
+    note_turn_start(0);
+    if (rotate_selected(clockwise)) {
         play_sound(SOUND_TURN);
         finish_turn();
     }
 }
 
-// A key press: the arrows, Return, l and r; Ctrl+C ends the program.
+// Takes the last turn back when the player has the undo option on; the
+// saved game follows, so a resumed game starts where the player left it.
+// The caller redraws.
+static void undo_turn()
+{
+    if (!option_value[OPTION_UNDO] || !take_back_turn())
+        return;
+    if (option_value[OPTION_RESUME])
+        save_resume_game();
+}
+
+// A key press: the arrows, Return, l and r, and u or Backspace when undo is
+// on; Ctrl+C ends the program.
 static int handle_key(const SDL_KeyboardEvent &key)
 {
     if (key.keysym.sym == SDLK_c && (key.keysym.mod & KMOD_CTRL))
@@ -147,6 +167,10 @@ static int handle_key(const SDL_KeyboardEvent &key)
         break;
     case SDLK_r:
         turn_selected(1);
+        break;
+    case SDLK_u:
+    case SDLK_BACKSPACE:
+        undo_turn();
         break;
     default:
         break;
@@ -194,7 +218,8 @@ static void handle_stick(const SDL_JoyAxisEvent &axis)
     }
 }
 
-// A joystick button: 0-3 confirm, 4 and 5 turn, 6 leaves the game at once.
+// A joystick button: 0-3 confirm, 4 and 5 turn, 6 leaves the game at once,
+// 7 takes a turn back when undo is on.
 static void handle_button(const SDL_JoyButtonEvent &button)
 {
     switch (button.button) {
@@ -212,6 +237,13 @@ static void handle_button(const SDL_JoyButtonEvent &button)
         break;
     case 6:
         exit(0);
+    case 7:
+        // A button press draws only what it changes.
+        if (option_value[OPTION_UNDO]) {
+            undo_turn();
+            draw_frame(screen);
+        }
+        break;
     default:
         break;
     }
@@ -287,6 +319,7 @@ int winner_check()
     const char *path = layout_file(layout_type);
     if (path && load_layout(path, game_pieces, &layout_type, &player_turn, &game_phase) == 0)
         check_layout(path, stderr);
+    begin_new_game();
     draw_frame(screen);
     return 0;
 }

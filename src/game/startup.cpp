@@ -11,10 +11,32 @@
 #include "game/options.h"
 #include "screen/assets.h"
 #include "screen/help.h"
+#include "screen/marks.h"
 #include "screen/menu_keys.h"
 #include "screen/sound.h"
 #include "screen/title.h"
 #include "screen/turn_buttons.h"
+#include "game/history.h"
+#include "game/options_screen.h"
+#include "game/resume.h"
+#include "game/turn.h"
+
+// A game starts with nothing to take back and nothing marked.
+// Changes the history and last_move_mark.
+void begin_new_game()
+{
+    clear_history();
+    last_move_mark.count = 0;
+}
+
+// The title's Options button: the options screen, then the title again with
+// Continue shown or hidden as the resume option now says.
+static int options_from_title(SDL_Surface *surface)
+{
+    options_screen(surface);
+    offer_continue();
+    return 0;
+}
 
 // Brings SDL up, runs the title screens and shows the first frame of play.
 // Returns -1 when play is to start, otherwise the program's exit status.
@@ -43,6 +65,8 @@ int start_game()
     if (option_value[OPTION_SOUND] && open_sound() == 0)
         atexit(close_sound);
     single_player = 0;
+    title_buttons[TITLE_OPTIONS].press = options_from_title;
+    offer_continue();
     // How to play is always there, whatever the options say.
     title_buttons[TITLE_HELP].press = help_screen;
     menu_keys_on = option_value[OPTION_MENU_KEYS];
@@ -57,8 +81,14 @@ int start_game()
         load_turn_buttons();
     layout_panel(325, 60);
     clear_beam();
+    begin_new_game();
     draw_frame(screen);
     SDL_Flip(screen);
+    // A game saved while the computer was thinking goes on with its reply.
+    if (game_resumed && single_player && player_turn == RED && find_winner() == -1) {
+        computer_turn();
+        SDL_Flip(screen);
+    }
     return -1;
 }
 

@@ -3,6 +3,7 @@
 #include "core/state.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
+#include "screen/marks.h"
 #include "screen/prepared.h"
 #include "screen/turn_buttons.h"
 
@@ -122,6 +123,8 @@ int draw_frame(SDL_Surface *surface)
         blit_image(&prepared_cover, cover, surface, &piece_loc);
     }
     draw_pieces(surface);
+    // Over the pieces, under the cursor; with nothing marked this draws nothing.
+    draw_move_marks(surface);
     reset_panel();
     if (selected_piece != -1)
         update_panel(selected_piece);

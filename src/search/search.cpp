@@ -9,6 +9,7 @@
 #include "search/movegen.h"
 #include "search/search_laser.h"
 #include "search/search_ops.h"
+#include "search/search_random.h"
 
 #define WIN 999999            // a struck pharaoh; also the root's window
 #define ROOT_START (-1000000) // below every value a move can get
@@ -104,38 +105,59 @@ static void check_counters(const int32_t *grid, const char *where)
     }
 }
 
+// Where the random amounts come from: rand() itself, or the same sequence
+// drawn inline (choose_move hands the inline state back to the library).
+struct rand_draws {
+    static inline int next() { return rand(); }
+};
+struct inline_draws {
+    static inline int next() { return libc_random_next(search_random); }
+};
+
 // A leaf: its random amount, drawn first, plus the material. Counted as a
 // node like every other call of alpha_beta.
+template <class Draws>
 static inline int leaf_value(const int32_t *grid)
 {
     search_nodes++;
-    int noise = eval_noise();
+    int noise = noise_from_rand(Draws::next());
     if (search_self_check)
         check_counters(grid, "at a leaf");
     return noise + counted_balance();
 }
 
+// True for a code a scarab may exchange squares with: an anubis or a
+// pyramid of either side.
+static inline bool exchangeable(int target)
+{
+    int m = target < 0 ? -target : target;
+    return m >= 6 && m <= 13;
+}
+
 // One node of the search, on counters that match the grid. The level above
 // the leaves scores them in place rather than calling itself once more.
+// The moves are those generate_moves lists, in its order, but each piece's
+// moves are made only when the search gets to them: most nodes cut off
+// after a few moves and never need the rest of the list.
+template <class Draws>
 static int search_node(int32_t *grid, int alpha, int beta, int depth, int side)
 {
     // Step 1: a leaf.
     if (depth == 0)
-        return leaf_value(grid);
+        return leaf_value<Draws>(grid);
     search_nodes++;
 
-    // Step 2: this level's own moves and laser record.
-    search_move list[MOVE_LIST_SIZE];
+    // Step 2: this level's laser record; its moves come as they are tried.
     laser_hit hit = {0, 0, 0, 0};
-    generate_moves(grid, list, side, depth);
 
     // Step 3: the value starts at the bound of the side to move.
     bool red = side == RED;
     int v = red ? alpha : beta;
 
     // Step 4: every move in order, cutting off as soon as the window closes.
-    for (const search_move *m = list; m->row != NO_MOVE; m++) {
-        if (do_move(grid, m->row, m->col, m->code, m->kind)) {
+    // Returns true at a cut-off, with the move stored as a killer.
+    auto tried = [&](int row, int col, int code, int kind) __attribute__((always_inline)) {
+        if (do_move(grid, row, col, code, kind)) {
             hit.code = 0;
             fire_search_laser(grid, side, &hit);
             int h = hit.code;
@@ -145,7 +167,8 @@ static int search_node(int32_t *grid, int alpha, int beta, int depth, int side)
                 else if (h == -3)
                     v = v > -WIN ? v : -WIN;
                 else if (h >= 0) {
-                    int s = depth == 1 ? leaf_value(grid) : search_node(grid, v, beta, depth - 1, BLUE);
+                    int s = depth == 1 ? leaf_value<Draws>(grid)
+                                       : search_node<Draws>(grid, v, beta, depth - 1, BLUE);
                     v = v > s ? v : s;
                 }
             } else {
@@ -154,55 +177,81 @@ static int search_node(int32_t *grid, int alpha, int beta, int depth, int side)
                 else if (h == -3)
                     v = v < -WIN ? v : -WIN;
                 else if (h <= 0) {
-                    int s = depth == 1 ? leaf_value(grid) : search_node(grid, alpha, v, depth - 1, RED);
+                    int s = depth == 1 ? leaf_value<Draws>(grid)
+                                       : search_node<Draws>(grid, alpha, v, depth - 1, RED);
                     v = v < s ? v : s;
                 }
             }
-            undo_move(grid, m->row, m->col, m->code, m->kind, hit.row, hit.col, hit.code,
-                      hit.struck);
+            undo_move(grid, row, col, code, kind, hit.row, hit.col, hit.code, hit.struck);
             if (search_self_check)
                 check_counters(grid, "after unmake_move");
         }
         if (red ? v >= beta : v <= alpha) {
-            store_killer(m->row, m->col, m->code, m->kind, depth);
-            return v;
+            store_killer(row, col, code, kind, depth);
+            return true;
         }
+        return false;
+    };
+
+    // Step 4a: the killers valid here, as generate_moves would list them.
+    search_move killer[2];
+    int killers = 0;
+    for (int k = 0; k < 2; k++) {
+        const search_move &m = k_moves[depth].slot[k];
+        if (m.row != NO_MOVE && killer_is_valid(grid, m.row, m.col, m.code, m.kind))
+            killer[killers++] = m;
     }
+    for (int k = 0; k < killers; k++)
+        if (tried(killer[k].row, killer[k].col, killer[k].code, killer[k].kind))
+            return v;
+
+    // Step 4b: the pieces of the side in the scan order, each with its moves
+    // in the order of generate_moves; a step's target is read just before
+    // the step is tried, from the grid as it is after every move is taken back.
+    int sign = red ? -1 : 1;
+    for (int row = 1; row <= 10; row++)
+        for (int col = 1; col <= 8; col++) {
+            int cell = 10 * row + col, code = grid[cell], m = code * sign;
+            if (m <= 0 || m > 13)
+                continue;
+            if (m == 1) {
+                if (tried(row, col, code, COUNTERCLOCK))
+                    return v;
+                continue;
+            }
+            if (m == 2) {
+                if (tried(row, col, code, CLOCKWISE))
+                    return v;
+                continue;
+            }
+            bool scarab = m == 4 || m == 5;
+            if (m != 3 && tried(row, col, code, CLOCKWISE))
+                return v;
+            if (m >= 6 && tried(row, col, code, COUNTERCLOCK))
+                return v;
+            for (int kind = 0; kind < 8; kind++) {
+                int t = grid[cell + step_offset[kind]];
+                if ((t == 0 || (scarab && exchangeable(t))) && tried(row, col, code, kind))
+                    return v;
+            }
+        }
     // Step 5: no move closed the window.
     return v;
 }
 
 // The score of a position from red's side, searched `depth` plies deep with
-// `side` to move. Counts every call, leaves included, in search_nodes.
+// `side` to move. Counts every call, leaves included, in search_nodes. The
+// random amounts are rand()'s.
 int alpha_beta(int32_t *grid, int alpha, int beta, int depth, int side)
 {
     recount_material(grid);
-    return search_node(grid, alpha, beta, depth, side);
+    return search_node<rand_draws>(grid, alpha, beta, depth, side);
 }
 
-// Chooses red's move for the position in `pieces` and writes it to `out`;
-// NO_MOVE in every field when red has no move at all. Leaves the search
-// board as built, and the root's best value in search_root_score.
-search_move *choose_move(search_move *out, const piece_record *pieces)
+// The root's search of every red move, with the random amounts from Draws.
+template <class Draws>
+static int root_search(const search_move *list)
 {
-    // Steps 1-3: a fresh board, the random amounts seeded, no killers.
-    build_search_board(pieces);
-    srand(search_seed_source());
-    reset_killers();
-    search_root_score = ROOT_START;
-
-    // Step 4: red's moves.
-    search_move list[MOVE_LIST_SIZE];
-    generate_moves(game_board, list, RED, ROOT_KILLERS);
-
-    // Step 5: nothing to play.
-    if (list[0].row == NO_MOVE) {
-        *out = list[0];
-        return out;
-    }
-
-    // Steps 6-7: every root move with the full window; only a strictly
-    // better value replaces the best, so the earliest of equals wins.
     int best = 0, max = ROOT_START;
     laser_hit hit = {0, 0, 0, 0};
     for (int i = 0; list[i].row != NO_MOVE; i++) {
@@ -224,7 +273,7 @@ search_move *choose_move(search_move *out, const piece_record *pieces)
                 best = i;
             }
         } else if (h >= 0) {
-            int s = search_node(game_board, -WIN, WIN, ROOT_DEPTH, BLUE);
+            int s = search_node<Draws>(game_board, -WIN, WIN, ROOT_DEPTH, BLUE);
             if (s > max) {
                 max = s;
                 best = i;
@@ -235,9 +284,45 @@ search_move *choose_move(search_move *out, const piece_record *pieces)
         if (search_self_check)
             check_counters(game_board, "after unmake_move");
     }
-
-    // Step 8.
     search_root_score = max;
+    return best;
+}
+
+// Chooses red's move for the position in `pieces` and writes it to `out`;
+// NO_MOVE in every field when red has no move at all. Leaves the search
+// board as built, and the root's best value in search_root_score.
+search_move *choose_move(search_move *out, const piece_record *pieces)
+{
+    // Steps 1-3: a fresh board, the random amounts seeded, no killers. The
+    // amounts are drawn inline when that gives rand()'s own sequence; the
+    // library is then left where rand() would have left it.
+    build_search_board(pieces);
+    unsigned seed = search_seed_source();
+    bool inline_ok = inline_random_matches_rand();
+    if (inline_ok)
+        libc_random_seed(search_random, seed);
+    else
+        srand(seed);
+    reset_killers();
+    search_root_score = ROOT_START;
+
+    // Step 4: red's moves.
+    search_move list[MOVE_LIST_SIZE];
+    generate_moves(game_board, list, RED, ROOT_KILLERS);
+
+    // Step 5: nothing to play.
+    if (list[0].row == NO_MOVE) {
+        if (inline_ok)
+            libc_random_hand_over(search_random);
+        *out = list[0];
+        return out;
+    }
+
+    // Steps 6-8: every root move with the full window; only a strictly
+    // better value replaces the best, so the earliest of equals wins.
+    int best = inline_ok ? root_search<inline_draws>(list) : root_search<rand_draws>(list);
+    if (inline_ok)
+        libc_random_hand_over(search_random);
     *out = list[best];
     return out;
 }

@@ -35,7 +35,10 @@ def expected_files():
     # and it draws into the strip right of the board in the last column
     files.update({"board.png": (300, 240), "target.png": (30, 30), "cover.png": (29, 29),
                   "title_screen.png": (320, 240), "map_screen.png": (320, 240),
-                  "popup_box.png": (300, 200), "continue_button.png": (129, 31)})
+                  "popup_box.png": (300, 200), "continue_button.png": (129, 31),
+                  "options_screen.png": (320, 240),
+                  "option_row.png": (288, 22), "option_on.png": (72, 18),
+                  "option_off.png": (72, 18)})
     # touch play's turn keys, drawn over a board square, and the help pages
     for name in ("turn_ccw", "turn_cw", "turn_ccw_off", "turn_cw_off"):
         files[name + ".png"] = (29, 29)

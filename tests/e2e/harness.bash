@@ -46,6 +46,11 @@ e2e_init() {
   trap e2e_cleanup EXIT
   PLAY="$WORK/play"
   mkdir -p "$PLAY"
+  # The player's options and saved game live in folders of the test's own,
+  # so the machine user's files never change what a test sees.
+  XDG_CONFIG_HOME=$(mktemp -d "$WORK/config-XXXXXX")
+  XDG_DATA_HOME=$(mktemp -d "$WORK/data-XXXXXX")
+  export XDG_CONFIG_HOME XDG_DATA_HOME
   cp -r "$REPO/data" "$PLAY/data"
   # The player's options and saves live in folders of the test's own.
   XDG_CONFIG_HOME=$(mktemp -d "$WORK/config-XXXXXX")

@@ -11,6 +11,10 @@ unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 
 work=$(mktemp -d)
+# The player's options and saved game: folders of the test's own.
+XDG_CONFIG_HOME=$(mktemp -d "$work/config-XXXXXX")
+XDG_DATA_HOME=$(mktemp -d "$work/data-XXXXXX")
+export XDG_CONFIG_HOME XDG_DATA_HOME
 xvfb_pid=""
 game_pid=""
 cleanup() {

@@ -10,6 +10,10 @@ build=$(cd "$1/.." && pwd)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 work=$(mktemp -d)
+# The player's options and saved game: folders of the test's own.
+XDG_CONFIG_HOME=$(mktemp -d "$work/config-XXXXXX")
+XDG_DATA_HOME=$(mktemp -d "$work/data-XXXXXX")
+export XDG_CONFIG_HOME XDG_DATA_HOME
 game_pid=""
 cleanup() {
   if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; fi

@@ -1,0 +1,69 @@
+// The beam held after it has reached its end, and the marks of the last turn.
+#include "game/follow.h"
+
+#include <SDL.h>
+
+#include "core/state.h"
+#include "game/history.h"
+#include "screen/marks.h"
+
+// Adds a square to the mark unless it is there already or the mark is full.
+static void mark_square(move_mark &m, int x, int y)
+{
+    for (int i = 0; i < m.count; i++)
+        if (m.x[i] == x && m.y[i] == y)
+            return;
+    if (m.count >= MARKED_SQUARES)
+        return;
+    m.x[m.count] = x;
+    m.y[m.count] = y;
+    m.count++;
+}
+
+// Marks the move just made by the side in player_turn: the squares a piece
+// left and reached (a swap's two squares are both), or the one square of a
+// quarter turn, found by comparing the table with turn_start. Call it after
+// the move and before the laser, which may take a piece away.
+// Changes last_move_mark.
+void mark_move()
+{
+    move_mark m = {0, player_turn, {0, 0}, {0, 0}};
+    for (int i = 0; i < NUM_PIECES; i++) {
+        const piece_record &before = turn_start.pieces[i], &now = game_pieces[i];
+        if (before.x != now.x || before.y != now.y) {
+            mark_square(m, before.x, before.y);
+            mark_square(m, now.x, now.y);
+        } else if (before.facing != now.facing) {
+            mark_square(m, now.x, now.y);
+        }
+    }
+    last_move_mark = m;
+}
+
+// Keeps the finished beam on screen for BEAM_HOLD_MS. A key, joystick button
+// or touch ends the pause early and is used up, so it is not taken as a move;
+// Ctrl+C and a closed window stay queued for the loop to act on. The pause is
+// counted in delays as well as in ticks, so a frozen clock cannot stretch it.
+// Returns 1 when a press ended it early.
+int hold_beam()
+{
+    const Uint32 presses = SDL_KEYDOWNMASK | SDL_MOUSEBUTTONDOWNMASK | SDL_JOYBUTTONDOWNMASK;
+    Uint32 start = SDL_GetTicks();
+    for (int waited = 0; waited < BEAM_HOLD_MS; waited += HOLD_STEP_MS) {
+        if (SDL_GetTicks() - start >= BEAM_HOLD_MS)
+            break;
+        SDL_PumpEvents();
+        SDL_Event e;
+        if (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_QUITMASK) > 0)
+            return 1;
+        if (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, presses) > 0) {
+            bool ctrl_c = e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_c &&
+                          (e.key.keysym.mod & KMOD_CTRL);
+            if (!ctrl_c)
+                SDL_PeepEvents(&e, 1, SDL_GETEVENT, presses);
+            return 1;
+        }
+        SDL_Delay(HOLD_STEP_MS);
+    }
+    return 0;
+}

@@ -1,0 +1,157 @@
+// The options screen: what each press does, and saving on the way out.
+#include "game/options_screen.h"
+
+#include <ctype.h>
+#include <errno.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "game/options.h"
+#include "screen/options_view.h"
+
+#define LABEL_SIZE 32
+
+// The option's name as the screen shows it: "show_moves" reads "Show moves".
+void option_label(int option, char *out, int size)
+{
+    snprintf(out, (size_t)size, "%s", option_table[option].name);
+    for (char *p = out; *p; p++)
+        if (*p == '_')
+            *p = ' ';
+    out[0] = (char)toupper((unsigned char)out[0]);
+}
+
+// Draws the screen for the options as they stand and shows it.
+static void show_options(SDL_Surface *surface, const options_view_art *art, int focus)
+{
+    static char labels[OPTION_COUNT][LABEL_SIZE];
+    option_row_view rows[OPTION_COUNT];
+    for (int i = 0; i < OPTION_COUNT; i++) {
+        option_label(i, labels[i], LABEL_SIZE);
+        rows[i].label = labels[i];
+        rows[i].value = option_table[i].values[option_value[i] ? 1 : 0];
+        rows[i].on = option_value[i] != 0;
+    }
+    draw_options_view(surface, art, rows, OPTION_COUNT, focus);
+    SDL_Flip(surface);
+}
+
+// Flips one option between its two values, for this run and for the file.
+static void toggle(int option)
+{
+    set_option(option, option_value[option] ? 0 : 1);
+}
+
+// Writes the options file when something was changed; a file that cannot
+// be written is reported, and the changes still hold for this run.
+static void save_changes(bool changed)
+{
+    char path[4096];
+    if (!changed)
+        return;
+    if (options_file_path(path, sizeof path) != 0) {
+        fprintf(stderr, "laserboard: no folder to keep the options in (HOME is not set)\n");
+        return;
+    }
+    if (save_options(path) != 0)
+        fprintf(stderr, "laserboard: cannot save the options to %s: %s\n", path,
+                strerror(errno));
+}
+
+// What one event does on the screen.
+enum { STAY, CLOSE, CLOSE_AND_QUIT };
+
+// Moves the focus one place up (-1) or down (1) over the rows and Back.
+static int step_focus(int focus, int by)
+{
+    return (focus + by + OPTION_COUNT + 1) % (OPTION_COUNT + 1);
+}
+
+// Return or button 0: toggles the focused row, or closes on Back.
+static int activate(int focus, bool *changed)
+{
+    if (focus == OPTION_COUNT)
+        return CLOSE;
+    toggle(focus);
+    *changed = true;
+    return STAY;
+}
+
+// Handles one event; changes *focus, *stick and the options.
+static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool *changed)
+{
+    switch (e.type) {
+    case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_c && (e.key.keysym.mod & KMOD_CTRL))
+            return CLOSE_AND_QUIT;
+        if (e.key.keysym.sym == SDLK_ESCAPE)
+            return CLOSE;
+        if (e.key.keysym.sym == SDLK_UP)
+            *focus = step_focus(*focus, -1);
+        else if (e.key.keysym.sym == SDLK_DOWN)
+            *focus = step_focus(*focus, 1);
+        else if (e.key.keysym.sym == SDLK_RETURN)
+            return activate(*focus, changed);
+        return STAY;
+    case SDL_MOUSEBUTTONDOWN: {
+        // As on the title: touches that come while one is handled are dropped.
+        SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
+        int hit = e.button.button == SDL_BUTTON_LEFT
+                      ? options_view_hit(e.button.x, e.button.y, OPTION_COUNT)
+                      : -1;
+        SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
+        if (hit < 0)
+            return STAY;
+        *focus = hit;
+        return activate(hit, changed);
+    }
+    case SDL_JOYAXISMOTION: {
+        // One step per push of the stick up or down; it steps again only
+        // after coming back to the middle, as on the board.
+        if (e.jaxis.axis != 1)
+            return STAY;
+        int direction = e.jaxis.value < -10000 ? -1 : e.jaxis.value > 10000 ? 1 : 0;
+        if (direction != 0 && direction != *stick)
+            *focus = step_focus(*focus, direction);
+        *stick = direction;
+        return STAY;
+    }
+    case SDL_JOYBUTTONDOWN:
+        if (e.jbutton.button == 0)
+            return activate(*focus, changed);
+        return e.jbutton.button == 6 ? CLOSE : STAY;
+    case SDL_QUIT:
+        return CLOSE_AND_QUIT;
+    default:
+        return STAY;
+    }
+}
+
+// Runs the options screen until Back, Escape or joystick button 6 returns
+// to the title, then saves what was changed. Closing the window or Ctrl+C
+// also saves, and hands the same event back for the title to end on.
+// Returns 0: the screen never starts a game. Changes option_value and
+// option_saved through set_option.
+int options_screen(SDL_Surface *surface)
+{
+    options_view_art art;
+    load_options_view(&art);
+    int focus = 0, stick = 0, action = STAY;
+    bool changed = false;
+    show_options(surface, &art, focus);
+    SDL_Event e;
+    while (action == STAY) {
+        if (!SDL_WaitEvent(&e)) {
+            fprintf(stderr, "%s\n", SDL_GetError());
+            e.type = SDL_QUIT;
+        }
+        action = handle_options_event(e, &focus, &stick, &changed);
+        if (action == STAY)
+            show_options(surface, &art, focus);
+    }
+    free_options_view(&art);
+    save_changes(changed);
+    if (action == CLOSE_AND_QUIT)
+        SDL_PushEvent(&e);
+    return 0;
+}

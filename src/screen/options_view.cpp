@@ -1,0 +1,119 @@
+// Drawing the options screen: the picture, then every row, then the focus.
+#include "screen/options_view.h"
+
+#include "screen/assets.h"
+
+#define OPTIONS_FONT "data/fonts/FreeSansBold.ttf"
+
+// Loads the screen's pictures and opens its font at two sizes. Returns 0,
+// or -1 when the font is missing (the rows are then drawn without words).
+int load_options_view(options_view_art *art)
+{
+    art->background = load_image("data/options_screen.png");
+    art->row = load_image("data/option_row.png");
+    art->value_on = load_image("data/option_on.png");
+    art->value_off = load_image("data/option_off.png");
+    // The title comes before the game's own font is opened.
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        art->label_font = art->value_font = NULL;
+        return -1;
+    }
+    art->label_font = TTF_OpenFont(OPTIONS_FONT, 14);
+    art->value_font = TTF_OpenFont(OPTIONS_FONT, 12);
+    return art->label_font && art->value_font ? 0 : -1;
+}
+
+// Frees what load_options_view loaded and clears the handles.
+void free_options_view(options_view_art *art)
+{
+    SDL_Surface **images[] = {&art->background, &art->row, &art->value_on, &art->value_off};
+    for (SDL_Surface **s : images) {
+        SDL_FreeSurface(*s);
+        *s = NULL;
+    }
+    if (art->label_font)
+        TTF_CloseFont(art->label_font);
+    if (art->value_font)
+        TTF_CloseFont(art->value_font);
+    art->label_font = art->value_font = NULL;
+}
+
+// What a touch at (x, y) lands on: a row index, `rows` for the Back button,
+// or -1 for nothing.
+int options_view_hit(int x, int y, int rows)
+{
+    if (x >= OPTION_BACK_LEFT && x <= OPTION_BACK_RIGHT && y >= OPTION_BACK_TOP &&
+        y <= OPTION_BACK_BOTTOM)
+        return rows;
+    if (x < OPTION_ROW_LEFT || x > OPTION_ROW_RIGHT || y < OPTION_ROW_TOP)
+        return -1;
+    // The gap between two rows belongs to neither.
+    int i = (y - OPTION_ROW_TOP) / OPTION_ROW_STEP;
+    if (i >= rows || (y - OPTION_ROW_TOP) % OPTION_ROW_STEP >= OPTION_ROW_HEIGHT)
+        return -1;
+    return i;
+}
+
+// Blits a surface with its top-left corner at (x, y).
+static void put(SDL_Surface *surface, SDL_Surface *image, int x, int y)
+{
+    SDL_Rect at = {(Sint16)x, (Sint16)y, 0, 0};
+    SDL_BlitSurface(image, NULL, surface, &at);
+}
+
+// Writes a line of white text, its left edge at x (or centred on x when
+// centre is set) and its middle on row y.
+static void text(SDL_Surface *surface, TTF_Font *font, const char *words, int x, int y,
+                 bool centre)
+{
+    if (!font)
+        return;
+    SDL_Color white = {255, 255, 255, 0};
+    SDL_Surface *rendered = TTF_RenderText_Blended(font, words, white);
+    if (!rendered)
+        return;
+    put(surface, rendered, centre ? x - rendered->w / 2 : x, y - rendered->h / 2);
+    SDL_FreeSurface(rendered);
+}
+
+// A two-pixel frame in the focus colour around the box from (l, t) to (r, b).
+static void focus_frame(SDL_Surface *surface, int l, int t, int r, int b)
+{
+    Uint32 gold = SDL_MapRGB(surface->format, 255, 210, 40);
+    SDL_Rect sides[4] = {
+        {(Sint16)(l - 2), (Sint16)(t - 2), (Uint16)(r - l + 5), 2},
+        {(Sint16)(l - 2), (Sint16)(b + 1), (Uint16)(r - l + 5), 2},
+        {(Sint16)(l - 2), (Sint16)t, 2, (Uint16)(b - t + 1)},
+        {(Sint16)(r + 1), (Sint16)t, 2, (Uint16)(b - t + 1)},
+    };
+    for (SDL_Rect &s : sides)
+        SDL_FillRect(surface, &s, gold);
+}
+
+// Draws the whole screen: the picture with its Back button, each row with
+// its name on the left and its value in a lit or unlit pill on the right,
+// and the focus frame around the focused row (or Back when focus == count).
+// Shows nothing: the caller flips. Returns 0.
+int draw_options_view(SDL_Surface *surface, const options_view_art *art,
+                      const option_row_view *rows, int count, int focus)
+{
+    SDL_FillRect(surface, NULL, SDL_MapRGB(surface->format, 10, 12, 28));
+    put(surface, art->background, 0, 0);
+    for (int i = 0; i < count && i < OPTIONS_VIEW_ROWS; i++) {
+        int top = OPTION_ROW_TOP + i * OPTION_ROW_STEP, middle = top + OPTION_ROW_HEIGHT / 2;
+        put(surface, art->row, OPTION_ROW_LEFT, top);
+        text(surface, art->label_font, rows[i].label, OPTION_ROW_LEFT + 10, middle, false);
+        SDL_Surface *pill = rows[i].on ? art->value_on : art->value_off;
+        int pill_left = OPTION_ROW_RIGHT - 4 - (pill ? pill->w : 72);
+        put(surface, pill, pill_left, top + 2);
+        text(surface, art->value_font, rows[i].value, pill_left + (pill ? pill->w : 72) / 2,
+             middle, true);
+        if (i == focus)
+            focus_frame(surface, OPTION_ROW_LEFT, top, OPTION_ROW_RIGHT,
+                        top + OPTION_ROW_HEIGHT - 1);
+    }
+    if (focus == count)
+        focus_frame(surface, OPTION_BACK_LEFT, OPTION_BACK_TOP, OPTION_BACK_RIGHT,
+                    OPTION_BACK_BOTTOM);
+    return 0;
+}

@@ -1,0 +1,73 @@
+// The hard level's own board: the same 12 x 10 grid as the search board, but
+// every cell keeps the whole piece (kind, side and facing), so that its moves
+// are exactly the command panel's and its laser exactly the game's.
+#pragma once
+
+#include <stdint.h>
+
+#include "core/state.h"
+#include "search/board.h"
+
+// A cell holds 0 (empty), HARD_BORDER, or kind | facing << 3 | side << 5.
+#define HARD_BORDER 0x7f
+#define HARD_CODES 128
+#define HARD_MAX_MOVES 264  // 26 pieces of at most 10 moves each, with room to spare
+
+// The corner cells the two lasers fire from: (0, 0) and (9, 7).
+#define RED_CORNER 18
+#define BLUE_CORNER 101
+
+inline int hard_kind(int c) { return c & 7; }
+inline int hard_facing(int c) { return (c >> 3) & 3; }
+inline int hard_side(int c) { return (c >> 5) & 3; }
+inline int hard_code(int kind, int side, int facing) { return kind | (facing & 3) << 3 | (side & 3) << 5; }
+
+// A move: the cell of the moving piece and its move_kind.
+typedef uint16_t hard_move;
+inline hard_move hard_pack(int cell, int kind) { return (hard_move)(cell | kind << 7); }
+inline int hard_from(hard_move m) { return m & 127; }
+inline int hard_move_kind(hard_move m) { return m >> 7; }
+
+// A set of cells, one bit per cell: the cells a beam looks at, or the
+// cells a side's pieces stand on.
+struct cell_set {
+    uint64_t bits[2];
+};
+inline bool set_has(const cell_set &b, int cell) { return (b.bits[cell >> 6] >> (cell & 63)) & 1; }
+inline void set_add(cell_set &b, int cell) { b.bits[cell >> 6] |= 1ull << (cell & 63); }
+inline void set_flip(cell_set &b, int cell) { b.bits[cell >> 6] ^= 1ull << (cell & 63); }
+inline bool sets_meet(const cell_set &a, const cell_set &b)
+{
+    return ((a.bits[0] & b.bits[0]) | (a.bits[1] & b.bits[1])) != 0;
+}
+
+// What one shot struck: the cell (0 when nothing) and the code that stood there.
+struct hard_shot {
+    uint8_t cell;
+    uint8_t code;
+};
+
+// The side that has won when a shot struck what `s` names, as find_winner
+// decides it: a red pharaoh struck gives blue the game, any other pharaoh
+// red. 0 while the game goes on.
+inline int hard_winner_of(hard_shot s)
+{
+    if (!s.cell || hard_kind(s.code) != PHARAOH)
+        return 0;
+    return hard_side(s.code) == RED ? BLUE : RED;
+}
+
+extern uint8_t hard_cells[GRID_CELLS];  // the board the hard level searches
+extern uint64_t hard_key;               // Zobrist key of hard_cells
+extern cell_set hard_men[4];            // where each side's pieces stand (0: no side)
+
+void hard_build(const piece_record *pieces);
+uint64_t hard_key_of_cells();
+bool hard_men_agree();
+int hard_generate(int side, hard_move *list, bool every_turn);
+hard_shot hard_fire(int side, cell_set *visited);
+void hard_play(hard_move m);
+void hard_unplay(hard_move m);
+void hard_remove(hard_shot s);
+void hard_restore(hard_shot s);
+search_move hard_to_search_move(hard_move m);

@@ -1,0 +1,133 @@
+// The hard level's evaluation: material, how many ways the opponent has to
+// strike one's pharaoh with a single move, what stands between the pharaoh
+// and a beam, and how freely the mirrors can move.
+#include "search/hard_eval.h"
+
+#include "search/hard_ops.h"
+
+// Pyramids are the mirrors every attack is built from; an anubis only shields.
+const int hard_worth[8] = {0, 0, 0, 100, 0, 70, 0, 0};
+
+#define MOBILITY_WORTH 2         // per free square next to a pyramid or scarab
+#define THREAT_PENALTY 60        // the opponent has one move that strikes our pharaoh
+#define DOUBLE_THREAT_PENALTY HARD_MAX_THREAT_COST  // two or more: one move rarely parries both
+#define SHIELD_WORTH 14          // an own anubis facing outwards on a line to the pharaoh
+#define GUARD_WORTH 6            // any other own piece first on such a line
+#define MIRROR_NEAR_PENALTY 10   // a scarab or an enemy pyramid first on such a line
+
+// The cells from which a beam can reach the pharaoh on `cell`: every beam
+// that strikes it comes down one of its four lines, perhaps turned by
+// mirrors on the way, and beams retrace. Then the cells next to those.
+static cell_set approaches(int cell)
+{
+    cell_set lines{{0, 0}};
+    set_add(lines, cell);
+    for (int d = 0; d < 4; d++)
+        hard_follow<true>(cell, d, &lines);
+    cell_set zone = lines;
+    each_cell(lines, [&](int c) {
+        zone.bits[0] |= hard_near.around[c].bits[0];
+        zone.bits[1] |= hard_near.around[c].bits[1];
+    });
+    return zone;
+}
+
+// How many of `attacker`'s moves (up to `limit`) make its laser strike the
+// pharaoh on cell `pharaoh`. A move can change the shot only by
+// changing a cell its beam looks at, and can send the beam onto the
+// pharaoh only from a cell next to one of the pharaoh's approaches; when
+// the shot already strikes the pharaoh, every move does.
+int hard_threats(int attacker, int pharaoh, int limit)
+{
+    beam_record beam;
+    hard_shot now = hard_record(attacker, beam);
+    const cell_set &seen = beam.seen;
+    if (now.cell == pharaoh)
+        return limit;
+    cell_set zone = approaches(pharaoh);
+    int found = 0;
+    each_cell(hard_men[attacker], [&](int cell) {
+        if (found >= limit || !sets_meet(hard_near.reach[cell], seen) ||
+            !sets_meet(hard_near.reach[cell], zone))
+            return;
+        hard_move moves[10];
+        int n = (int)(hard_piece_moves(cell, attacker, moves, false) - moves);
+        for (int i = 0; i < n && found < limit; i++) {
+            if (!hard_touches(moves[i], seen) || !hard_touches(moves[i], zone))
+                continue;
+            found += hard_shot_after(moves[i], attacker, beam).cell == pharaoh;
+        }
+    });
+    return found;
+}
+
+// What guards a pharaoh on `cell` along its four lines: an own anubis facing
+// outwards holds any beam coming down the line, another own piece takes the
+// blow instead of the pharaoh, a mirror can turn a beam onto it.
+static int pharaoh_cover(int cell, int side)
+{
+    int score = 0;
+    for (int d = 0; d < 4; d++) {
+        int at = cell + beam_step[d];
+        while (hard_cells[at] == 0)
+            at += beam_step[d];
+        int c = hard_cells[at];
+        if (c == HARD_BORDER || hard_kind(c) == SPHYNX)
+            continue;
+        int k = hard_kind(c);
+        bool own = hard_side(c) == side;
+        if (k == SCARAB || (k == PYRAMID && !own))
+            score -= MIRROR_NEAR_PENALTY;
+        else if (own && k == ANUBIS && hard_facing(c) == d)
+            score += SHIELD_WORTH;
+        else if (own)
+            score += GUARD_WORTH;
+    }
+    return score;
+}
+
+// The position from `side`'s point of view, `side` to move, without the
+// threats against its pharaoh; *pharaoh is set to that pharaoh's cell (0
+// when it has none).
+int hard_calm_value(int side, int *pharaoh)
+{
+    int score[3] = {0, 0, 0};
+    int pharaohs[3] = {0, 0, 0};
+    cell_set empty;
+    for (int w = 0; w < 2; w++)
+        empty.bits[w] = hard_near.inner.bits[w] &
+                        ~(hard_men[0].bits[w] | hard_men[RED].bits[w] | hard_men[BLUE].bits[w]);
+    for (int s = RED; s <= BLUE; s++) {
+        each_cell(hard_men[s], [&](int cell) {
+            int k = hard_kind(hard_cells[cell]);
+            score[s] += hard_worth[k];
+            if (k == PHARAOH) {
+                if (!pharaohs[s])
+                    pharaohs[s] = cell;
+            } else if (k == PYRAMID || k == SCARAB) {
+                const cell_set &around = hard_near.around[cell];
+                int free = set_count(around.bits[0] & empty.bits[0], around.bits[1] & empty.bits[1]);
+                score[s] += MOBILITY_WORTH * free;
+            }
+        });
+        if (pharaohs[s])
+            score[s] += pharaoh_cover(pharaohs[s], s);
+    }
+    *pharaoh = pharaohs[side];
+    return score[side] - score[side == RED ? BLUE : RED];
+}
+
+// What the other side's threats against `side`'s pharaoh on `pharaoh` cost.
+int hard_threat_cost(int side, int pharaoh)
+{
+    int threats = pharaoh ? hard_threats(side == RED ? BLUE : RED, pharaoh, 2) : 0;
+    return threats == 0 ? 0 : threats == 1 ? THREAT_PENALTY : DOUBLE_THREAT_PENALTY;
+}
+
+// The position from `side`'s point of view, `side` to move.
+int hard_evaluate(int side)
+{
+    int pharaoh;
+    int v = hard_calm_value(side, &pharaoh);
+    return v - hard_threat_cost(side, pharaoh);
+}

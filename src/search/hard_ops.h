@@ -1,0 +1,370 @@
+// The hard level's inner operations, inline so that its search pays no calls:
+// the laser as the game traces it, the panel's moves, and making and taking
+// back a move with its Zobrist key. hard_board.cpp exposes the same bodies.
+#pragma once
+
+#include <stdint.h>
+
+#include "rules/panel.h"
+#include "search/hard_board.h"
+#include "search/search_ops.h"
+
+// What a beam travelling in a direction does at a cell, by the cell's code:
+// 0-3 the direction it goes on in (passing or turned), or one of these.
+enum { HARD_BEAM_OFF = 4, HARD_BEAM_BLOCKED = 5, HARD_BEAM_STRIKES = 6 };
+
+struct hard_beam_table {
+    int8_t next[HARD_CODES][4];
+};
+
+// The game's laser: empty squares and sphynxes let the beam pass, pyramids
+// mirror two sides, scarabs both faces, an anubis holds a beam entering
+// through its face, everything else is struck.
+static constexpr hard_beam_table build_hard_beam()
+{
+    constexpr int8_t pyramid[4][4] = {
+        {LEFT, DOWN, HARD_BEAM_STRIKES, HARD_BEAM_STRIKES},
+        {HARD_BEAM_STRIKES, UP, LEFT, HARD_BEAM_STRIKES},
+        {HARD_BEAM_STRIKES, HARD_BEAM_STRIKES, RIGHT, UP},
+        {RIGHT, HARD_BEAM_STRIKES, HARD_BEAM_STRIKES, DOWN},
+    };
+    constexpr int8_t scarab[2][4] = {{LEFT, DOWN, RIGHT, UP}, {RIGHT, UP, LEFT, DOWN}};
+    hard_beam_table t{};
+    for (int c = 0; c < HARD_CODES; c++)
+        for (int d = 0; d < 4; d++) {
+            int k = c & 7, f = (c >> 3) & 3;
+            int8_t o = HARD_BEAM_STRIKES;
+            if (c == 0 || k == 0 || k == SPHYNX)
+                o = (int8_t)d;
+            else if (c == HARD_BORDER)
+                o = HARD_BEAM_OFF;
+            else if (k == PYRAMID)
+                o = pyramid[f][d];
+            else if (k == SCARAB)
+                o = scarab[f & 1][d];
+            else if (k == ANUBIS && d == ((f + 2) & 3))
+                o = HARD_BEAM_BLOCKED;
+            t.next[c][d] = o;
+        }
+    return t;
+}
+
+static constexpr hard_beam_table hard_beam = build_hard_beam();
+
+// Zobrist keys per cell and code. Codes that play alike share a key: a
+// pharaoh's facing never matters, nor which of a scarab's two facings on the
+// same diagonal it has.
+struct hard_zobrist {
+    uint64_t key[GRID_CELLS][HARD_CODES];
+};
+
+static constexpr uint64_t splitmix(uint64_t x)
+{
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
+// The code a piece is keyed by: its facing dropped where it plays no part.
+static constexpr int hard_key_code(int c)
+{
+    int k = c & 7;
+    if (k == PHARAOH)
+        return c & ~(3 << 3);
+    if (k == SCARAB)
+        return c & ~(2 << 3);
+    return c;
+}
+
+static constexpr hard_zobrist build_hard_zobrist()
+{
+    hard_zobrist z{};
+    for (int cell = 0; cell < GRID_CELLS; cell++)
+        for (int c = 1; c < HARD_CODES; c++)
+            z.key[cell][c] = c == HARD_BORDER ? 0 : splitmix((uint64_t)cell * HARD_CODES + hard_key_code(c));
+    return z;
+}
+
+static constexpr hard_zobrist hard_zob = build_hard_zobrist();
+
+// Blue to move is keyed apart from red to move.
+#define HARD_BLUE_KEY 0x5bd1e9955bd1e995ull
+
+// Per cell, the cells around it: the eight a step reaches, and the cell
+// itself with those eight (every cell a move of a piece there can change).
+struct hard_neighbours {
+    cell_set around[GRID_CELLS];
+    cell_set reach[GRID_CELLS];
+    cell_set inner;  // the 80 squares of the board
+};
+
+static constexpr hard_neighbours build_hard_neighbours()
+{
+    constexpr int offsets[8] = {+1, +10, -1, -10, +11, -9, +9, -11};
+    hard_neighbours n{};
+    for (int cell = 0; cell < GRID_CELLS; cell++) {
+        int row = cell / 10, col = cell % 10;
+        if (row < 1 || row > 10 || col < 1 || col > 8)
+            continue;
+        n.inner.bits[cell >> 6] |= 1ull << (cell & 63);
+        n.reach[cell].bits[cell >> 6] |= 1ull << (cell & 63);
+        for (int o : offsets) {
+            int t = cell + o;
+            n.around[cell].bits[t >> 6] |= 1ull << (t & 63);
+            n.reach[cell].bits[t >> 6] |= 1ull << (t & 63);
+        }
+    }
+    return n;
+}
+
+static constexpr hard_neighbours hard_near = build_hard_neighbours();
+
+// Calls `visit(cell)` for every cell of a set, in increasing order: the
+// order of the normal level's scan, board column by column.
+template <typename Visit>
+static inline void each_cell(const cell_set &set, Visit visit)
+{
+    for (int w = 0; w < 2; w++)
+        for (uint64_t b = set.bits[w]; b; b &= b - 1)
+            visit(64 * w + __builtin_ctzll(b));
+}
+
+// Follows a beam that leaves `cell` travelling `d` to where it ends.
+template <bool MARK>
+static inline hard_shot hard_follow(int cell, int d, cell_set *visited)
+{
+    // A beam that ends visits each cell at most once from each side; only a
+    // mirror on a corner sends one round for ever, and that one strikes nothing.
+    for (int visits = 0; visits < 4 * GRID_CELLS; visits++) {
+        cell += beam_step[d];
+        int c = hard_cells[cell];
+        if (MARK)
+            set_add(*visited, cell);
+        int o = hard_beam.next[c][d];
+        if (o < HARD_BEAM_OFF) {
+            d = o;
+            continue;
+        }
+        if (o == HARD_BEAM_STRIKES)
+            return hard_shot{(uint8_t)cell, (uint8_t)c};
+        return hard_shot{0, 0};
+    }
+    return hard_shot{0, 0};
+}
+
+// Fires the laser of `side` as the game does: from its corner in the facing
+// of the piece standing there (no piece, no shot). Marks every cell the beam
+// looks at in `visited` when MARK is set, the corner included, since any
+// change to those cells may change the shot. Returns the struck cell and
+// code, or cell 0 when nothing is struck; the board is not changed.
+template <bool MARK>
+static inline hard_shot hard_trace(int side, cell_set *visited)
+{
+    int cell = side == RED ? RED_CORNER : BLUE_CORNER;
+    int c = hard_cells[cell];
+    if (MARK) {
+        visited->bits[0] = visited->bits[1] = 0;
+        set_add(*visited, cell);
+    }
+    if (c == 0)
+        return hard_shot{0, 0};
+    return hard_follow<MARK>(cell, hard_facing(c), visited);
+}
+
+// The code after a quarter turn: only the facing changes.
+static inline int hard_turned(int c, int kind)
+{
+    int f = (hard_facing(c) + (kind == CLOCKWISE ? 1 : 3)) & 3;
+    return (c & ~(3 << 3)) | f << 3;
+}
+
+// Makes a move on the board; a step onto a piece exchanges the two. With
+// FULL the key and the sides' cell sets follow; without, only the cells
+// change, for a shot tried and taken back at once.
+template <bool FULL = true>
+static inline void hard_play_inline(hard_move m)
+{
+    int s = hard_from(m), kind = hard_move_kind(m);
+    int a = hard_cells[s];
+    if (kind < 8) {
+        int t = s + step_offset[kind];
+        int b = hard_cells[t];
+        hard_cells[t] = (uint8_t)a;
+        hard_cells[s] = (uint8_t)b;
+        if (!FULL)
+            return;
+        hard_key ^= hard_zob.key[s][a] ^ hard_zob.key[t][b] ^ hard_zob.key[s][b] ^ hard_zob.key[t][a];
+        if (a) {  // taking a step back, the source is the empty square
+            set_flip(hard_men[hard_side(a)], s);
+            set_flip(hard_men[hard_side(a)], t);
+        }
+        if (b) {
+            set_flip(hard_men[hard_side(b)], s);
+            set_flip(hard_men[hard_side(b)], t);
+        }
+    } else {
+        int n = hard_turned(a, kind);
+        hard_cells[s] = (uint8_t)n;
+        if (FULL)
+            hard_key ^= hard_zob.key[s][a] ^ hard_zob.key[s][n];
+    }
+}
+
+// Takes back a move made by hard_play_inline.
+template <bool FULL = true>
+static inline void hard_unplay_inline(hard_move m)
+{
+    int s = hard_from(m), kind = hard_move_kind(m);
+    if (kind < 8)
+        hard_play_inline<FULL>(m);  // an exchange is its own inverse
+    else
+        hard_play_inline<FULL>(hard_pack(s, kind == CLOCKWISE ? COUNTERCLOCK : CLOCKWISE));
+}
+
+// The number of cells in a set.
+static inline int set_count(uint64_t a, uint64_t b)
+{
+    // Bits summed in pairs, fours and bytes in both words at once; no byte
+    // of the sum can pass 255.
+    a = a - ((a >> 1) & 0x5555555555555555ull);
+    b = b - ((b >> 1) & 0x5555555555555555ull);
+    a = (a & 0x3333333333333333ull) + ((a >> 2) & 0x3333333333333333ull);
+    b = (b & 0x3333333333333333ull) + ((b >> 2) & 0x3333333333333333ull);
+    uint64_t x = ((a + (a >> 4)) & 0x0f0f0f0f0f0f0f0full) + ((b + (b >> 4)) & 0x0f0f0f0f0f0f0f0full);
+    return (int)((x * 0x0101010101010101ull) >> 56);
+}
+
+// Removes the struck piece (nothing for cell 0), or puts it back.
+static inline void hard_take(hard_shot s)
+{
+    if (s.cell) {
+        hard_cells[s.cell] = 0;
+        hard_key ^= hard_zob.key[s.cell][s.code];
+        set_flip(hard_men[hard_side(s.code)], s.cell);
+    }
+}
+static inline void hard_put_back(hard_shot s)
+{
+    if (s.cell) {
+        hard_cells[s.cell] = s.code;
+        hard_key ^= hard_zob.key[s.cell][s.code];
+        set_flip(hard_men[hard_side(s.code)], s.cell);
+    }
+}
+
+// True when a piece of kind k and side `side` may step onto a cell holding
+// `target`: an empty square, or an exchange the panel allows (a scarab with
+// any pyramid or anubis; a pyramid or anubis, or any piece but a pharaoh or
+// scarab, with a scarab of its own side).
+static inline bool hard_may_enter(int k, int side, int target)
+{
+    if (target == 0)
+        return true;
+    if (target == HARD_BORDER)
+        return false;
+    int tk = hard_kind(target);
+    if (tk == SCARAB && k != SCARAB && k != PHARAOH)
+        return hard_side(target) == side;
+    return k == SCARAB && (tk == PYRAMID || tk == ANUBIS);
+}
+
+// Appends every move the command panel allows the piece on `cell`. Without
+// `every_turn`, a pharaoh's and a scarab's second turn are left out: they
+// play exactly as the first.
+static inline hard_move *hard_piece_moves(int cell, int side, hard_move *at, bool every_turn)
+{
+    int c = hard_cells[cell], k = hard_kind(c);
+    if (k == SPHYNX) {
+        int f = hard_facing(c);
+        *at++ = hard_pack(cell, (f == UP || f == DOWN) ? COUNTERCLOCK : CLOCKWISE);
+        return at;
+    }
+    *at++ = hard_pack(cell, CLOCKWISE);
+    if (every_turn || (k != PHARAOH && k != SCARAB))
+        *at++ = hard_pack(cell, COUNTERCLOCK);
+    unsigned closed = refused.side[side == RED ? 0 : 1][cell];
+    for (int kind = 0; kind < 8; kind++)
+        if (!((closed >> kind) & 1) && hard_may_enter(k, side, hard_cells[cell + step_offset[kind]]))
+            *at++ = hard_pack(cell, kind);
+    return at;
+}
+
+// Every move of `side` (RED or BLUE), piece by piece in the normal level's
+// scan order.
+static inline int hard_generate_inline(int side, hard_move *list, bool every_turn)
+{
+    hard_move *at = list;
+    each_cell(hard_men[side], [&](int cell) { at = hard_piece_moves(cell, side, at, every_turn); });
+    return (int)(at - list);
+}
+
+// True when a move changes a cell of `seen`.
+static inline bool hard_touches(hard_move m, const cell_set &seen)
+{
+    int s = hard_from(m), kind = hard_move_kind(m);
+    return set_has(seen, s) || (kind < 8 && set_has(seen, s + step_offset[kind]));
+}
+
+// A beam traced once with where it entered each cell it looked at, so that
+// the shot after a move can start from the first cell the move changes: up
+// to there the beam goes as it went.
+struct beam_record {
+    cell_set seen;
+    int16_t order[GRID_CELLS];  // when the beam first reached the cell (0: the corner)
+    uint8_t from[GRID_CELLS];   // the cell it came from then
+    uint8_t dir[GRID_CELLS];    // and the direction it travelled
+    uint8_t corner;
+};
+
+// Traces the laser of `side` into `r` (only cells in r.seen are written).
+static inline hard_shot hard_record(int side, beam_record &r)
+{
+    int cell = side == RED ? RED_CORNER : BLUE_CORNER;
+    r.corner = (uint8_t)cell;
+    r.seen.bits[0] = r.seen.bits[1] = 0;
+    set_add(r.seen, cell);
+    r.order[cell] = 0;
+    int c = hard_cells[cell];
+    if (c == 0)
+        return hard_shot{0, 0};
+    int d = hard_facing(c);
+    for (int visits = 1; visits <= 4 * GRID_CELLS; visits++) {
+        int prev = cell;
+        cell += beam_step[d];
+        c = hard_cells[cell];
+        if (!set_has(r.seen, cell)) {
+            set_add(r.seen, cell);
+            r.order[cell] = (int16_t)visits;
+            r.from[cell] = (uint8_t)prev;
+            r.dir[cell] = (uint8_t)d;
+        }
+        int o = hard_beam.next[c][d];
+        if (o < HARD_BEAM_OFF) {
+            d = o;
+            continue;
+        }
+        if (o == HARD_BEAM_STRIKES)
+            return hard_shot{(uint8_t)cell, (uint8_t)c};
+        return hard_shot{0, 0};
+    }
+    return hard_shot{0, 0};
+}
+
+// The shot of `side` after move m, which touches the recorded beam; the
+// board is as it was afterwards.
+static inline hard_shot hard_shot_after(hard_move m, int side, const beam_record &r)
+{
+    int s = hard_from(m), kind = hard_move_kind(m);
+    int first = set_has(r.seen, s) ? s : 0;
+    if (kind < 8) {
+        int t = s + step_offset[kind];
+        if (set_has(r.seen, t) && (!first || r.order[t] < r.order[first]))
+            first = t;
+    }
+    hard_play_inline<false>(m);
+    hard_shot shot = first == r.corner ? hard_trace<false>(side, nullptr)
+                                       : hard_follow<false>(r.from[first], r.dir[first], nullptr);
+    hard_unplay_inline<false>(m);
+    return shot;
+}

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The options screen as a player meets it in a real X window: the key o on
+# the title opens it, a touch toggles a row, the arrows and Return toggle
+# another, Escape goes back to the title and the choices are in the options
+# file; after a restart the screen shows them again, and closing the window
+# on the screen saves and ends the game as the title does.
+# $1: the bin folder of the build. With --screenshots DIR the screen is
+# saved to DIR as options.png.
+set -euo pipefail
+# shellcheck source=tests/e2e/harness.bash
+source "$(dirname "$0")/harness.bash"
+e2e_init "$1"
+docs=""
+if [ "${2:-}" = "--screenshots" ]; then
+  mkdir -p "$3"
+  docs=$(cd "$3" && pwd)
+fi
+options_file="$XDG_CONFIG_HOME/laserboard/options"
+
+# Row i lies at y 40 + 24 i .. 61 + 24 i; its value lamp at x 227-298.
+row_y() { echo $((51 + 24 * $1)); }
+# lamp_lit SHOT ROW: the row's lamp is the green one (the value is not the default).
+lamp_lit() { holds shows-part "$1" "$PLAY/data/option_on.png" 227 $((42 + 24 * $2)) 0 0 72 5 0.9; }
+lamp_unlit() { holds shows-part "$1" "$PLAY/data/option_off.png" 227 $((42 + 24 * $2)) 0 0 72 5 0.9; }
+options_shown() {
+  holds shows-part "$WORK/now.png" "$PLAY/data/options_screen.png" 0 0 0 0 320 34 0.95
+}
+# focus_on ROW: the gold focus frame runs along the top of that row.
+focus_on() {
+  [ "$(check count "$WORK/now.png" 20 $((38 + 24 * $1)) 300 $((38 + 24 * $1)) 255 210 40)" -gt 250 ]
+}
+
+launch_game
+keys o
+wait_for "the options screen" 5 options_shown
+shot options_first
+cp "$WORK/options_first.png" "$WORK/now.png"
+focus_on 0 || fail "the first row has no focus"
+for row in 0 1 2 3; do
+  lamp_unlit "$WORK/options_first.png" $row || fail "row $row is not at its default"
+done
+[ -e "$options_file" ] && fail "the options file was written before anything changed"
+
+# A touch on the first row (show_moves) turns it on.
+click 100 "$(row_y 0)"
+wait_for "show_moves on" 5 lamp_lit "$WORK/now.png" 0
+# Down twice and Return: the third row (resume) turns on; the focus is seen there.
+keys Down Down
+wait_for "the focus on the third row" 5 focus_on 2
+keys Return
+wait_for "resume on" 5 lamp_lit "$WORK/now.png" 2
+lamp_lit "$WORK/now.png" 0 || fail "show_moves went off again"
+lamp_unlit "$WORK/now.png" 1 || fail "undo changed without being touched"
+shot options_changed
+[ -z "$docs" ] || cp "$WORK/options_changed.png" "$docs/options.png"
+
+# Escape: back on the title, and the file holds the choices.
+keys Escape
+wait_for "the title again" 5 holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0
+grep -qx 'show_moves=on' "$options_file" || fail "show_moves=on not saved: $(cat "$options_file")"
+grep -qx 'resume=on' "$options_file" || fail "resume=on not saved"
+grep -qx 'undo=off' "$options_file" || fail "undo=off not saved"
+keys ctrl+c
+wait_exit 10
+
+# Started again: the screen shows what the file says. A touch on the Back
+# button returns to the title.
+launch_game
+keys o
+wait_for "the options screen after a restart" 5 options_shown
+lamp_lit "$WORK/now.png" 0 || fail "show_moves is not on after the restart"
+lamp_lit "$WORK/now.png" 2 || fail "resume is not on after the restart"
+lamp_unlit "$WORK/now.png" 1 || fail "undo is not off after the restart"
+click 160 223
+wait_for "the title after Back" 5 holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0
+
+# Back on the screen, the undo row turned on, then the window closed: the
+# change is saved and the game ends as it does from the title.
+keys o
+wait_for "the options screen once more" 5 options_shown
+click 100 "$(row_y 1)"
+wait_for "undo on" 5 lamp_lit "$WORK/now.png" 1
+python3 "$E2E_DIR/close_window.py" "$WIN"
+wait_exit 10
+[ "$GAME_STATUS" -eq 0 ] || fail "status $GAME_STATUS after closing the window"
+[ "$(cat "$WORK/out")" = "0 2 1" ] || fail "stdout was '$(cat "$WORK/out")'"
+grep -qx 'undo=on' "$options_file" || fail "undo=on was not saved when the window closed"
+echo "options screen: toggled by touch and keys, saved, shown again after a restart"

@@ -1,0 +1,202 @@
+// Taking turns back: the ring that holds a whole game and forgets only its
+// oldest turns, captures undone, and the computer's reply taken back with
+// the human move before it. The turns are ended through the real end of a
+// turn (without drawing), so the laser's captures are the game's own.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include "core/state.h"
+#include "game/history.h"
+#include "game/turn.h"
+#include "rules/laser.h"
+#include "rules/moves.h"
+#include "rules/panel.h"
+
+namespace {
+
+struct placed {
+    int x, y, kind, side, facing;
+};
+
+void place(std::initializer_list<placed> pieces)
+{
+    for (auto &p : game_pieces)
+        p = piece_record{-1, -1, 0, 0, 0};
+    int i = 0;
+    for (const placed &p : pieces)
+        game_pieces[i++] = piece_record{p.x, p.y, p.kind, p.side, p.facing};
+}
+
+// Red fires down column 0 and blue up column 9: nothing is struck unless a
+// piece steps into a beam.
+enum { RED_SPHYNX, BLUE_SPHYNX, RED_PHARAOH, BLUE_PHARAOH, BLUE_PYRAMID, RED_PYRAMID };
+void quiet_position()
+{
+    place({
+        {0, 0, SPHYNX, RED, DOWN},
+        {9, 7, SPHYNX, BLUE, UP},
+        {4, 0, PHARAOH, RED, DOWN},
+        {5, 7, PHARAOH, BLUE, UP},
+        {4, 4, PYRAMID, BLUE, UP},
+        {2, 2, PYRAMID, RED, DOWN},
+    });
+    player_turn = BLUE;
+    game_phase = MOVE;
+    selected_piece = -1;
+    single_player = 0;
+    clear_beam();
+    last_move_mark.count = 0;
+}
+
+// One whole turn of the side to move, as the loop plays it: the position
+// noted, the step applied through the panel's button, the turn ended.
+void play_step(int piece, int button, int by_computer = 0)
+{
+    layout_panel(325, 60);
+    note_turn_start(by_computer);
+    apply_button(piece, button);
+    end_turn(TURN_NO_DRAWING);
+}
+
+enum { BUTTON_UP = 1, BUTTON_DOWN = 6, BUTTON_LEFT = 3, BUTTON_RIGHT = 4 };
+
+struct History : ::testing::Test {
+    void SetUp() override
+    {
+        quiet_position();
+        clear_history();
+    }
+};
+
+TEST_F(History, AtTheStartNothingIsTakenBack)
+{
+    piece_record before[NUM_PIECES];
+    memcpy(before, game_pieces, sizeof before);
+    EXPECT_EQ(take_back_turn(), 0);
+    EXPECT_EQ(memcmp(before, game_pieces, sizeof before), 0);
+    EXPECT_EQ(player_turn, BLUE);
+}
+
+TEST_F(History, TurnsComeBackOneByOneToTheStart)
+{
+    piece_record start[NUM_PIECES], after_blue[NUM_PIECES];
+    memcpy(start, game_pieces, sizeof start);
+    play_step(BLUE_PYRAMID, BUTTON_UP);
+    memcpy(after_blue, game_pieces, sizeof after_blue);
+    play_step(RED_PYRAMID, BUTTON_RIGHT);
+    ASSERT_EQ(player_turn, BLUE);
+    selected_piece = BLUE_PYRAMID;
+
+    ASSERT_EQ(take_back_turn(), 1);
+    EXPECT_EQ(memcmp(after_blue, game_pieces, sizeof after_blue), 0);
+    EXPECT_EQ(player_turn, RED);
+    EXPECT_EQ(selected_piece, -1);
+    ASSERT_EQ(take_back_turn(), 1);
+    EXPECT_EQ(memcmp(start, game_pieces, sizeof start), 0);
+    EXPECT_EQ(player_turn, BLUE);
+    EXPECT_EQ(take_back_turn(), 0);
+    EXPECT_EQ(memcmp(start, game_pieces, sizeof start), 0);
+}
+
+TEST_F(History, APieceTheLaserRemovedComesBackWithItsFacing)
+{
+    // Red's pyramid steps left into column 0, where red's own beam runs
+    // down: struck on its back, it leaves the board.
+    game_pieces[RED_PYRAMID] = piece_record{1, 3, PYRAMID, RED, UP};
+    player_turn = RED;
+    piece_record before[NUM_PIECES];
+    memcpy(before, game_pieces, sizeof before);
+    play_step(RED_PYRAMID, BUTTON_LEFT);
+    ASSERT_EQ(game_pieces[RED_PYRAMID].x, -1) << "the position does not capture";
+    ASSERT_EQ(take_back_turn(), 1);
+    EXPECT_EQ(memcmp(before, game_pieces, sizeof before), 0);
+    EXPECT_EQ(player_turn, RED);
+    EXPECT_EQ(game_phase, MOVE);
+}
+
+TEST_F(History, InOnePlayerPlayTheReplyGoesBackWithTheMoveBeforeIt)
+{
+    single_player = 1;
+    piece_record start[NUM_PIECES];
+    memcpy(start, game_pieces, sizeof start);
+    play_step(BLUE_PYRAMID, BUTTON_UP);
+    play_step(RED_PYRAMID, BUTTON_RIGHT, 1);
+    play_step(BLUE_PYRAMID, BUTTON_UP);
+    play_step(RED_PYRAMID, BUTTON_DOWN, 1);
+    ASSERT_EQ(history_count, 4);
+
+    ASSERT_EQ(take_back_turn(), 1);
+    EXPECT_EQ(player_turn, BLUE);
+    EXPECT_EQ(history_count, 2);
+    EXPECT_EQ(game_pieces[BLUE_PYRAMID].y, 3) << "blue's second move is still on the board";
+    EXPECT_EQ(game_pieces[RED_PYRAMID].x, 3) << "red's first reply was taken back too";
+    ASSERT_EQ(take_back_turn(), 1);
+    EXPECT_EQ(memcmp(start, game_pieces, sizeof start), 0);
+    EXPECT_EQ(player_turn, BLUE);
+    EXPECT_EQ(take_back_turn(), 0);
+}
+
+TEST_F(History, AReplyWhoseHumanMoveWasForgottenStays)
+{
+    // A reply remembered alone, as when the ring has dropped the move before
+    // it: taking it back alone would leave red to move with no one to play.
+    single_player = 1;
+    player_turn = RED;
+    play_step(RED_PYRAMID, BUTTON_RIGHT, 1);
+    piece_record after[NUM_PIECES];
+    memcpy(after, game_pieces, sizeof after);
+    EXPECT_EQ(take_back_turn(), 0);
+    EXPECT_EQ(memcmp(after, game_pieces, sizeof after), 0);
+    EXPECT_EQ(player_turn, BLUE);
+    // In two-player play the same turn is simply taken back.
+    single_player = 0;
+    EXPECT_EQ(take_back_turn(), 1);
+    EXPECT_EQ(player_turn, RED);
+}
+
+// A position that tells turn n apart from every other: piece 0's square
+// and piece 1's square spell n in digits.
+void number_position(int n)
+{
+    game_pieces[0].x = n % 10;
+    game_pieces[0].y = (n / 10) % 8;
+    game_pieces[1].x = (n / 80) % 10;
+    game_pieces[1].y = (n / 800) % 8;
+}
+
+int position_number()
+{
+    return game_pieces[0].x + 10 * game_pieces[0].y + 80 * game_pieces[1].x +
+           800 * game_pieces[1].y;
+}
+
+TEST_F(History, AFullRingForgetsTheOldestTurnsNeverTheNewest)
+{
+    const int played = HISTORY_TURNS + 37;
+    for (int n = 0; n < played; n++) {
+        number_position(n);
+        player_turn = n % 2 ? RED : BLUE;
+        note_turn_start(0);
+        remember_turn();
+    }
+    EXPECT_EQ(history_count, HISTORY_TURNS);
+    // Back from the newest: turn played - 1 first, then down to turn 37.
+    for (int n = played - 1; n >= played - HISTORY_TURNS; n--) {
+        ASSERT_EQ(take_back_turn(), 1) << "turn " << n << " was forgotten";
+        ASSERT_EQ(position_number(), n);
+        ASSERT_EQ(player_turn, n % 2 ? RED : BLUE);
+    }
+    EXPECT_EQ(take_back_turn(), 0);
+    EXPECT_EQ(position_number(), played - HISTORY_TURNS);
+}
+
+TEST_F(History, ANewGameHasNothingToTakeBack)
+{
+    play_step(BLUE_PYRAMID, BUTTON_UP);
+    clear_history();
+    EXPECT_EQ(take_back_turn(), 0);
+    EXPECT_EQ(player_turn, RED);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The analysis tool's levels and its messages: think and reply at the hard
+# level, a short match that plays whole games by the panel's rules to the
+# end, the reason given for every wrong argument and failed write, and the
+# note for a file with blue to move.
+set -uo pipefail
+bin=${1:?usage: ai_levels.sh BIN_DIR}
+ai="$bin/laserboard-ai"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+red_file=tests/search/positions/classic_11.txt
+
+# think at either level prints the same three lines; --level=normal is the
+# default, and the hard level repeats itself.
+normal=$("$ai" think "$red_file" 7 2>"$tmp/err") || fail "think exited $?"
+[ "$("$ai" think --level=normal "$red_file" 7)" = "$normal" ] || fail "--level=normal is not the default"
+[ ! -s "$tmp/err" ] || fail "think on a file with red to move wrote: $(cat "$tmp/err")"
+hard=$("$ai" think --level=hard "$red_file" 7) || fail "think --level=hard exited $?"
+[ "$(wc -l <<<"$hard")" -eq 3 ] || fail "think --level=hard printed: $hard"
+grep -Eq '^move [0-9]+ [0-9]+ -[0-9]+ [0-9]$' <<<"$(sed -n 1p <<<"$hard")" || fail "hard move line: $hard"
+grep -Eq '^nodes [1-9][0-9]*$' <<<"$(sed -n 2p <<<"$hard")" || fail "hard nodes line: $hard"
+grep -Eq '^score -?[0-9]+$' <<<"$(sed -n 3p <<<"$hard")" || fail "hard score line: $hard"
+[ "$("$ai" think "$red_file" 7 --level=hard)" = "$hard" ] || fail "the hard level is not repeatable"
+
+# reply --level=hard saves the position after the hard move: blue to move.
+"$ai" reply --level=hard "$red_file" 7 "$tmp/hard.txt" || fail "reply --level=hard exited $?"
+[ "$(sed -n 2p "$tmp/hard.txt")" = BLUE ] || fail "the hard reply does not hand over to blue"
+cmp -s "$red_file" "$tmp/hard.txt" && fail "the hard reply left the position as it was"
+
+# A file with blue to move: one note on standard error, the move as before.
+"$ai" think data/boards/classic_layout.txt 3 >"$tmp/out" 2>"$tmp/err" || fail "think exited $?"
+if ! { [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q 'BLUE to move; the computer plays red' "$tmp/err"; }; then
+    fail "no note for blue to move: $(cat "$tmp/err")"
+fi
+[ "$(wc -l <"$tmp/out")" -eq 3 ] || fail "think with the note printed: $(cat "$tmp/out")"
+"$ai" reply --level=hard data/boards/classic_layout.txt 3 "$tmp/r.txt" 2>"$tmp/err" || fail "reply exited $?"
+grep -q 'BLUE to move; the computer plays red' "$tmp/err" || fail "reply gave no note"
+
+# A short match: every game line names the layout, the seed and who played
+# blue, the colours swap within a pair and the pairs take the layouts in
+# turn; the tool stops with status 1 if a level chose a move the panel does
+# not allow, so a status of 0 means every move was allowed.
+"$ai" match --games 4 --plies 16 --seed 5 hard normal data/boards/classic_layout.txt \
+    data/boards/deepspace_layout.txt >"$tmp/match" 2>"$tmp/err"; rc=$?
+[ $rc -eq 0 ] || fail "match exited $rc: $(cat "$tmp/err")"
+[ "$(wc -l <"$tmp/match")" -eq 5 ] || fail "match printed: $(cat "$tmp/match")"
+expect=(
+    "game 1 data/boards/classic_layout.txt seed 5: blue hard, red normal: "
+    "game 2 data/boards/classic_layout.txt seed 5: blue normal, red hard: "
+    "game 3 data/boards/deepspace_layout.txt seed 5: blue hard, red normal: "
+    "game 4 data/boards/deepspace_layout.txt seed 5: blue normal, red hard: "
+)
+for i in 0 1 2 3; do
+    line=$(sed -n "$((i + 1))p" "$tmp/match")
+    [ "${line#"${expect[$i]}"}" != "$line" ] || fail "game line $((i + 1)): $line"
+    rest=${line#"${expect[$i]}"}
+    if [[ $rest =~ ^(blue|red)\ wins\ \((hard|normal)\)\ in\ ([0-9]+)\ plies$ ]]; then
+        [ "${BASH_REMATCH[3]}" -le 16 ] || fail "a game went past 16 plies: $line"
+    else
+        [ "$rest" = "draw after 16 plies" ] || fail "game result: $line"
+    fi
+done
+grep -Eq '^score (100|[0-9]{1,2})\.[0-9]%$' <<<"$(tail -n 1 "$tmp/match")" || fail "score line: $(tail -n 1 "$tmp/match")"
+# A level may meet itself, and without --games a match is one pair of
+# games per layout.
+"$ai" match --plies=6 normal normal data/boards/hyperspace_layout.txt >"$tmp/self" || fail "self match exited $?"
+[ "$(wc -l <"$tmp/self")" -eq 3 ] || fail "a default match is one pair per layout: $(cat "$tmp/self")"
+
+# Wrong arguments: the reason, then the usage line, status 2.
+check_reason() {
+    local want=$1
+    shift
+    "$ai" "$@" >"$tmp/out" 2>"$tmp/err"
+    local rc=$?
+    [ $rc -eq 2 ] || fail "'$*' exited $rc"
+    [ "$(sed -n 1p "$tmp/err")" = "laserboard-ai: $want" ] || fail "'$*' said: $(sed -n 1p "$tmp/err"), not: $want"
+    grep -q '^usage: laserboard-ai' "$tmp/err" || fail "'$*' gave no usage line"
+    [ ! -s "$tmp/out" ] || fail "'$*' printed on standard output"
+}
+check_reason "seed 'abc' is not a number from 0 to 4294967295" think data/boards/classic_layout.txt abc
+check_reason "seed '4294967296' is not a number from 0 to 4294967295" reply data/boards/classic_layout.txt 4294967296 "$tmp/x"
+check_reason "seed '-1' is not a number from 0 to 4294967295" playout data/boards/classic_layout.txt -1 4 "$tmp/x"
+check_reason "plies '1001' is not a number from 0 to 1000" playout data/boards/classic_layout.txt 1 1001 "$tmp/x"
+check_reason "level 'expert' is not one of normal, hard" think --level=expert data/boards/classic_layout.txt 1
+check_reason "level 'easy' is not one of normal, hard" match normal easy data/boards/classic_layout.txt
+check_reason "games '0' is not a number from 1 to 100000" match --games 0 hard normal data/boards/classic_layout.txt
+check_reason "option '--plies' needs a value" match --plies
+check_reason "unknown option '--depth=3'" think --depth=3 data/boards/classic_layout.txt 1
+check_reason "unknown option '--fast'" match --fast hard normal data/boards/classic_layout.txt
+check_reason "match needs LEVEL_A LEVEL_B and at least one LAYOUT" match hard normal
+check_reason "think needs FILE SEED" think data/boards/classic_layout.txt
+check_reason "reply needs FILE SEED OUT" reply data/boards/classic_layout.txt 1
+check_reason "playout needs FILE SEED PLIES OUT" playout data/boards/classic_layout.txt 1 2
+check_reason "unexpected argument 'extra'" bench extra
+check_reason "unexpected argument 'more'" think data/boards/classic_layout.txt 1 more
+check_reason "unknown command 'ponder'" ponder
+check_reason "no command given"
+[ ! -e "$tmp/x" ] || fail "a refused command wrote its output file"
+
+# A write that fails names the file and the reason, status 1.
+for cmd in "reply $red_file 1" "playout data/boards/classic_layout.txt 1 2"; do
+    # shellcheck disable=SC2086
+    "$ai" $cmd "$tmp/no/such/dir.txt" >/dev/null 2>"$tmp/err"; rc=$?
+    [ $rc -eq 1 ] || fail "'$cmd' into a missing folder exited $rc"
+    grep -qx "laserboard-ai: cannot write $tmp/no/such/dir.txt: No such file or directory" "$tmp/err" ||
+        fail "'$cmd' into a missing folder said: $(cat "$tmp/err")"
+done
+"$ai" reply "$red_file" 1 "$tmp" >/dev/null 2>"$tmp/err"; rc=$?
+if ! { [ $rc -eq 1 ] && grep -qx "laserboard-ai: cannot write $tmp: Is a directory" "$tmp/err"; }; then
+    fail "reply onto a folder: status $rc, $(cat "$tmp/err")"
+fi
+
+if [ $failures -ne 0 ]; then
+    echo "$failures failed" >&2
+    exit 1
+fi
+echo "laserboard-ai levels, match and messages behave"

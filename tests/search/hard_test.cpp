@@ -1,0 +1,405 @@
+// The hard level against the game's own rules, on positions from random
+// games of the built-in layouts and on random piece tables: its moves are
+// the command panel's, its shots the game laser's, its threats the moves
+// that really strike the pharaoh, and its search plays only allowed moves
+// and leaves its board as built.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/layout.h"
+#include "rules/laser.h"
+#include "rules/moves.h"
+#include "rules/panel.h"
+#include "search/hard_board.h"
+#include "search/hard_eval.h"
+#include "search/hard_ops.h"
+#include "search/hard_search.h"
+#include "search/level.h"
+#include "search/movegen.h"
+#include "search/search.h"
+#include "search_fixture.h"
+
+namespace {
+
+// A move as the panel and the hard board both name it: square and kind.
+typedef std::tuple<int, int, int> square_move;
+
+struct position {
+    piece_record pieces[NUM_PIECES];
+    std::string name;
+};
+
+// The moves the command panel allows `side` in game_pieces, with the piece
+// and button that play them.
+struct panel_move {
+    int piece, button;
+    square_move move;
+};
+
+std::vector<panel_move> panel_moves(int side)
+{
+    std::vector<panel_move> moves;
+    int saved_phase = game_phase;
+    game_phase = MOVE;
+    for (int i = 0; i < NUM_PIECES; i++) {
+        const piece_record &p = game_pieces[i];
+        if (p.x < 0 || p.side != side || piece_at(p.x, p.y) != i || p.kind == 0)
+            continue;
+        update_panel(i);
+        for (int b = 0; b < NUM_BUTTONS; b++)
+            if (command_buttons[b].state == BUTTON_ON)
+                moves.push_back({i, b, square_move{p.x, p.y, command_buttons[b].kind}});
+    }
+    reset_panel();
+    game_phase = saved_phase;
+    return moves;
+}
+
+square_move as_square_move(hard_move m)
+{
+    int cell = hard_from(m);
+    return square_move{cell / 10 - 1, 8 - cell % 10, hard_move_kind(m)};
+}
+
+// Positions met in random games from the three layouts (random moves the
+// panel allows, games that end are cut short), and random piece tables
+// with sphynxes anywhere in any facing, mirrors on the laser squares and
+// pieces of no side.
+std::vector<position> test_positions()
+{
+    std::vector<position> out;
+    layout_panel(325, 60);
+    const char *files[] = {CLASSIC_LAYOUT_FILE, HYPER_LAYOUT_FILE, DEEP_LAYOUT_FILE};
+    std::mt19937 random(7231u);
+    for (const char *file : files)
+        for (int game = 0; game < 4; game++) {
+            if (load_layout(file, game_pieces, &layout_type, &player_turn, &game_phase) != 0)
+                ADD_FAILURE() << file << " cannot be loaded";
+            game_phase = MOVE;
+            for (int ply = 0; ply < 60; ply++) {
+                int side = ply % 2 == 0 ? BLUE : RED;
+                std::vector<panel_move> moves = panel_moves(side);
+                if (moves.empty())
+                    break;
+                const panel_move &m = moves[random() % moves.size()];
+                piece_record before[NUM_PIECES];
+                memcpy(before, game_pieces, sizeof before);
+                apply_button(m.piece, m.button);
+                player_turn = side;
+                fire_laser();
+                clear_beam();
+                if (find_winner() != -1) {
+                    memcpy(game_pieces, before, sizeof before);
+                    continue;
+                }
+                if (ply % 3 == 0) {
+                    position p;
+                    memcpy(p.pieces, game_pieces, sizeof p.pieces);
+                    p.name = std::string(file) + " game " + std::to_string(game) + " ply " +
+                             std::to_string(ply);
+                    out.push_back(p);
+                }
+            }
+        }
+    for (int t = 0; t < 60; t++) {
+        position p;
+        clear_pieces(p.pieces);
+        bool used[80] = {};
+        int count = 4 + (int)(random() % 20);
+        for (int i = 0; i < count; i++) {
+            piece_record &r = p.pieces[i];
+            r.kind = i < 2 ? SPHYNX : i < 4 ? PHARAOH : 1 + (int)(random() % 5);
+            r.side = i < 4 ? (i % 2 == 0 ? RED : BLUE) : (random() % 9 == 0 ? 0 : 1 + (int)(random() % 2));
+            r.facing = (int)(random() % 4);
+            int square = i < 2 && random() % 4 != 0 ? (i == 0 ? 0 : 79) : (int)(random() % 80);
+            if (used[square] || random() % 12 == 0)
+                continue;
+            used[square] = true;
+            r.x = square % 10;
+            r.y = square / 10;
+        }
+        p.name = "random table " + std::to_string(t);
+        out.push_back(p);
+    }
+    return out;
+}
+
+const std::vector<position> &positions()
+{
+    static std::vector<position> all = test_positions();
+    return all;
+}
+
+TEST(HardBoard, MovesAreExactlyThePanels)
+{
+    for (const position &p : positions()) {
+        memcpy(game_pieces, p.pieces, sizeof game_pieces);
+        hard_build(game_pieces);
+        for (int side = RED; side <= BLUE; side++) {
+            std::multiset<square_move> panel, hard;
+            for (const panel_move &m : panel_moves(side))
+                panel.insert(m.move);
+            hard_move list[HARD_MAX_MOVES];
+            int n = hard_generate(side, list, true);
+            for (int i = 0; i < n; i++)
+                hard.insert(as_square_move(list[i]));
+            EXPECT_EQ(hard, panel) << p.name << ", side " << side;
+        }
+    }
+}
+
+// The piece a laser shot removed from the table, or -1.
+int struck_piece(const piece_record *before)
+{
+    for (int i = 0; i < NUM_PIECES; i++)
+        if (before[i].x != -1 && game_pieces[i].x == -1)
+            return i;
+    return -1;
+}
+
+TEST(HardBoard, EveryMoveAndShotDoAsTheGameDoes)
+{
+    int strikes = 0;
+    for (const position &p : positions()) {
+        for (int side = RED; side <= BLUE; side++) {
+            memcpy(game_pieces, p.pieces, sizeof game_pieces);
+            for (const panel_move &m : panel_moves(side)) {
+                memcpy(game_pieces, p.pieces, sizeof game_pieces);
+                hard_build(game_pieces);
+                uint8_t built[GRID_CELLS];
+                memcpy(built, hard_cells, sizeof built);
+                uint64_t key = hard_key;
+                hard_move hm = hard_pack(10 * (std::get<0>(m.move) + 1) + 8 - std::get<1>(m.move),
+                                         std::get<2>(m.move));
+                std::string what = p.name + ", move " + std::to_string(hm);
+
+                hard_play(hm);
+                hard_shot shot = hard_fire(side, nullptr);
+                hard_remove(shot);
+                uint8_t played[GRID_CELLS];
+                memcpy(played, hard_cells, sizeof played);
+                uint64_t played_key = hard_key;
+                hard_restore(shot);
+                hard_unplay(hm);
+                EXPECT_EQ(memcmp(hard_cells, built, sizeof built), 0) << what << ": not taken back";
+                EXPECT_EQ(hard_key, key) << what;
+                EXPECT_TRUE(hard_men_agree()) << what;
+
+                apply_button(m.piece, m.button);
+                piece_record moved[NUM_PIECES];
+                memcpy(moved, game_pieces, sizeof moved);
+                player_turn = side;
+                clear_beam();
+                fire_laser();
+                clear_beam();
+                int struck = struck_piece(moved);
+                EXPECT_EQ(shot.cell != 0, struck >= 0) << what;
+                strikes += struck >= 0;
+                hard_build(game_pieces);
+                EXPECT_EQ(memcmp(hard_cells, played, sizeof played), 0) << what << ": boards differ";
+                EXPECT_EQ(hard_key, played_key) << what << ": the key is not the position's";
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+    EXPECT_GT(strikes, 100) << "the positions hardly exercise the laser";
+}
+
+// The threats as the plain reading has them: every move tried, its shot
+// fired, the moves that strike the pharaoh on `pharaoh` counted.
+int threats_by_trying(int attacker, int pharaoh)
+{
+    hard_move list[HARD_MAX_MOVES];
+    int n = hard_generate(attacker, list, false), found = 0;
+    for (int i = 0; i < n; i++) {
+        hard_play(list[i]);
+        found += hard_fire(attacker, nullptr).cell == pharaoh;
+        hard_unplay(list[i]);
+    }
+    return found;
+}
+
+TEST(HardEvaluation, ThreatsAreTheMovesThatStrikeThePharaoh)
+{
+    int seen = 0;
+    for (const position &p : positions()) {
+        hard_build(p.pieces);
+        for (int attacker = RED; attacker <= BLUE; attacker++) {
+            int defender = attacker == RED ? BLUE : RED, pharaoh = 0;
+            for (int cell = 0; cell < GRID_CELLS && !pharaoh; cell++)
+                if (hard_kind(hard_cells[cell]) == PHARAOH && hard_side(hard_cells[cell]) == defender &&
+                    hard_cells[cell] != HARD_BORDER)
+                    pharaoh = cell;
+            if (!pharaoh || hard_fire(attacker, nullptr).cell == pharaoh)
+                continue;
+            int expected = threats_by_trying(attacker, pharaoh);
+            EXPECT_EQ(hard_threats(attacker, pharaoh, 99), expected) << p.name << ", attacker " << attacker;
+            seen += expected > 0;
+        }
+    }
+    EXPECT_GT(seen, 5) << "too few positions with a threat";
+}
+
+}  // namespace
+
+namespace {
+
+// The moves the panel allows red in `pieces`, as square moves.
+std::set<square_move> red_panel_moves(const piece_record *pieces)
+{
+    memcpy(game_pieces, pieces, sizeof game_pieces);
+    std::set<square_move> moves;
+    for (const panel_move &m : panel_moves(RED))
+        moves.insert(m.move);
+    return moves;
+}
+
+TEST(HardSearch, PlaysOnlyPanelMovesAndLeavesItsBoardAsBuilt)
+{
+    int played = 0;
+    for (const position &p : positions()) {
+        std::set<square_move> allowed = red_panel_moves(p.pieces);
+        piece_record pieces[NUM_PIECES];
+        memcpy(pieces, p.pieces, sizeof pieces);
+        search_move m;
+        int64_t before = hard_nodes;
+        choose_hard_move(&m, pieces, 2000);
+        EXPECT_LE(hard_nodes - before, 2000) << p.name << ": the budget is a limit";
+        EXPECT_EQ(memcmp(pieces, p.pieces, sizeof pieces), 0) << p.name << ": the pieces changed";
+        uint8_t searched[GRID_CELLS];
+        memcpy(searched, hard_cells, sizeof searched);
+        uint64_t key = hard_key;
+        EXPECT_TRUE(hard_men_agree()) << p.name;
+        hard_build(pieces);
+        EXPECT_EQ(memcmp(searched, hard_cells, sizeof searched), 0) << p.name << ": board not as built";
+        EXPECT_EQ(key, hard_key) << p.name << ": the key drifted";
+        if (allowed.empty()) {
+            EXPECT_EQ(m.row, NO_MOVE) << p.name;
+            continue;
+        }
+        square_move got{m.row - 1, 8 - m.col, m.kind};
+        EXPECT_EQ(allowed.count(got), 1u) << p.name << ": (" << m.row - 1 << ", " << 8 - m.col
+                                          << ") kind " << m.kind << " is not allowed";
+        EXPECT_EQ(m.code, piece_code(pieces[piece_at(m.row - 1, 8 - m.col)].kind,
+                                     pieces[piece_at(m.row - 1, 8 - m.col)].side,
+                                     pieces[piece_at(m.row - 1, 8 - m.col)].facing))
+            << p.name << ": the move names the piece's code";
+        played++;
+    }
+    EXPECT_GT(played, 50);
+}
+
+TEST(HardSearch, AMoveDependsOnlyOnItsPosition)
+{
+    // Whatever was searched before, the table and the killers start empty:
+    // the same position gives the same move, nodes and score every time.
+    const std::vector<position> &all = positions();
+    for (size_t i = 0; i + 1 < all.size(); i += 7) {
+        search_move first, second;
+        int64_t n0 = hard_nodes;
+        choose_hard_move(&first, all[i].pieces, 3000);
+        int64_t nodes = hard_nodes - n0;
+        int score = hard_root_score;
+        search_move other;
+        choose_hard_move(&other, all[i + 1].pieces, 3000);
+        n0 = hard_nodes;
+        choose_hard_move(&second, all[i].pieces, 3000);
+        EXPECT_EQ(hard_nodes - n0, nodes) << all[i].name;
+        EXPECT_EQ(hard_root_score, score) << all[i].name;
+        EXPECT_EQ(memcmp(&first, &second, sizeof first), 0) << all[i].name;
+    }
+}
+
+// A position from a table of pieces {kind, side, facing, x, y}.
+void set_up(piece_record *pieces, std::initializer_list<piece_record> list)
+{
+    clear_pieces(pieces);
+    int i = 0;
+    for (const piece_record &p : list)
+        pieces[i++] = piece_record{p.x, p.y, p.kind, p.side, p.facing};
+}
+
+TEST(HardSearch, TakesAWinAtOnceAndParriesAThreat)
+{
+    // Red's beam runs right along row 0 and a red pyramid facing UP on
+    // (5, 0) turns it down column 5 onto blue's pharaoh on (5, 3): every red
+    // move that leaves the beam alone wins, and the search plays one.
+    piece_record pieces[NUM_PIECES];
+    set_up(pieces, {{0, 0, SPHYNX, RED, RIGHT}, {9, 7, SPHYNX, BLUE, LEFT},
+                    {0, 7, PHARAOH, RED, UP}, {5, 3, PHARAOH, BLUE, UP},
+                    {5, 0, PYRAMID, RED, UP}});
+    search_move m;
+    choose_hard_move(&m, pieces, 5000);
+    memcpy(game_pieces, pieces, sizeof game_pieces);
+    layout_panel(325, 60);
+    play_search_move(&m);
+    player_turn = RED;
+    clear_beam();
+    fire_laser();
+    clear_beam();
+    EXPECT_EQ(find_winner(), RED) << "move " << m.row << " " << m.col << " " << m.kind;
+    EXPECT_GE(hard_root_score, 29000);
+
+    // Blue's sphynx on (9, 7) fires UP along column 9 and strikes its own
+    // pyramid on (9, 2) facing RIGHT; turned to face UP, the pyramid would
+    // send the beam LEFT along row 2 onto red's pharaoh on (2, 2). Red must
+    // not leave its pharaoh open to that one blue move.
+    set_up(pieces, {{0, 0, SPHYNX, RED, DOWN}, {9, 7, SPHYNX, BLUE, UP},
+                    {2, 2, PHARAOH, RED, UP}, {5, 6, PHARAOH, BLUE, UP},
+                    {9, 2, PYRAMID, BLUE, RIGHT}, {4, 5, ANUBIS, RED, UP}});
+    hard_build(pieces);
+    ASSERT_EQ(hard_threats(BLUE, 10 * 3 + 6, 9), 1) << "the pyramid's counter-clockwise turn strikes";
+    choose_hard_move(&m, pieces, 20000);
+    memcpy(game_pieces, pieces, sizeof game_pieces);
+    play_search_move(&m);
+    player_turn = RED;
+    fire_laser();
+    clear_beam();
+    hard_build(game_pieces);
+    int pharaoh = 0;
+    for (int cell = 0; cell < GRID_CELLS; cell++)
+        if (hard_cells[cell] == hard_code(PHARAOH, RED, UP))
+            pharaoh = cell;
+    ASSERT_NE(pharaoh, 0) << "red's pharaoh stands";
+    EXPECT_EQ(hard_threats(BLUE, pharaoh, 9), 0) << "move " << m.row << " " << m.col << " " << m.kind;
+}
+
+TEST(Levels, NormalIsChooseMoveAndHardIsTheHardSearch)
+{
+    unsigned (*saved)() = search_seed_source;
+    search_seed_source = [] { return 4242u; };
+    for (size_t i = 0; i < positions().size(); i += 37) {
+        const position &p = positions()[i];
+        search_move a, b;
+        int64_t n0 = search_nodes;
+        choose_move(&a, p.pieces);
+        int64_t nodes = search_nodes - n0;
+        int after = rand();
+        n0 = search_nodes;
+        choose_move_at_level(&b, p.pieces, LEVEL_NORMAL);
+        EXPECT_EQ(search_nodes - n0, nodes) << p.name;
+        EXPECT_EQ(rand(), after) << p.name << ": as many random amounts";
+        EXPECT_EQ(memcmp(&a, &b, sizeof a), 0) << p.name;
+
+        if (i != 0)
+            continue;  // the hard level's whole budget is slow under the sanitizers: once is enough
+        int64_t h0 = hard_nodes;
+        choose_hard_move(&a, p.pieces, HARD_NODE_BUDGET);
+        nodes = hard_nodes - h0;
+        EXPECT_LE(nodes, HARD_NODE_BUDGET) << p.name;
+        h0 = hard_nodes;
+        choose_move_at_level(&b, p.pieces, LEVEL_HARD);
+        EXPECT_EQ(hard_nodes - h0, nodes) << p.name;
+        EXPECT_EQ(memcmp(&a, &b, sizeof a), 0) << p.name;
+    }
+    search_seed_source = saved;
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 #include "game/history.h"
 #include "game/options.h"
 #include "game/turn.h"
+#include "rules/panel.h"
+#include "screen/sound.h"
 #include "search/level.h"
 #include "search/search.h"
 
@@ -23,6 +25,7 @@ int computer_turn()
     choose_computer_move(&m);
     note_turn_start(1);
     play_search_move(&m);
+    play_sound(m.kind == CLOCKWISE || m.kind == COUNTERCLOCK ? SOUND_TURN : SOUND_STEP);
     end_turn(TURN_DRAW_BEFORE_HANDOVER);
     return 1;
 }

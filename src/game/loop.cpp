@@ -15,11 +15,14 @@
 #include "screen/assets.h"
 #include "screen/beam.h"
 #include "screen/popup.h"
+#include "screen/sound.h"
 #include "screen/title.h"
 #include "game/history.h"
 #include "game/options.h"
 #include "game/resume.h"
+#include "game/touch_play.h"
 #include "game/turn.h"
+#include "screen/turn_buttons.h"
 
 SDL_Surface *screen = NULL;  // the video surface every frame is drawn on
 SDL_Joystick *joy = NULL;    // joystick 0, kept open for the life of the game
@@ -97,8 +100,10 @@ void confirm_cursor()
 {
     if (selected_piece != -1) {
         note_turn_start(0);
-        if (move_to_cursor())
+        if (move_to_cursor()) {
+            play_sound(SOUND_STEP);
             finish_turn();
+        }
     }
     // After a move in two-player play the piece under the cursor belongs to
     // the side that has just moved, so it stays unselected; after the
@@ -106,19 +111,22 @@ void confirm_cursor()
     int i = piece_at_pixel(30 * cursor[0] + 11, 30 * cursor[1] + 1);
     if (i != -1 && game_pieces[i].side == player_turn && i != selected_piece) {
         selected_piece = i;
+        turn_buttons_for = -1;
         draw_frame(screen);
     }
 }
 
 // A quarter turn of the selected piece, counter-clockwise (0) or clockwise
 // (1), finished as a turn when the panel allows it.
-static void turn_selected(int clockwise)
+void turn_selected(int clockwise)
 {
     if (selected_piece == -1)
         return;
     note_turn_start(0);
-    if (rotate_selected(clockwise))
+    if (rotate_selected(clockwise)) {
+        play_sound(SOUND_TURN);
         finish_turn();
+    }
 }
 
 // Takes the last turn back when the player has the undo option on; the
@@ -243,10 +251,14 @@ static void handle_button(const SDL_JoyButtonEvent &button)
 
 // Handles one event of the game loop and says whether the loop goes on
 // (LOOP_GO_ON), ends after this event (LOOP_LEAVE) or returns at once
-// (LOOP_RETURN). Touches have no meaning on the board and do nothing.
+// (LOOP_RETURN). Touches do something on the board only in touch play.
 int handle_event(const SDL_Event *event)
 {
     switch (event->type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (option_value[OPTION_TOUCH_PLAY])
+            handle_touch(event->button);
+        return LOOP_GO_ON;
     case SDL_KEYDOWN:
         return handle_key(event->key);
     case SDL_JOYAXISMOTION:
@@ -293,8 +305,10 @@ int winner_check()
     int w = find_winner();
     if (w != 1 && w != 2)
         return 0;
+    play_sound(SOUND_POPUP);
     popup(screen, w == 1 ? "RED WINS!" : "BLUE WINS!", " ", 1);
     draw_frame(screen);
+    play_sound(SOUND_POPUP);
     if (popup(screen, "Play again?", " ", 3) == 0) {
         SDL_Flip(screen);
         say_goodbye();

@@ -30,3 +30,4 @@ int winner_check();
 void begin_new_game();                     // nothing to take back, nothing marked                        // 1 when "Play again?" was declined
 void confirm_cursor();                     // Return / buttons 0-3
 void step_cursor(int direction);           // one wrapping cursor step, UP..LEFT
+void turn_selected(int clockwise);         // l / r: a quarter turn, finished as a turn

@@ -13,6 +13,9 @@ const option_entry option_table[OPTION_COUNT] = {
     {"undo", {"off", "on"}, "--undo", "--no-undo", NULL},
     {"resume", {"off", "on"}, "--resume", "--no-resume", NULL},
     {"level", {"normal", "hard"}, NULL, NULL, "--level="},
+    {"touch_play", {"off", "on"}, "--touch-play", "--no-touch-play", NULL},
+    {"menu_keys", {"off", "on"}, "--menu-keys", "--no-menu-keys", NULL},
+    {"sound", {"off", "on"}, "--sound", "--no-sound", NULL},
 };
 
 int32_t option_value[OPTION_COUNT];   // the options this run plays with

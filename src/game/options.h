@@ -11,6 +11,9 @@ enum {
     OPTION_UNDO,            // take moves back
     OPTION_RESUME,          // save after every turn, offer to continue
     OPTION_LEVEL,           // the computer's strength: 0 normal, 1 hard
+    OPTION_TOUCH_PLAY,      // touches on the board select, move and turn
+    OPTION_MENU_KEYS,       // a focus ring and keys on the title, menus and pop-up
+    OPTION_SOUND,           // short sound effects
     OPTION_COUNT
 };
 

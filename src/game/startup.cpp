@@ -8,9 +8,14 @@
 #include "core/state.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
+#include "game/options.h"
 #include "screen/assets.h"
+#include "screen/help.h"
 #include "screen/marks.h"
+#include "screen/menu_keys.h"
+#include "screen/sound.h"
 #include "screen/title.h"
+#include "screen/turn_buttons.h"
 #include "game/history.h"
 #include "game/options_screen.h"
 #include "game/resume.h"
@@ -55,9 +60,16 @@ int start_game()
             fprintf(stderr, "Couldn't open joystick 0: %s\n", SDL_GetError());
     }
     SDL_ShowCursor(0);
+    // Audio is opened only for a player who asked for sound; the mixer is
+    // closed before SDL_Quit, which atexit runs later.
+    if (option_value[OPTION_SOUND] && open_sound() == 0)
+        atexit(close_sound);
     single_player = 0;
     title_buttons[TITLE_OPTIONS].press = options_from_title;
     offer_continue();
+    // How to play is always there, whatever the options say.
+    title_buttons[TITLE_HELP].press = help_screen;
+    menu_keys_on = option_value[OPTION_MENU_KEYS];
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
                       &single_player)) {
         printf("%d %d %d\n", layout_type, player_turn, game_phase);
@@ -65,6 +77,8 @@ int start_game()
         return 0;
     }
     load_assets();
+    if (option_value[OPTION_TOUCH_PLAY])
+        load_turn_buttons();
     layout_panel(325, 60);
     clear_beam();
     begin_new_game();

@@ -8,15 +8,42 @@
 #include "game/loop.h"
 #include "game/options.h"
 #include "game/resume.h"
+#include "game/touch_play.h"
 #include "rules/laser.h"
 #include "screen/assets.h"
 #include "screen/beam.h"
+#include "screen/sound.h"
+#include "screen/turn_buttons.h"
 
 // Gives the move to the other side, back in the phase where it may move.
 static void hand_over()
 {
     player_turn = player_turn == RED ? BLUE : RED;
     game_phase = MOVE;
+}
+
+// The piece that was on the board in before and is off it now, or -1.
+static int removed_piece(const piece_record *before)
+{
+    for (int i = 0; i < NUM_PIECES; i++)
+        if (before[i].x != -1 && game_pieces[i].x == -1)
+            return i;
+    return -1;
+}
+
+// Runs the beam with its hum, then sounds what it struck. The sounds play
+// on the mixer's thread, so the beam runs exactly as it does in silence.
+static void beam_with_sound(const piece_record *before)
+{
+    bool shot = segments_x[0] != -1;
+    if (shot)
+        start_beam_sound();
+    draw_beam(screen);
+    if (shot)
+        stop_beam_sound();
+    int struck = removed_piece(before);
+    if (struck != -1)
+        play_sound(game_pieces[struck].kind == PHARAOH ? SOUND_PHARAOH : SOUND_CAPTURE);
 }
 
 // Keeps the finished game where the player can pick it up again: saved
@@ -49,13 +76,17 @@ void end_turn(int drawing)
     if (drawing != TURN_NO_DRAWING)
         draw_frame(screen);
     selected_piece = -1;
+    turn_buttons_for = -1;
+    piece_record before[NUM_PIECES];
+    for (int i = 0; i < NUM_PIECES; i++)
+        before[i] = game_pieces[i];
     fire_laser();
     if (drawing == TURN_NO_DRAWING) {
         clear_beam();
         hand_over();
         return;
     }
-    draw_beam(screen);
+    beam_with_sound(before);
     if (follow)
         hold_beam();
     if (drawing == TURN_DRAW_BEFORE_HANDOVER)
@@ -76,4 +107,8 @@ void finish_turn()
     end_turn(TURN_DRAW_AFTER_HANDOVER);
     if (single_player != 0 && player_turn == RED && find_winner() == -1)
         computer_turn();
+    // In touch play a touch made while the beam ran or the computer thought
+    // was aimed at the old position; it must not land on the new one.
+    if (option_value[OPTION_TOUCH_PLAY])
+        drop_queued_touches();
 }

@@ -5,6 +5,7 @@
 #include "screen/assets.h"
 #include "screen/marks.h"
 #include "screen/prepared.h"
+#include "screen/turn_buttons.h"
 
 // The images of each move kind (0-9): allowed, allowed and pressed, not allowed.
 static SDL_Surface **const button_images[NUM_BUTTONS][3] = {
@@ -128,6 +129,7 @@ int draw_frame(SDL_Surface *surface)
     if (selected_piece != -1)
         update_panel(selected_piece);
     draw_panel(surface);
+    draw_turn_buttons(surface);
     piece_loc.x = (Sint16)(30 * cursor[0] + 10);
     piece_loc.y = (Sint16)(30 * cursor[1]);
     return blit_image(&prepared_cursor, cursor_image, surface, &piece_loc);

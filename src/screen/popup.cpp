@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include "screen/assets.h"
+#include "screen/menu_keys.h"
 
 // The size of the plain box drawn when the box picture is missing.
 enum { PLAIN_BOX_W = 300, PLAIN_BOX_H = 200 };
@@ -43,8 +44,22 @@ static void draw_part(SDL_Surface *surface, const box_part &part)
     SDL_BlitSurface(part.image, NULL, surface, &at);
 }
 
-// Draws the box, its two lines and the words of the button mode, then shows it.
-static void draw_box(SDL_Surface *surface, const box_parts &p, int button_mode)
+// The words menu keys step through in a button mode, left to right: the
+// words that are drawn, or Okay alone when none is.
+static int focus_words(const box_parts &p, int button_mode, const box_part **words)
+{
+    if (button_mode == 3) {
+        words[0] = &p.cancel;
+        words[1] = &p.okay;
+        return 2;
+    }
+    words[0] = button_mode == 2 ? &p.cancel : &p.okay;
+    return 1;
+}
+
+// Draws the box, its two lines and the words of the button mode, with the
+// focus ring of menu keys around word `focus`, then shows it.
+static void draw_box(SDL_Surface *surface, const box_parts &p, int button_mode, int focus)
 {
     SDL_Rect at = {(Sint16)p.cx, (Sint16)p.cy, (Uint16)p.w, (Uint16)p.h};
     if (p.box)
@@ -57,6 +72,12 @@ static void draw_box(SDL_Surface *surface, const box_parts &p, int button_mode)
         draw_part(surface, p.okay);
     if (button_mode == 2 || button_mode == 3)
         draw_part(surface, p.cancel);
+    if (menu_keys_on) {
+        const box_part *words[2];
+        int count = focus_words(p, button_mode, words);
+        const box_part &w = *words[focus < count ? focus : 0];
+        draw_focus_ring(surface, w.at.x, w.at.y, w.at.x + w.w, w.at.y + w.h);
+    }
     SDL_Flip(surface);
 }
 
@@ -103,7 +124,11 @@ int popup(SDL_Surface *surface, const char *first_line, const char *second_line,
     p.okay = text_part(box_font, "Okay", p, p.cx + 227, p.cy + 160, OKAY_W, WORD_H);
     p.cancel = text_part(box_font, "Cancel", p, p.cx + 130, p.cy + 160, CANCEL_W, WORD_H);
 
-    draw_box(surface, p, button_mode);
+    // Menu keys start on Okay, the answer that goes on playing.
+    const box_part *words[2];
+    int word_count = focus_words(p, button_mode, words);
+    int focus = word_count - 1;
+    draw_box(surface, p, button_mode, focus);
     int result = 0;
     bool closed = false;
     while (!closed) {
@@ -112,6 +137,17 @@ int popup(SDL_Surface *surface, const char *first_line, const char *second_line,
             // Nothing more will come; leave as if the window had been closed.
             fprintf(stderr, "%s\n", SDL_GetError());
             event.type = SDL_QUIT;
+        }
+        // Menu keys: a press is a touch on the word with the focus; back is
+        // what closing the window does here.
+        int action = menu_keys_on ? menu_action(&event) : MENU_NONE;
+        if (action == MENU_PRESS) {
+            const box_part &w = *words[focus];
+            event = touch_at(w.at.x, w.at.y, w.at.x + w.w, w.at.y + w.h);
+        } else if (action == MENU_BACK) {
+            event.type = SDL_QUIT;
+        } else if (action != MENU_NONE) {
+            focus = menu_focus_step(focus, word_count, action);
         }
         if (event.type == SDL_MOUSEBUTTONDOWN) {
             SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
@@ -131,7 +167,7 @@ int popup(SDL_Surface *surface, const char *first_line, const char *second_line,
                    (event.key.keysym.mod & KMOD_CTRL)) {
             quit_from_popup();
         }
-        draw_box(surface, p, button_mode);
+        draw_box(surface, p, button_mode, focus);
     }
 
     SDL_FreeSurface(p.box);

@@ -10,6 +10,7 @@
 #include "core/layout.h"
 #include "core/layout_check.h"
 #include "screen/assets.h"
+#include "screen/menu_keys.h"
 #include "screen/popup.h"
 
 enum { TITLE_SCREEN, LAYOUT_SCREEN };
@@ -40,6 +41,51 @@ title_button title_buttons[TITLE_BUTTON_COUNT] = {
     {96, 224, 96, 126, SDLK_RETURN, NULL, NULL},
 };
 
+// The buttons that menu keys step through on each screen, top to bottom,
+// left to right; only title buttons that work take part.
+enum { MAX_FOCUS = 8 };
+struct focus_list {
+    touch_region regions[MAX_FOCUS];
+    int count;
+};
+
+// The focusable buttons of a screen.
+static focus_list focusable(int state)
+{
+    focus_list list = {};
+    auto add = [&list](const touch_region &r) { list.regions[list.count++] = r; };
+    if (state == LAYOUT_SCREEN) {
+        add(layout_choices[0].region);  // classic, deep space, hyperspace: as drawn
+        add(layout_choices[2].region);
+        add(layout_choices[1].region);
+        return list;
+    }
+    const title_button &resume = title_buttons[TITLE_CONTINUE];
+    if (resume.press)
+        add({resume.left, resume.right, resume.top, resume.bottom});
+    add(one_player_region);
+    add(two_player_region);
+    static const int bottom_row[] = {TITLE_OPTIONS, TITLE_HELP};
+    for (int i : bottom_row) {
+        const title_button &b = title_buttons[i];
+        if (b.press)
+            add({b.left, b.right, b.top, b.bottom});
+    }
+    return list;
+}
+
+// The focus ring of menu keys, when they are on, around button `focus`.
+static void show_focus(SDL_Surface *surface, int state, int focus)
+{
+    if (!menu_keys_on)
+        return;
+    focus_list list = focusable(state);
+    if (focus >= 0 && focus < list.count) {
+        const touch_region &r = list.regions[focus];
+        draw_focus_ring(surface, r.left, r.top, r.right, r.bottom);
+    }
+}
+
 // True when the touch at (x, y) lies in the region.
 static bool touched(const touch_region &r, int x, int y)
 {
@@ -47,15 +93,16 @@ static bool touched(const touch_region &r, int x, int y)
 }
 
 // Shows one picture over the whole surface.
-static void show(SDL_Surface *surface, SDL_Surface *picture)
+static void show(SDL_Surface *surface, SDL_Surface *picture, int focus)
 {
     SDL_Rect at = {0, 0, 0, 0};
     SDL_BlitSurface(picture, NULL, surface, &at);
+    show_focus(surface, LAYOUT_SCREEN, focus);
     SDL_Flip(surface);
 }
 
 // Shows the title picture with the images of the buttons that work.
-static void show_title(SDL_Surface *surface, SDL_Surface *title)
+static void show_title(SDL_Surface *surface, SDL_Surface *title, int focus)
 {
     SDL_Rect at = {0, 0, 0, 0};
     SDL_BlitSurface(title, NULL, surface, &at);
@@ -64,6 +111,7 @@ static void show_title(SDL_Surface *surface, SDL_Surface *title)
             SDL_Rect where = {(Sint16)b.left, (Sint16)b.top, 0, 0};
             SDL_BlitSurface(b.image, NULL, surface, &where);
         }
+    show_focus(surface, TITLE_SCREEN, focus);
     SDL_Flip(surface);
 }
 
@@ -128,8 +176,8 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
 {
     SDL_Surface *title = load_image("data/title_screen.png");
     SDL_Surface *layouts = load_image("data/map_screen.png");
-    show_title(surface, title);
-    int result = 0, state = TITLE_SCREEN;
+    int result = 0, state = TITLE_SCREEN, focus = 0;
+    show_title(surface, title, focus);
     bool done = false;
 
     while (!done) {
@@ -142,6 +190,24 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_c &&
             (event.key.keysym.mod & KMOD_CTRL))
             break;
+        // Menu keys: a press is a touch on the button with the focus, so it
+        // does exactly what a finger there does; back from the layout
+        // choice is the title, back from the title is closing the window.
+        int action = menu_keys_on ? menu_action(&event) : MENU_NONE;
+        int state_before = state;
+        if (action == MENU_PRESS) {
+            focus_list list = focusable(state);
+            const touch_region &r = list.regions[focus < list.count ? focus : 0];
+            event = touch_at(r.left, r.top, r.right, r.bottom);
+        } else if (action == MENU_BACK && state == LAYOUT_SCREEN) {
+            state = TITLE_SCREEN;
+            event.type = SDL_NOEVENT;
+        } else if (action == MENU_BACK) {
+            event.type = SDL_QUIT;
+        } else if (action != MENU_NONE) {
+            focus = menu_focus_step(focus, focusable(state).count, action);
+            event.type = SDL_NOEVENT;
+        }
         title_button *pressed = NULL;
         const char *failed_path = NULL, *failure = NULL;
         if (event.type == SDL_KEYDOWN && state == TITLE_SCREEN)
@@ -187,10 +253,12 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
             result = 1;
             break;
         }
+        if (state != state_before)
+            focus = 0;
         if (state == TITLE_SCREEN)
-            show_title(surface, title);
+            show_title(surface, title, focus);
         else
-            show(surface, layouts);
+            show(surface, layouts, focus);
     }
 
     SDL_FreeSurface(title);

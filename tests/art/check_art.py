@@ -39,6 +39,10 @@ def expected_files():
                   "options_screen.png": (320, 240),
                   "option_row.png": (288, 22), "option_on.png": (72, 18),
                   "option_off.png": (72, 18)})
+    # touch play's turn keys, drawn over a board square, and the help pages
+    for name in ("turn_ccw", "turn_cw", "turn_ccw_off", "turn_cw_off"):
+        files[name + ".png"] = (29, 29)
+    files.update({"help_1.png": (320, 240), "help_2.png": (320, 240)})
     return files
 
 
@@ -152,7 +156,7 @@ def check_files(images):
         images[name] = img
         check((img.w, img.h) == (w, h), f"{name}: {img.w}x{img.h}, expected {w}x{h}")
         if name.split("_")[-1][:-4] in PIECE_KINDS or name in ("target.png", "continue_button.png") \
-                or (w, h) == (30, 30):
+                or (w, h) == (30, 30) or name.startswith("turn_"):
             check(img.ctype == 6, f"{name}: colour type {img.ctype}, expected RGBA (6)")
 
 
@@ -323,6 +327,12 @@ def check_screens(images):
         button_on_region(m, "map classic", 108, 194, 114, 140)
         button_on_region(m, "map deep space", 87, 223, 155, 183)
         button_on_region(m, "map hyperspace", 83, 230, 193, 223)
+    # the help pages' two keys, where src/screen/help.cpp listens
+    for page in ("help_1.png", "help_2.png"):
+        h = images.get(page)
+        if h:
+            button_on_region(h, page + " left key", 6, 96, 212, 235)
+            button_on_region(h, page + " right key", 224, 314, 212, 235)
     p = images.get("popup_box.png")
     if p:
         # white text goes on these areas: the two lines, Cancel and Okay

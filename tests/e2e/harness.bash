@@ -12,6 +12,8 @@ GAME_PID=""
 XVFB_PID=""
 WIN=""
 GAME_WRAPPER=()        # a program to run the game under, such as valgrind
+GAME_ARGS=()           # the game's command line, such as --touch-play
+GAME_ENV=()            # more NAME=VALUE settings for the game, such as SDL_AUDIODRIVER=disk
 PRELOAD_SLOW_BEAM=1    # 0: start the game without the beam-slowing library
 PATIENCE=${PATIENCE:-5}  # seconds to wait for a screen to appear
 
@@ -50,6 +52,10 @@ e2e_init() {
   XDG_DATA_HOME=$(mktemp -d "$WORK/data-XXXXXX")
   export XDG_CONFIG_HOME XDG_DATA_HOME
   cp -r "$REPO/data" "$PLAY/data"
+  # The player's options and saves live in folders of the test's own.
+  XDG_CONFIG_HOME=$(mktemp -d "$WORK/config-XXXXXX")
+  XDG_DATA_HOME=$(mktemp -d "$WORK/data-XXXXXX")
+  export XDG_CONFIG_HOME XDG_DATA_HOME
   gcc -shared -fPIC -O1 -o "$WORK/slow_beam.so" "$E2E_DIR/slow_beam.c" -ldl ||
     fail "cannot build the beam-slowing library"
   start_x
@@ -81,8 +87,9 @@ launch_game() {
     : >"$WORK/err"
     local settings=(SDL_VIDEODRIVER=x11 LASERBOARD_SLOW_BEAM="$WORK/slow")
     [ "$PRELOAD_SLOW_BEAM" = 1 ] && settings+=(LD_PRELOAD="$WORK/slow_beam.so")
-    (cd "$PLAY" && exec env "${settings[@]}" "${GAME_WRAPPER[@]}" "$GAME_BIN/laserboard" "$@" \
-       >"$WORK/out" 2>"$WORK/err") &
+    settings+=("${GAME_ENV[@]}")
+    (cd "$PLAY" && exec env "${settings[@]}" "${GAME_WRAPPER[@]}" "$GAME_BIN/laserboard" \
+       "${GAME_ARGS[@]}" "$@" >"$WORK/out" 2>"$WORK/err") &
     GAME_PID=$!
     WIN=""
     for i in $(seq $((PATIENCE * 20))); do

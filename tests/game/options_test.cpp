@@ -94,7 +94,8 @@ TEST_F(Options, RewritingKeepsUnknownLinesInPlaceAndAddsMissingOptions)
     set_option(OPTION_SHOW_MOVES, 1);
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "# my settings\nundo=off\ncolour=green\n" + long_line +
-                          "\nlast line\nshow_moves=on\nresume=off\nlevel=normal\n");
+                          "\nlast line\nshow_moves=on\nresume=off\nlevel=normal\n"
+                          "touch_play=off\nmenu_keys=off\nsound=off\n");
     // Read back, the file gives the same options.
     reset_options();
     ASSERT_EQ(load_options(path.c_str()), 0);
@@ -128,7 +129,23 @@ TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)
     EXPECT_EQ(option_value[OPTION_RESUME], 1);
     EXPECT_EQ(option_value[OPTION_LEVEL], 1);
     ASSERT_EQ(save_options(path.c_str()), 0);
-    EXPECT_EQ(read(), "show_moves=on\nundo=on\nresume=off\nlevel=normal\n");
+    EXPECT_EQ(read(), "show_moves=on\nundo=on\nresume=off\nlevel=normal\n"
+                      "touch_play=off\nmenu_keys=off\nsound=off\n");
+}
+
+TEST_F(Options, TouchMenuKeysAndSoundHaveFlagsBothWaysAndLinesInTheFile)
+{
+    write("touch_play=on\nmenu_keys=on\nsound=on\n");
+    ASSERT_EQ(parse({"--no-touch-play", "--menu-keys"}), OPTIONS_PLAY);
+    ASSERT_EQ(load_options(path.c_str()), 0);
+    EXPECT_EQ(option_value[OPTION_TOUCH_PLAY], 0);
+    EXPECT_EQ(option_value[OPTION_MENU_KEYS], 1);
+    EXPECT_EQ(option_value[OPTION_SOUND], 1);
+    reset_options();
+    ASSERT_EQ(parse({"--touch-play", "--no-menu-keys", "--sound", "--no-sound"}), OPTIONS_PLAY);
+    EXPECT_EQ(option_value[OPTION_TOUCH_PLAY], 1);
+    EXPECT_EQ(option_value[OPTION_MENU_KEYS], 0);
+    EXPECT_EQ(option_value[OPTION_SOUND], 0);
 }
 
 TEST(OptionFlags, UnknownFlagsAndValuesAreRefusedAndHelpIsShown)

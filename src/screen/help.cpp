@@ -1,0 +1,110 @@
+// The how-to-play screen. Page 1 shows the pieces and what each does to the
+// beam, page 2 the squares each side may not enter, a turn and the controls.
+// Its keys: on page 1 TITLE and NEXT, on page 2 PAGE 1 and TITLE; a touch
+// anywhere else, or Return, goes on as the right-hand key does, and Escape
+// goes straight back to the title.
+#include "screen/help.h"
+
+#include <stdio.h>
+
+#include "screen/assets.h"
+#include "screen/menu_keys.h"
+
+// Where art/help_art.py draws the two keys.
+const help_key help_keys[HELP_KEY_COUNT] = {
+    {6, 96, 212, 235},
+    {224, 314, 212, 235},
+};
+
+enum { HELP_PAGES = 2, HELP_CLOSED = -1 };
+
+// Shows one page, with the focus ring when menu keys are on.
+static void show_page(SDL_Surface *surface, SDL_Surface *page, int focus)
+{
+    SDL_Rect at = {0, 0, 0, 0};
+    if (page)
+        SDL_BlitSurface(page, NULL, surface, &at);
+    else
+        SDL_FillRect(surface, NULL, SDL_MapRGB(surface->format, 10, 12, 28));
+    if (menu_keys_on) {
+        const help_key &k = help_keys[focus];
+        draw_focus_ring(surface, k.left, k.top, k.right, k.bottom);
+    }
+    SDL_Flip(surface);
+}
+
+// The page a touch at (x, y) on page `page` leads to, HELP_CLOSED for the title.
+static int page_after_touch(int page, int x, int y)
+{
+    const help_key &left = help_keys[HELP_LEFT_KEY];
+    bool on_left = left.left <= x && x <= left.right && left.top <= y && y <= left.bottom;
+    if (on_left)
+        return page == 0 ? HELP_CLOSED : page - 1;
+    return page + 1 < HELP_PAGES ? page + 1 : HELP_CLOSED;
+}
+
+// True for Return and joystick buttons 0-3 without menu keys: "go on".
+static bool goes_on(const SDL_Event &e)
+{
+    return (e.type == SDL_KEYDOWN &&
+            (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)) ||
+           (e.type == SDL_JOYBUTTONDOWN && e.jbutton.button <= 3);
+}
+
+// True for Escape and joystick button 6: back to the title.
+static bool goes_back(const SDL_Event &e)
+{
+    return (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) ||
+           (e.type == SDL_JOYBUTTONDOWN && e.jbutton.button == 6);
+}
+
+// Shows the help pages until the player goes back; returns 0 (it never
+// starts a game). Closing the window or Ctrl+C here is handed back to the
+// title screen, which ends the program as it always does.
+int help_screen(SDL_Surface *surface)
+{
+    SDL_Surface *pages[HELP_PAGES] = {load_image("data/help_1.png"),
+                                      load_image("data/help_2.png")};
+    int page = 0, focus = HELP_RIGHT_KEY;
+    show_page(surface, pages[page], focus);
+    while (page != HELP_CLOSED) {
+        SDL_Event event;
+        if (!SDL_WaitEvent(&event)) {
+            fprintf(stderr, "%s\n", SDL_GetError());
+            event.type = SDL_QUIT;
+        }
+        bool ctrl_c = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_c &&
+                      (event.key.keysym.mod & KMOD_CTRL);
+        if (event.type == SDL_QUIT || ctrl_c) {
+            SDL_PushEvent(&event);
+            break;
+        }
+        int action = menu_keys_on ? menu_action(&event) : MENU_NONE;
+        if (action == MENU_PRESS) {
+            const help_key &k = help_keys[focus];
+            event = touch_at(k.left, k.top, k.right, k.bottom);
+        } else if (action == MENU_PREVIOUS || action == MENU_NEXT) {
+            focus = menu_focus_step(focus, HELP_KEY_COUNT, action);
+        }
+        int next = page;
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            // As on the title: touches that came in meanwhile are dropped.
+            SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
+            if (event.button.button == SDL_BUTTON_LEFT)
+                next = page_after_touch(page, event.button.x, event.button.y);
+            SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
+        } else if (action == MENU_BACK || (action == MENU_NONE && goes_back(event))) {
+            next = HELP_CLOSED;
+        } else if (action == MENU_NONE && goes_on(event)) {
+            next = page + 1 < HELP_PAGES ? page + 1 : HELP_CLOSED;
+        }
+        if (next != page && next != HELP_CLOSED)
+            focus = HELP_RIGHT_KEY;
+        page = next;
+        if (page != HELP_CLOSED)
+            show_page(surface, pages[page], focus);
+    }
+    SDL_FreeSurface(pages[0]);
+    SDL_FreeSurface(pages[1]);
+    return 0;
+}

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Touch play in a real X window, by clicks alone: a two-player opening
+# (select and step, the turn keys brought up, put away by a touch elsewhere
+# and brought up again, a quarter turn by the clockwise key, a capture), a
+# touch made while the beam runs that is dropped rather than played on the
+# next turn, and a one-player move answered by the computer.
+# The classic layout is replaced, in a scratch copy of data/, by a small
+# opening (touch_opening.txt) where each move's beam is easy to follow.
+# $1: the bin folder of the build. With --screenshots DIR the turn keys are
+# also saved to DIR as turn_buttons.png.
+set -euo pipefail
+# shellcheck source=tests/e2e/harness.bash
+source "$(dirname "$0")/harness.bash"
+e2e_init "$1"
+docs=""
+if [ "${2:-}" = "--screenshots" ]; then
+  mkdir -p "$3"
+  docs=$(cd "$3" && pwd)
+fi
+
+GAME_ARGS=(--touch-play)
+# at C R: the window pixel in the middle of board square (C, R).
+at() { echo $((30 * $1 + 25)) $((30 * $2 + 15)); }
+# touch_square C R: a click in the middle of the square.
+touch_square() { read -r x y < <(at "$1" "$2"); click "$x" "$y"; }
+# A piece on (C, R) is selected: the amber glow of the highlight under it
+# shows round the piece (no piece picture has that much of its colour).
+selected_at() {
+  [ "$(check count "$WORK/now.png" $((30 * $1 + 10)) $((30 * $2)) $((30 * $1 + 39)) $((30 * $2 + 29)) 255 224 64)" -gt 25 ]
+}
+# The turn keys for a piece on (C, R) away from the edges: on (C-1, R) and (C+1, R).
+keys_up() {
+  holds shows "$WORK/now.png" "$PLAY/data/turn_ccw.png" $((30 * ($1 - 1) + 11)) $((30 * $2 + 1)) 0.9 &&
+    holds shows "$WORK/now.png" "$PLAY/data/turn_cw.png" $((30 * ($1 + 1) + 11)) $((30 * $2 + 1)) 0.9
+}
+
+use_layout "$E2E_DIR/touch_opening.txt"
+launch_game
+enter_game
+to_move blue || fail "blue does not move first"
+cp "$WORK/now.png" "$WORK/start.png"
+
+# Blue: a touch selects the pyramid on (6, 4), a touch on (6, 5) steps it
+# there. The beam (blue's, up column 9) is slowed down, and a touch on red's
+# pyramid while it runs must be dropped: red is to move afterwards, and that
+# touch would otherwise select the pyramid and move the cursor there.
+touch_square 6 4
+wait_for "the blue pyramid selected" 5 selected_at 6 4
+cursor_at 6 4 || fail "the touch did not bring the cursor to (6, 4)"
+touch "$WORK/slow"
+touch_square 6 5
+wait_for "blue's beam on its way" 10 bash -c \
+  "[ \$(python3 '$E2E_DIR/screen_check.py' count '$WORK/now.png' 294 120 296 205 0 230 0) -gt 30 ]"
+touch_square 2 2
+rm -f "$WORK/slow"
+wait_for "red to move" 10 to_move red
+sleep 0.5
+shot now
+square_empty 6 4 || fail "the blue pyramid did not leave (6, 4)"
+square_empty 6 5 && fail "the blue pyramid did not reach (6, 5)"
+cursor_at 6 5 || fail "a touch made during the beam moved the cursor"
+selected_at 2 2 && fail "a touch made during the beam selected red's pyramid"
+
+# Red: select the pyramid on (2, 2), touch it again for the turn keys.
+touch_square 2 2
+wait_for "the red pyramid selected" 5 selected_at 2 2
+keys_up 2 2 && fail "the turn keys came up on the first touch"
+touch_square 2 2
+wait_for "the turn keys" 5 keys_up 2 2
+[ -z "$docs" ] || cp "$WORK/now.png" "$docs/turn_buttons.png"
+# A touch anywhere else puts them away and moves nothing.
+touch_square 6 7
+wait_for "the turn keys put away" 5 bash -c "! python3 '$E2E_DIR/screen_check.py' shows '$WORK/now.png' '$PLAY/data/turn_cw.png' 101 61 0.9"
+to_move red || fail "the touch that put the keys away ended red's turn"
+selected_at 2 2 || fail "the touch that put the keys away dropped the selection"
+touch_square 2 2
+wait_for "the turn keys again" 5 keys_up 2 2
+# The clockwise key, on (3, 2): the pyramid turns from facing down to left.
+/usr/bin/convert "$PLAY/data/red_pyramid.png" -rotate 270 "$WORK/pyramid_left.png"
+touch_square 3 2
+wait_for "blue to move again" 10 to_move blue
+sleep 0.3
+shot now
+holds shows-part "$WORK/now.png" "$WORK/pyramid_left.png" 71 61 4 4 21 21 0.8 || fail "red's pyramid on (2, 2) does not face left"
+holds shows "$WORK/now.png" "$PLAY/data/turn_cw.png" 101 61 0.5 && fail "the turn keys stayed after the turn"
+
+# Blue: the pyramid on (8, 2) steps right into column 9, into its own beam,
+# and turns it left along row 2 onto red's anubis on (5, 2), which is removed.
+square_empty 5 2 && fail "red's anubis is not on (5, 2)"
+touch_square 8 2
+wait_for "the pyramid on (8, 2) selected" 5 selected_at 8 2
+touch_square 9 2
+wait_for "red to move again" 10 to_move red
+sleep 0.3
+shot now
+square_empty 8 2 || fail "the blue pyramid did not leave (8, 2)"
+square_empty 5 2 || fail "red's anubis on (5, 2) was not captured"
+keys ctrl+c
+wait_exit 10
+echo "touch play: select, step, turn keys, a capture, and a touch during the beam dropped"
+
+# One player: blue's pyramid on (9, 4) of the real classic layout steps left
+# by two touches, and the computer answers before anything else is touched.
+cp "$REPO/data/boards/classic_layout.txt" "$PLAY/data/boards/classic_layout.txt"
+launch_game
+click 150 148
+wait_for "the layout choice" 5 holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
+click 150 127
+wait_for "the board" 5 holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
+cp "$WORK/now.png" "$WORK/start.png"
+replied() {
+  to_move blue &&
+    [ "$(check count "$WORK/now.png" 294 130 296 205 0 230 0)" -eq 0 ] &&
+    square_empty 9 4 &&
+    ! holds same-except "$WORK/start.png" "$WORK/now.png" 8,4 9,4
+}
+touch_square 9 4
+wait_for "blue's pyramid selected" 5 selected_at 9 4
+touch_square 8 4
+wait_for "the computer's reply" 30 replied
+keys ctrl+c
+wait_exit 10
+[ "$GAME_STATUS" -eq 0 ] || fail "status $GAME_STATUS after Ctrl+C"
+echo "touch play, one player: blue's move by touch was answered by the computer"

@@ -1,0 +1,261 @@
+// Menu keys on the title, the layout choice, the pop-up and the help screen:
+// the ring moves with the arrows and the stick, Return and buttons 0-3 press
+// the button it is on, Escape and button 6 go back; and the help screen's
+// pages and ways out.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/state.h"
+#include "fixture.h"
+#include "screen/help.h"
+#include "screen/menu_keys.h"
+#include "screen/popup.h"
+#include "screen/title.h"
+
+namespace {
+
+SDL_Event axis(int which, int value)
+{
+    SDL_Event e = {};
+    e.type = e.jaxis.type = SDL_JOYAXISMOTION;
+    e.jaxis.axis = (Uint8)which;
+    e.jaxis.value = (Sint16)value;
+    return e;
+}
+
+Uint16 ring_colour() { return rgb16(255, 224, 0); }
+
+// A scratch folder with plain pictures and the three layouts.
+struct menu_data : scratch_data {
+    menu_data()
+    {
+        image("data/title_screen.png", 320, 240, 248, 0, 0);
+        image("data/map_screen.png", 320, 240, 0, 0, 248);
+        image("data/help_1.png", 320, 240, 0, 248, 0);
+        image("data/help_2.png", 320, 240, 0, 0, 128);
+        for (const char *name : {"classic_layout.txt", "hyperspace_layout.txt", "deepspace_layout.txt"})
+            layout(name);
+    }
+};
+
+class MenuKeys : public ::testing::Test {
+protected:
+    piece_record pieces[NUM_PIECES];
+    int32_t layout = -7, turn = -7, phase = -7, one_player = 0;
+    void SetUp() override
+    {
+        reset_flips();
+        menu_keys_on = 1;
+        for (piece_record &p : pieces)
+            p = piece_record{-1, -1, 0, 0, 0};
+    }
+    void TearDown() override
+    {
+        menu_keys_on = 0;
+        title_buttons[TITLE_HELP].press = NULL;
+        reset_flips();
+    }
+    int run_title(const std::vector<SDL_Event> &events)
+    {
+        feed(events);
+        int result = title_screen(video(), pieces, &layout, &turn, &phase, &one_player);
+        EXPECT_TRUE(flips.script.empty()) << "events left unread";
+        return result;
+    }
+};
+
+TEST_F(MenuKeys, ArrowsAndReturnChooseThePlayersAndTheLayout)
+{
+    menu_data data;
+    // The ring starts on one player; Down is two players; on the layout
+    // choice it starts on classic and Down Down is hyperspace (the order drawn).
+    struct {
+        std::vector<SDL_Event> events;
+        int players;
+        int32_t layout;
+    } cases[] = {
+        {{key(SDLK_RETURN), key(SDLK_RETURN)}, 1, CLASSIC},
+        {{key(SDLK_DOWN), key(SDLK_RETURN), key(SDLK_DOWN), key(SDLK_RETURN)}, 0, DEEP},
+        {{key(SDLK_UP), key(SDLK_UP), key(SDLK_RETURN), key(SDLK_DOWN), key(SDLK_DOWN),
+          key(SDLK_RETURN)}, 1, HYPER},
+        {{key(SDLK_RIGHT), joy_button(3), key(SDLK_LEFT), joy_button(0)}, 0, HYPER},
+    };
+    for (const auto &c : cases) {
+        SetUp();
+        one_player = 0;
+        layout = -7;
+        EXPECT_EQ(run_title(c.events), 1);
+        EXPECT_EQ(one_player, c.players);
+        EXPECT_EQ(layout, c.layout);
+    }
+}
+
+TEST_F(MenuKeys, TheRingIsDrawnRoundTheFocusedButtonOnly)
+{
+    menu_data data;
+    // Probe left of the one-player button, where the ring runs.
+    flips.probe_x = 83 - 3;
+    flips.probe_y = 148;
+    run_title({key(SDLK_DOWN), quit_event()});
+    ASSERT_EQ(flips.shown.size(), 3u);
+    EXPECT_EQ(flips.shown[0], ring_colour());
+    EXPECT_EQ(flips.shown[1], rgb16(248, 0, 0)) << "the ring stayed on one player";
+    menu_keys_on = 0;
+    reset_flips();
+    flips.probe_x = 83 - 3;
+    flips.probe_y = 148;
+    run_title({quit_event()});
+    EXPECT_EQ(flips.shown[0], rgb16(248, 0, 0)) << "a ring without menu keys";
+}
+
+TEST_F(MenuKeys, EscapeGoesBackToTheTitleAndFromTheTitleLeaves)
+{
+    menu_data data;
+    EXPECT_EQ(run_title({key(SDLK_RETURN), key(SDLK_ESCAPE), key(SDLK_ESCAPE)}), 0);
+    EXPECT_EQ(layout, -7);
+    EXPECT_EQ(one_player, 1);  // chosen before going back, as a touch would have
+    SetUp();
+    // Button 6 is Escape: back from the layout choice, then leave.
+    EXPECT_EQ(run_title({key(SDLK_DOWN), key(SDLK_RETURN), joy_button(6), joy_button(6)}), 0);
+    EXPECT_EQ(layout, -7);
+}
+
+TEST_F(MenuKeys, OnePushOfTheStickMovesTheRingOnce)
+{
+    menu_data data;
+    // Held down (no reading in the dead zone between), the stick moves the
+    // ring once: the press lands on two players, not back on one player.
+    EXPECT_EQ(run_title({axis(1, 20000), axis(1, 25000), joy_button(1), axis(1, 0),
+                         axis(1, 20000), axis(1, 0), axis(1, 20000), joy_button(2)}),
+              1);
+    EXPECT_EQ(one_player, 0);
+    EXPECT_EQ(layout, HYPER);
+}
+
+TEST_F(MenuKeys, TouchesStillWorkWithMenuKeysOn)
+{
+    menu_data data;
+    EXPECT_EQ(run_title({key(SDLK_DOWN), touch(150, 148), touch(150, 170)}), 1);
+    EXPECT_EQ(one_player, 1);
+    EXPECT_EQ(layout, DEEP);
+}
+
+TEST_F(MenuKeys, ThePopupStartsOnOkayAndLeftReachesCancel)
+{
+    struct {
+        int mode;
+        std::vector<SDL_Event> events;
+        int result;
+    } cases[] = {
+        {1, {key(SDLK_RETURN)}, 1},
+        {3, {key(SDLK_RETURN)}, 1},
+        {3, {key(SDLK_LEFT), key(SDLK_RETURN)}, 0},
+        {3, {key(SDLK_LEFT), key(SDLK_LEFT), joy_button(0)}, 1},
+        {1, {key(SDLK_LEFT), key(SDLK_RETURN)}, 1},  // Okay is the only word
+    };
+    for (const auto &c : cases) {
+        reset_flips();
+        feed(c.events);
+        EXPECT_EQ(popup(video(), "Play again?", " ", c.mode), c.result) << c.mode;
+        EXPECT_TRUE(flips.script.empty());
+    }
+}
+
+TEST_F(MenuKeys, EscapeInThePopupIsClosingTheWindow)
+{
+    feed({key(SDLK_ESCAPE)});
+    EXPECT_EXIT(popup(video(), "RED WINS!", " ", 1), testing::ExitedWithCode(0), "");
+    reset_flips();
+    feed({joy_button(6)});
+    EXPECT_EXIT(popup(video(), "RED WINS!", " ", 1), testing::ExitedWithCode(0), "");
+}
+
+// The help screen, with and without menu keys.
+class Help : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reset_flips();
+        flips.probe_x = 160;
+        flips.probe_y = 120;
+    }
+    void TearDown() override
+    {
+        menu_keys_on = 0;
+        reset_flips();
+    }
+    // Runs the help screen; the probe pixel of each flip says which page showed.
+    std::vector<Uint16> pages(const std::vector<SDL_Event> &events)
+    {
+        feed(events);
+        EXPECT_EQ(help_screen(video()), 0);
+        EXPECT_TRUE(flips.script.empty()) << "events left unread";
+        return flips.shown;
+    }
+};
+
+TEST_F(Help, TouchesReturnAndEscapePageAndClose)
+{
+    menu_data data;
+    Uint16 one = rgb16(0, 248, 0), two = rgb16(0, 0, 128);
+    const int lx = 50, ly = 224;  // the left key
+    struct {
+        std::vector<SDL_Event> events;
+        std::vector<Uint16> shown;
+    } cases[] = {
+        {{touch(160, 120), touch(5, 5)}, {one, two}},
+        {{key(SDLK_RETURN), key(SDLK_RETURN)}, {one, two}},
+        {{key(SDLK_ESCAPE)}, {one}},
+        {{touch(lx, ly)}, {one}},
+        {{touch(160, 120), touch(lx, ly), joy_button(0), joy_button(6)}, {one, two, one, two}},
+        {{touch(160, 120, 3), key(SDLK_a), touch(300, 224), touch(300, 224)}, {one, one, one, two}},
+    };
+    for (const auto &c : cases) {
+        SetUp();
+        EXPECT_EQ(pages(c.events), c.shown);
+    }
+}
+
+TEST_F(Help, MenuKeysMoveTheRingBetweenTheTwoKeys)
+{
+    menu_data data;
+    menu_keys_on = 1;
+    Uint16 one = rgb16(0, 248, 0), two = rgb16(0, 0, 128);
+    // The ring starts on the right key: Return is NEXT, then on page 2 Left
+    // and Return is PAGE 1, and Left Return there is TITLE.
+    EXPECT_EQ(pages({key(SDLK_RETURN), key(SDLK_LEFT), key(SDLK_RETURN), key(SDLK_LEFT),
+                     key(SDLK_RETURN)}),
+              (std::vector<Uint16>{one, two, two, one, one}));
+    SetUp();
+    flips.probe_x = 224 - 3;
+    flips.probe_y = 224;
+    pages({key(SDLK_ESCAPE)});
+    EXPECT_EQ(flips.shown[0], ring_colour());
+}
+
+TEST_F(Help, ClosingTheWindowOrCtrlCIsHandedBackToTheTitle)
+{
+    menu_data data;
+    for (SDL_Event e : {quit_event(), key(SDLK_c, KMOD_LCTRL)}) {
+        SetUp();
+        pages({e});
+        SDL_Event back;
+        ASSERT_EQ(SDL_PollEvent(&back), 1);
+        EXPECT_EQ(back.type, e.type);
+    }
+    // On the title, the help button opens the screen and the quit it hands
+    // back ends the title screens with nothing chosen.
+    SetUp();
+    title_buttons[TITLE_HELP].press = help_screen;
+    piece_record pieces[NUM_PIECES] = {};
+    int32_t layout = -7, turn = -7, phase = -7, one_player = 0;
+    feed({key(SDLK_h), quit_event()});
+    EXPECT_EQ(title_screen(video(), pieces, &layout, &turn, &phase, &one_player), 0);
+    title_buttons[TITLE_HELP].press = NULL;
+    EXPECT_EQ(layout, -7);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// The sound effects: they reach the audio device without holding anything
+// up, the beam's hum stops when asked, and a missing device or a missing
+// file means silence with at most one line on stderr.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "screen/sound.h"
+
+namespace {
+
+// The disk driver writes what the mixer plays into a file; a short write
+// delay keeps the test quick.
+struct DiskSound : ::testing::Test {
+    std::string file = "/tmp/laserboard-sound-" + std::to_string(getpid()) + ".raw";
+    void SetUp() override
+    {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "5", 1);
+    }
+    void TearDown() override
+    {
+        close_sound();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::filesystem::remove(file);
+    }
+    // The 16-bit samples written so far.
+    std::vector<int16_t> samples() const
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<int16_t> out(bytes.size() / 2);
+        if (!out.empty())
+            memcpy(out.data(), bytes.data(), out.size() * 2);
+        return out;
+    }
+    // How many of the samples from `from` on are not silence.
+    size_t loud_after(size_t from) const
+    {
+        std::vector<int16_t> s = samples();
+        size_t loud = 0;
+        for (size_t i = from; i < s.size(); i++)
+            loud += s[i] > 300 || s[i] < -300;
+        return loud;
+    }
+    // Waits until the device has written at least n more samples than `from`.
+    void wait_for_samples(size_t from, size_t n) const
+    {
+        for (int i = 0; i < 300 && samples().size() < from + n; i++)
+            SDL_Delay(10);
+    }
+};
+
+TEST_F(DiskSound, EveryEffectReachesTheDeviceAndSilenceIsSilent)
+{
+    std::string err = stderr_of([] { ASSERT_EQ(open_sound(), 0); });
+    EXPECT_EQ(sound_ready, 1);
+    EXPECT_EQ(err.find("No sound"), std::string::npos) << err;
+    // Nothing played yet: what the device writes is silence.
+    wait_for_samples(0, 4000);
+    size_t quiet_end = samples().size();
+    ASSERT_GE(quiet_end, 4000u);
+    EXPECT_EQ(loud_after(0), 0u);
+    for (int effect : {SOUND_STEP, SOUND_TURN, SOUND_CAPTURE, SOUND_PHARAOH, SOUND_POPUP}) {
+        size_t from = samples().size();
+        Uint32 before = SDL_GetTicks();
+        play_sound(effect);
+        // Starting a sound returns at once; the mixer plays it on its own thread.
+        EXPECT_LT(SDL_GetTicks() - before, 50u) << effect;
+        wait_for_samples(from, 6000);
+        EXPECT_GT(loud_after(from), 200u) << "effect " << effect;
+        SDL_Delay(300);  // let it die away before the next one
+    }
+}
+
+TEST_F(DiskSound, TheBeamHumsUntilItIsStopped)
+{
+    ASSERT_EQ(open_sound(), 0);
+    size_t from = samples().size();
+    start_beam_sound();
+    // Longer than the hum's own 0.25 s: it loops.
+    wait_for_samples(from, 22050 * 6 / 10);
+    EXPECT_GT(loud_after(from + 22050 * 4 / 10), 1000u);
+    stop_beam_sound();
+    SDL_Delay(100);
+    size_t stopped = samples().size();
+    wait_for_samples(stopped, 22050 / 2);
+    EXPECT_EQ(loud_after(stopped + 2000), 0u) << "the hum goes on after the beam";
+}
+
+TEST(Sound, NoDeviceMeansSilenceAndOneLine)
+{
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    std::string err = stderr_of([] { EXPECT_EQ(open_sound(), -1); });
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_EQ(sound_ready, 0);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.rfind("No sound: ", 0), 0u) << err;
+    // Nothing is opened behind the game's back either.
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    play_sound(SOUND_STEP);
+    start_beam_sound();
+    stop_beam_sound();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+TEST(Sound, MissingFilesAreOneLineAndTheOthersStillPlay)
+{
+    scratch_data data;
+    std::filesystem::create_directories("data/sounds");
+    std::filesystem::copy_file(data.home + "/data/sounds/step.wav", "data/sounds/step.wav");
+    std::string err = stderr_of([] { EXPECT_EQ(open_sound(), 0); });
+    EXPECT_EQ(sound_ready, 1);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("data/sounds/turn.wav"), std::string::npos) << err;
+    for (int effect = 0; effect < SOUND_COUNT; effect++)
+        play_sound(effect);
+    start_beam_sound();
+    stop_beam_sound();
+    close_sound();
+    EXPECT_EQ(sound_ready, 0);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+}  // namespace

@@ -52,10 +52,6 @@ e2e_init() {
   XDG_DATA_HOME=$(mktemp -d "$WORK/data-XXXXXX")
   export XDG_CONFIG_HOME XDG_DATA_HOME
   cp -r "$REPO/data" "$PLAY/data"
-  # The player's options and saves live in folders of the test's own.
-  XDG_CONFIG_HOME=$(mktemp -d "$WORK/config-XXXXXX")
-  XDG_DATA_HOME=$(mktemp -d "$WORK/data-XXXXXX")
-  export XDG_CONFIG_HOME XDG_DATA_HOME
   gcc -shared -fPIC -O1 -o "$WORK/slow_beam.so" "$E2E_DIR/slow_beam.c" -ldl ||
     fail "cannot build the beam-slowing library"
   start_x

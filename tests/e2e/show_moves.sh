@@ -29,6 +29,9 @@ marked() {
 beam_end_pixels() { check count "$1" 210 104 285 106 0 230 0; }
 held_beam() { to_move blue && [ "$(beam_end_pixels "$WORK/now.png")" -gt 140 ]; }
 
+# The game's clock runs four times slower, so the 600 ms pause lasts long
+# enough on screen for a screenshot to catch it on a busy machine.
+GAME_ENV=(LASERBOARD_SLOW_TIME=4)
 launch_game --show-moves
 enter_game
 # Blue turns its anubis on (6, 6): the whole beam stays up while blue is

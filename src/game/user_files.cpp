@@ -22,18 +22,20 @@ static const struct {
 
 // Writes the path of the player's file `name` in our folder of the config
 // or data folder into out. Returns 0, or -1 when neither the variable nor
-// $HOME says where that is or the path does not fit.
+// $HOME says where that is or the path does not fit. Only a full path
+// counts: the game works from its data folder, so a relative one would put
+// the player's files among the game's own (the XDG rule is to ignore it).
 int user_file_path(char *out, size_t size, int folder, const char *name)
 {
     if (folder != USER_CONFIG && folder != USER_DATA)
         return -1;
     const char *base = getenv(user_folders[folder].variable);
     int n;
-    if (base && base[0]) {
+    if (base && base[0] == '/') {
         n = snprintf(out, size, "%s/laserboard/%s", base, name);
     } else {
         const char *home = getenv("HOME");
-        if (!home || !home[0])
+        if (!home || home[0] != '/')
             return -1;
         n = snprintf(out, size, "%s/%s/laserboard/%s", home, user_folders[folder].under_home,
                      name);

@@ -179,6 +179,12 @@ TEST(UserFiles, PathsFollowTheXdgVariablesAndFallBackUnderHome)
         {"", "", "/h", USER_CONFIG, "/h/.config/laserboard/f"},
         {NULL, NULL, "/h", USER_DATA, "/h/.local/share/laserboard/f"},
         {NULL, NULL, NULL, USER_DATA, NULL},
+        // Relative folders would land in the working directory, which is
+        // the game's data folder: they are ignored, as XDG says.
+        {"data", "data", "/h", USER_CONFIG, "/h/.config/laserboard/f"},
+        {".", ".", "/h", USER_DATA, "/h/.local/share/laserboard/f"},
+        {NULL, NULL, "home", USER_DATA, NULL},
+        {"c", "d", "h", USER_CONFIG, NULL},
     };
     const char *names[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "HOME"};
     std::string saved[3];

@@ -88,11 +88,19 @@ int replace_file(const char *path, int (*write)(const char *temp_path, void *con
         return -1;
     }
     // The new contents reach the disk before the name does, so a power cut
-    // leaves either the old file or the new one.
+    // leaves either the old file or the new one. A write the disk refuses
+    // only now (a late I/O error, a full network share) is a failed save;
+    // a file system that cannot sync at all is taken at its word.
     int fd = open(temp, O_RDONLY);
     if (fd >= 0) {
-        fsync(fd);
+        int synced = fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+        int why = errno;
         close(fd);
+        if (!synced) {
+            unlink(temp);
+            errno = why;
+            return -1;
+        }
     }
     if (rename(temp, path) != 0) {
         int why = errno;

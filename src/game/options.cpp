@@ -95,8 +95,8 @@ static int parse_line(const char *line, int *value)
 
 // Reads the options file at path into option_saved and option_value. A
 // missing file leaves the defaults; a bad value is reported on stderr with
-// its line number and read as the default. Returns 0, or -1 when the file
-// exists but cannot be read.
+// its line number and read as the default. Returns 0, or -1 with errno set
+// when the file exists but cannot be read.
 int load_options(const char *path)
 {
     FILE *file = fopen(path, "r");
@@ -124,8 +124,14 @@ int load_options(const char *path)
         if (!option_forced[i])
             option_value[i] = value;
     }
+    // A read that fails part way (a folder where the file belongs, a bad
+    // disk) is not the end of the file; the caller says why, so errno is
+    // kept past fclose.
+    int failed = ferror(file);
+    int why = errno;
     fclose(file);
-    return 0;
+    errno = why;
+    return failed ? -1 : 0;
 }
 
 // What save_options hands to replace_file: the old file, if any.

@@ -3,6 +3,7 @@
 // half a file.
 #include <gtest/gtest.h>
 
+#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -67,6 +68,18 @@ int parse(std::initializer_list<const char *> args)
 TEST_F(Options, AMissingFileMeansEveryOptionOff)
 {
     EXPECT_EQ(load_options(path.c_str()), 0);
+    for (int i = 0; i < OPTION_COUNT; i++)
+        EXPECT_EQ(option_value[i], 0) << option_table[i].name;
+}
+
+TEST_F(Options, AFileThatCannotBeReadIsAFailureWithItsReason)
+{
+    // A folder opens like a file but every read fails: that is not an
+    // empty options file.
+    ASSERT_EQ(make_parent_folders((path + "/x").c_str()), 0);
+    errno = 0;
+    EXPECT_EQ(load_options(path.c_str()), -1);
+    EXPECT_EQ(errno, EISDIR);
     for (int i = 0; i < OPTION_COUNT; i++)
         EXPECT_EQ(option_value[i], 0) << option_table[i].name;
 }

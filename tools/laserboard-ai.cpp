@@ -42,6 +42,7 @@ static const char usage_line[] =
     "playout FILE SEED PLIES OUT | bench | "
     "match [--games N] [--plies P] [--seed S] LEVEL_A LEVEL_B LAYOUT... | check FILE\n";
 
+// Prints the usage line on stderr; status 2.
 static int usage()
 {
     fputs(usage_line, stderr);
@@ -106,6 +107,7 @@ static bool level_argument(const char *text, int *level)
     return false;
 }
 
+// The command line's name of a level.
 static const char *level_name(int level)
 {
     return level == LEVEL_HARD ? "hard" : "normal";
@@ -320,6 +322,7 @@ static const struct {
     {"tests/search/positions/deep_35.txt", 12},
 };
 
+// Milliseconds on a clock that never steps back, for the bench's speed.
 static double now_ms()
 {
     timespec t;
@@ -559,6 +562,7 @@ static const struct {
     {"bench", command_bench},     {"match", command_match}, {"check", command_check},
 };
 
+// Runs the command named by the first argument.
 int main(int argc, char **argv)
 {
     if (argc < 2)

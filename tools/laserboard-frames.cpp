@@ -33,6 +33,7 @@ static int draw_round(SDL_Surface *surface)
     return frames;
 }
 
+// Draws the rounds of frames asked for and prints how many were drawn.
 int main(int argc, char **argv)
 {
     int rounds = argc > 1 ? atoi(argv[1]) : 1;

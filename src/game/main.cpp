@@ -9,6 +9,7 @@
 #include "game/loop.h"
 #include "game/options.h"
 
+// Reads the options, starts the game and plays until the players leave.
 int main(int argc, char **argv)
 {
     // A wrong flag ends the run before any window opens.

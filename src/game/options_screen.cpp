@@ -11,6 +11,10 @@
 
 #define LABEL_SIZE 32
 
+// The picture has a row for each option; one more would be left undrawn
+// and could not be touched.
+static_assert(OPTION_COUNT <= OPTIONS_VIEW_ROWS, "a row on the screen for every option");
+
 // The option's name as the screen shows it: "show_moves" reads "Show moves".
 void option_label(int option, char *out, int size)
 {

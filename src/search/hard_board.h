@@ -36,6 +36,7 @@ struct cell_set {
 inline bool set_has(const cell_set &b, int cell) { return (b.bits[cell >> 6] >> (cell & 63)) & 1; }
 inline void set_add(cell_set &b, int cell) { b.bits[cell >> 6] |= 1ull << (cell & 63); }
 inline void set_flip(cell_set &b, int cell) { b.bits[cell >> 6] ^= 1ull << (cell & 63); }
+// True when two sets share a cell.
 inline bool sets_meet(const cell_set &a, const cell_set &b)
 {
     return ((a.bits[0] & b.bits[0]) | (a.bits[1] & b.bits[1])) != 0;

@@ -58,6 +58,8 @@ struct hard_zobrist {
     uint64_t key[GRID_CELLS][HARD_CODES];
 };
 
+// Scrambles a number into 64 well-mixed bits: one key per cell and code,
+// made at compile time, so every build keys a position alike.
 static constexpr uint64_t splitmix(uint64_t x)
 {
     x += 0x9e3779b97f4a7c15ull;
@@ -77,6 +79,8 @@ static constexpr int hard_key_code(int c)
     return c;
 }
 
+// The key of every code on every cell; the border is keyed 0, since it
+// never moves.
 static constexpr hard_zobrist build_hard_zobrist()
 {
     hard_zobrist z{};
@@ -99,6 +103,7 @@ struct hard_neighbours {
     cell_set inner;  // the 80 squares of the board
 };
 
+// The neighbour sets of every board cell, worked out at compile time.
 static constexpr hard_neighbours build_hard_neighbours()
 {
     constexpr int offsets[8] = {+1, +10, -1, -10, +11, -9, +9, -11};
@@ -235,7 +240,7 @@ static inline int set_count(uint64_t a, uint64_t b)
     return (int)((x * 0x0101010101010101ull) >> 56);
 }
 
-// Removes the struck piece (nothing for cell 0), or puts it back.
+// Removes the struck piece (nothing for cell 0).
 static inline void hard_take(hard_shot s)
 {
     if (s.cell) {
@@ -244,6 +249,8 @@ static inline void hard_take(hard_shot s)
         set_flip(hard_men[hard_side(s.code)], s.cell);
     }
 }
+
+// Puts a piece hard_take removed back where it stood (nothing for cell 0).
 static inline void hard_put_back(hard_shot s)
 {
     if (s.cell) {

@@ -114,6 +114,8 @@ static inline int to_table(int v, int ply)
 {
     return v >= HARD_WON ? v + ply : v <= -HARD_WON ? v - ply : v;
 }
+
+// A value read from the table, made relative to the root again at this ply.
 static inline int from_table(int v, int ply)
 {
     return v >= HARD_WON ? v - ply : v <= -HARD_WON ? v + ply : v;

@@ -2,6 +2,7 @@
 // up, the beam's hum stops when asked, and a missing device or a missing
 // file means silence with at most one line on stderr.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -72,8 +73,12 @@ TEST_F(DiskSound, EveryEffectReachesTheDeviceAndSilenceIsSilent)
         size_t from = samples().size();
         Uint32 before = SDL_GetTicks();
         play_sound(effect);
-        // Starting a sound returns at once; the mixer plays it on its own thread.
-        EXPECT_LT(SDL_GetTicks() - before, 50u) << effect;
+        // Starting a sound returns at once; the mixer plays it on its own
+        // thread. A call that waited for the sound to end would find it over
+        // and have taken at least its length; a busy machine may delay the
+        // return, but then the sound is still playing.
+        Uint32 took = SDL_GetTicks() - before;
+        EXPECT_TRUE(Mix_Playing(-1) > 0 || took < 50u) << effect << " took " << took << " ms";
         wait_for_samples(from, 6000);
         EXPECT_GT(loud_after(from), 200u) << "effect " << effect;
         SDL_Delay(300);  // let it die away before the next one

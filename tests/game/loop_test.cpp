@@ -1343,6 +1343,29 @@ TEST_F(TouchPlay, TouchesQueuedDuringATurnAreDroppedAndKeysAreNot)
     EXPECT_EQ(SDL_PollEvent(&left), 0);
 }
 
+TEST_F(TouchPlay, TakingATurnBackPutsTheTurnKeysAwaySoTheNextTouchSelects)
+{
+    option_value[OPTION_UNDO] = 1;
+    begin_new_game();
+    touch_on(4, 4);
+    touch_on(4, 3);
+    ASSERT_EQ(player_turn, RED);
+    touch_on(2, 2);
+    touch_on(2, 2);
+    ASSERT_EQ(turn_buttons_for, RED_PYRAMID_AT);
+    SDL_Event u = key(SDLK_u);
+    handle_event(&u);
+    ASSERT_EQ(player_turn, BLUE);
+    EXPECT_EQ(selected_piece, -1);
+    // The first touch after the undo is a touch on the board again.
+    touch_on(7, 3);
+    EXPECT_EQ(selected_piece, BLUE_SCARAB_AT);
+    EXPECT_EQ(cursor[0], 7);
+    EXPECT_EQ(cursor[1], 3);
+    option_value[OPTION_UNDO] = 0;
+    begin_new_game();
+}
+
 TEST_F(TouchPlay, OffTheBoardAndOtherButtonsDoNothing)
 {
     for (SDL_Event e : {touch(5, 100), touch(315, 100), touch(4 * 30 + 25, 4 * 30 + 15, 3)}) {

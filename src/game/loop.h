@@ -26,8 +26,9 @@ void stick_direction(int16_t x, int16_t y);
 int start_game();                          // -1: play starts; else the exit status
 int run_loop();                            // the event loop; the exit status
 int handle_event(const SDL_Event *event);  // LOOP_GO_ON, LOOP_LEAVE or LOOP_RETURN
-int winner_check();
-void begin_new_game();                     // nothing to take back, nothing marked                        // 1 when "Play again?" was declined
+int winner_check();                        // 1 when "Play again?" was declined
+void begin_new_game();                     // nothing to take back, nothing marked
+int options_from_title(SDL_Surface *surface);  // the title's Options button
 void confirm_cursor();                     // Return / buttons 0-3
 void step_cursor(int direction);           // one wrapping cursor step, UP..LEFT
 void turn_selected(int clockwise);         // l / r: a quarter turn, finished as a turn

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <math.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -28,7 +29,10 @@
 #include "rules/laser.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
+#include "screen/menu_keys.h"
 #include "screen/popup.h"
+#include "screen/sound.h"
+#include "screen/title.h"
 #include "screen/turn_buttons.h"
 
 // ---------------------------------------------------------------------------
@@ -1375,6 +1379,33 @@ TEST_F(TouchPlay, OffTheBoardAndOtherButtonsDoNothing)
         EXPECT_EQ(selected_piece, -1);
         EXPECT_EQ(cursor[0], 0);
     }
+}
+
+// Menu keys and sound turned on and off again on the options screen, as the
+// title's Options button opens it: each holds from the title on, in the
+// same run. Rows: show moves, undo, resume, level, touch play, menu keys,
+// sound, Back.
+TEST_F(Loop, MenuKeysAndSoundChosenOnTheOptionsScreenHoldAtOnce)
+{
+    char folder[] = "/tmp/laserboard-options-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    setenv("XDG_CONFIG_HOME", folder, 1);
+    ASSERT_EQ(title_buttons[TITLE_OPTIONS].press, &options_from_title);
+    SDL_Event down = key(SDLK_DOWN), ret = key(SDLK_RETURN), back = key(SDLK_ESCAPE);
+    for (int on = 1; on >= 0; on--) {
+        set_script({down, down, down, down, down, ret, down, ret, back});
+        EXPECT_EQ(title_buttons[TITLE_OPTIONS].press(screen), 0);
+        EXPECT_TRUE(script.empty());
+        EXPECT_EQ(option_value[OPTION_MENU_KEYS], on);
+        EXPECT_EQ(menu_keys_on, on) << "menu keys on the title";
+        EXPECT_EQ(sound_ready, on) << "the mixer";
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, on == 1);
+    }
+    scripted = false;
+    reset_options();
+    menu_keys_on = 0;
+    unsetenv("XDG_CONFIG_HOME");
+    system((std::string("rm -rf ") + folder).c_str());
 }
 
 TEST_F(Loop, WithSoundOffTheAudioIsNeverOpened)

@@ -24,6 +24,7 @@
 #include "core/layout.h"
 #include "game/loop.h"
 #include "game/options.h"
+#include "game/options_screen.h"
 #include "game/turn.h"
 #include "core/state.h"
 #include "rules/laser.h"
@@ -1401,6 +1402,30 @@ TEST_F(Loop, MenuKeysAndSoundChosenOnTheOptionsScreenHoldAtOnce)
         EXPECT_EQ(sound_ready, on) << "the mixer";
         EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, on == 1);
     }
+    scripted = false;
+    reset_options();
+    menu_keys_on = 0;
+    unsetenv("XDG_CONFIG_HOME");
+    system((std::string("rm -rf ") + folder).c_str());
+}
+
+// With menu keys on, the options screen takes the keys and buttons of the
+// other menus: Right steps to the next row, buttons 1-3 press like 0, and
+// button 6 goes back.
+TEST_F(Loop, OnTheOptionsScreenMenuKeysStepAndPressAsElsewhere)
+{
+    char folder[] = "/tmp/laserboard-options-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    setenv("XDG_CONFIG_HOME", folder, 1);
+    reset_options();
+    menu_keys_on = 1;
+    set_script({button(2), key(SDLK_RIGHT), button(3), key(SDLK_RIGHT), key(SDLK_KP_ENTER),
+                button(6)});
+    options_screen(screen);
+    EXPECT_TRUE(script.empty()) << "button 6 did not go back";
+    EXPECT_EQ(option_value[OPTION_SHOW_MOVES], 1) << "button 2 on the first row";
+    EXPECT_EQ(option_value[OPTION_UNDO], 1) << "Right, then button 3";
+    EXPECT_EQ(option_value[OPTION_RESUME], 1) << "Right, then the keypad's Enter";
     scripted = false;
     reset_options();
     menu_keys_on = 0;

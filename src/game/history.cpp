@@ -3,6 +3,8 @@
 
 #include <string.h>
 
+#include "screen/turn_buttons.h"
+
 history_entry turn_history[HISTORY_TURNS];  // a ring, oldest at history_oldest
 int32_t history_oldest = 0;
 int32_t history_count = 0;
@@ -48,11 +50,11 @@ static const history_entry &turn_back(int back)
 
 // Takes back the last finished turn: the pieces, the captured ones included,
 // their facings, the side to move and the marks come back as they were, and
-// nothing is selected. In one-player play the computer's reply goes together
+// nothing is selected, so touch play's turn keys go too. In one-player play the computer's reply goes together
 // with the human move before it, so the human is to move again; a reply whose
 // human move was forgotten stays, as the start of the game does. Returns 1
 // when a turn was taken back. Changes game_pieces, player_turn, game_phase,
-// selected_piece, last_move_mark and the history.
+// selected_piece, turn_buttons_for, last_move_mark and the history.
 int take_back_turn()
 {
     if (history_count == 0)
@@ -66,6 +68,9 @@ int take_back_turn()
     game_phase = e.game_phase;
     last_move_mark = e.mark;
     selected_piece = -1;
+    // Keys left up for a piece no longer selected would swallow the next
+    // touch on the board as a touch that only puts them away.
+    turn_buttons_for = -1;
     history_count -= turns;
     return 1;
 }

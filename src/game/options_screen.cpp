@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "game/options.h"
+#include "screen/menu_keys.h"
 #include "screen/options_view.h"
 
 #define LABEL_SIZE 32
@@ -81,13 +82,39 @@ static int activate(int focus, bool *changed)
     return STAY;
 }
 
+// With menu keys on, the keys and buttons of every other menu work here
+// too: the left and right arrows step, buttons 0-3 press. Returns -1 for an
+// event it leaves to the screen's own handling. Changes *focus.
+static int menu_key_event(const SDL_Event &e, int *focus, bool *changed)
+{
+    if (!menu_keys_on || (e.type != SDL_KEYDOWN && e.type != SDL_JOYBUTTONDOWN))
+        return -1;
+    switch (menu_action(&e)) {
+    case MENU_PREVIOUS:
+        *focus = step_focus(*focus, -1);
+        return STAY;
+    case MENU_NEXT:
+        *focus = step_focus(*focus, 1);
+        return STAY;
+    case MENU_PRESS:
+        return activate(*focus, changed);
+    case MENU_BACK:
+        return CLOSE;
+    default:
+        return -1;
+    }
+}
+
 // Handles one event; changes *focus, *stick and the options.
 static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool *changed)
 {
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_c && (e.key.keysym.mod & KMOD_CTRL))
+        return CLOSE_AND_QUIT;
+    int by_menu_keys = menu_key_event(e, focus, changed);
+    if (by_menu_keys >= 0)
+        return by_menu_keys;
     switch (e.type) {
     case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_c && (e.key.keysym.mod & KMOD_CTRL))
-            return CLOSE_AND_QUIT;
         if (e.key.keysym.sym == SDLK_ESCAPE)
             return CLOSE;
         if (e.key.keysym.sym == SDLK_UP)

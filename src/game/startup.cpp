@@ -29,12 +29,36 @@ void begin_new_game()
     last_move_mark.count = 0;
 }
 
+// Brings the menus' keys and the sound in line with the options: at
+// start-up, and again when the options screen has changed them, so a choice
+// made there holds from the title on. Audio is opened only for a player who
+// asked for sound, and a device that failed once is not tried again; the
+// mixer is closed before SDL_Quit, which atexit runs later.
+// Changes menu_keys_on and, through the mixer, sound_ready.
+static void follow_options()
+{
+    static bool close_registered = false, sound_failed = false;
+    menu_keys_on = option_value[OPTION_MENU_KEYS];
+    if (option_value[OPTION_SOUND] && !sound_ready && !sound_failed) {
+        if (open_sound() != 0) {
+            sound_failed = true;
+        } else if (!close_registered) {
+            atexit(close_sound);
+            close_registered = true;
+        }
+    } else if (!option_value[OPTION_SOUND] && sound_ready) {
+        close_sound();
+    }
+}
+
 // The title's Options button: the options screen, then the title again with
-// Continue shown or hidden as the resume option now says.
-static int options_from_title(SDL_Surface *surface)
+// Continue shown or hidden as the resume option now says, and the menu keys
+// and the sound as the options now say.
+int options_from_title(SDL_Surface *surface)
 {
     options_screen(surface);
     offer_continue();
+    follow_options();
     return 0;
 }
 
@@ -60,16 +84,12 @@ int start_game()
             fprintf(stderr, "Couldn't open joystick 0: %s\n", SDL_GetError());
     }
     SDL_ShowCursor(0);
-    // Audio is opened only for a player who asked for sound; the mixer is
-    // closed before SDL_Quit, which atexit runs later.
-    if (option_value[OPTION_SOUND] && open_sound() == 0)
-        atexit(close_sound);
+    follow_options();
     single_player = 0;
     title_buttons[TITLE_OPTIONS].press = options_from_title;
     offer_continue();
     // How to play is always there, whatever the options say.
     title_buttons[TITLE_HELP].press = help_screen;
-    menu_keys_on = option_value[OPTION_MENU_KEYS];
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
                       &single_player)) {
         printf("%d %d %d\n", layout_type, player_turn, game_phase);

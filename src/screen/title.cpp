@@ -74,6 +74,21 @@ static focus_list focusable(int state)
     return list;
 }
 
+// Where button `focus` of the list `before` stands in the list `after`, the
+// first button when it is no longer there.
+static int same_button(const focus_list &before, int focus, const focus_list &after)
+{
+    if (focus < 0 || focus >= before.count)
+        return 0;
+    const touch_region &r = before.regions[focus];
+    for (int i = 0; i < after.count; i++) {
+        const touch_region &a = after.regions[i];
+        if (a.left == r.left && a.right == r.right && a.top == r.top && a.bottom == r.bottom)
+            return i;
+    }
+    return 0;
+}
+
 // The focus ring of menu keys, when they are on, around button `focus`.
 static void show_focus(SDL_Surface *surface, int state, int focus)
 {
@@ -249,9 +264,15 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
         } else if (event.type == SDL_QUIT) {
             done = true;
         }
-        if (pressed && pressed->press(surface)) {
-            result = 1;
-            break;
+        if (pressed) {
+            focus_list before = focusable(state);
+            if (pressed->press(surface)) {
+                result = 1;
+                break;
+            }
+            // The screen a button opened may have shown or hidden Continue;
+            // the ring stays on the button it was on.
+            focus = same_button(before, focus, focusable(state));
         }
         if (state != state_before)
             focus = 0;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <math.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -23,12 +24,16 @@
 #include "core/layout.h"
 #include "game/loop.h"
 #include "game/options.h"
+#include "game/options_screen.h"
 #include "game/turn.h"
 #include "core/state.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
+#include "screen/menu_keys.h"
 #include "screen/popup.h"
+#include "screen/sound.h"
+#include "screen/title.h"
 #include "screen/turn_buttons.h"
 
 // ---------------------------------------------------------------------------
@@ -1343,6 +1348,29 @@ TEST_F(TouchPlay, TouchesQueuedDuringATurnAreDroppedAndKeysAreNot)
     EXPECT_EQ(SDL_PollEvent(&left), 0);
 }
 
+TEST_F(TouchPlay, TakingATurnBackPutsTheTurnKeysAwaySoTheNextTouchSelects)
+{
+    option_value[OPTION_UNDO] = 1;
+    begin_new_game();
+    touch_on(4, 4);
+    touch_on(4, 3);
+    ASSERT_EQ(player_turn, RED);
+    touch_on(2, 2);
+    touch_on(2, 2);
+    ASSERT_EQ(turn_buttons_for, RED_PYRAMID_AT);
+    SDL_Event u = key(SDLK_u);
+    handle_event(&u);
+    ASSERT_EQ(player_turn, BLUE);
+    EXPECT_EQ(selected_piece, -1);
+    // The first touch after the undo is a touch on the board again.
+    touch_on(7, 3);
+    EXPECT_EQ(selected_piece, BLUE_SCARAB_AT);
+    EXPECT_EQ(cursor[0], 7);
+    EXPECT_EQ(cursor[1], 3);
+    option_value[OPTION_UNDO] = 0;
+    begin_new_game();
+}
+
 TEST_F(TouchPlay, OffTheBoardAndOtherButtonsDoNothing)
 {
     for (SDL_Event e : {touch(5, 100), touch(315, 100), touch(4 * 30 + 25, 4 * 30 + 15, 3)}) {
@@ -1352,6 +1380,57 @@ TEST_F(TouchPlay, OffTheBoardAndOtherButtonsDoNothing)
         EXPECT_EQ(selected_piece, -1);
         EXPECT_EQ(cursor[0], 0);
     }
+}
+
+// Menu keys and sound turned on and off again on the options screen, as the
+// title's Options button opens it: each holds from the title on, in the
+// same run. Rows: show moves, undo, resume, level, touch play, menu keys,
+// sound, Back.
+TEST_F(Loop, MenuKeysAndSoundChosenOnTheOptionsScreenHoldAtOnce)
+{
+    char folder[] = "/tmp/laserboard-options-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    setenv("XDG_CONFIG_HOME", folder, 1);
+    ASSERT_EQ(title_buttons[TITLE_OPTIONS].press, &options_from_title);
+    SDL_Event down = key(SDLK_DOWN), ret = key(SDLK_RETURN), back = key(SDLK_ESCAPE);
+    for (int on = 1; on >= 0; on--) {
+        set_script({down, down, down, down, down, ret, down, ret, back});
+        EXPECT_EQ(title_buttons[TITLE_OPTIONS].press(screen), 0);
+        EXPECT_TRUE(script.empty());
+        EXPECT_EQ(option_value[OPTION_MENU_KEYS], on);
+        EXPECT_EQ(menu_keys_on, on) << "menu keys on the title";
+        EXPECT_EQ(sound_ready, on) << "the mixer";
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, on == 1);
+    }
+    scripted = false;
+    reset_options();
+    menu_keys_on = 0;
+    unsetenv("XDG_CONFIG_HOME");
+    system((std::string("rm -rf ") + folder).c_str());
+}
+
+// With menu keys on, the options screen takes the keys and buttons of the
+// other menus: Right steps to the next row, buttons 1-3 press like 0, and
+// button 6 goes back.
+TEST_F(Loop, OnTheOptionsScreenMenuKeysStepAndPressAsElsewhere)
+{
+    char folder[] = "/tmp/laserboard-options-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    setenv("XDG_CONFIG_HOME", folder, 1);
+    reset_options();
+    menu_keys_on = 1;
+    set_script({button(2), key(SDLK_RIGHT), button(3), key(SDLK_RIGHT), key(SDLK_KP_ENTER),
+                button(6)});
+    options_screen(screen);
+    EXPECT_TRUE(script.empty()) << "button 6 did not go back";
+    EXPECT_EQ(option_value[OPTION_SHOW_MOVES], 1) << "button 2 on the first row";
+    EXPECT_EQ(option_value[OPTION_UNDO], 1) << "Right, then button 3";
+    EXPECT_EQ(option_value[OPTION_RESUME], 1) << "Right, then the keypad's Enter";
+    scripted = false;
+    reset_options();
+    menu_keys_on = 0;
+    unsetenv("XDG_CONFIG_HOME");
+    system((std::string("rm -rf ") + folder).c_str());
 }
 
 TEST_F(Loop, WithSoundOffTheAudioIsNeverOpened)

@@ -123,6 +123,33 @@ TEST_F(MenuKeys, EscapeGoesBackToTheTitleAndFromTheTitleLeaves)
     EXPECT_EQ(layout, -7);
 }
 
+// A title button whose screen hides Continue (the resume option turned
+// off): the ring stays on that button rather than sliding onto the next.
+int options_presses = 0;
+int continue_never(SDL_Surface *) { return 0; }
+int options_hiding_continue(SDL_Surface *)
+{
+    options_presses++;
+    title_buttons[TITLE_CONTINUE].press = NULL;
+    return 0;
+}
+
+TEST_F(MenuKeys, TheRingStaysOnAButtonWhoseScreenHidContinue)
+{
+    menu_data data;
+    options_presses = 0;
+    title_buttons[TITLE_CONTINUE].press = continue_never;
+    title_buttons[TITLE_OPTIONS].press = options_hiding_continue;
+    // Continue, one player, two players, options: Down three times.
+    EXPECT_EQ(run_title({key(SDLK_DOWN), key(SDLK_DOWN), key(SDLK_DOWN), key(SDLK_RETURN),
+                         key(SDLK_RETURN), key(SDLK_ESCAPE)}),
+              0);
+    EXPECT_EQ(options_presses, 2) << "the second Return pressed another button";
+    EXPECT_EQ(one_player, 0);
+    title_buttons[TITLE_CONTINUE].press = NULL;
+    title_buttons[TITLE_OPTIONS].press = NULL;
+}
+
 TEST_F(MenuKeys, OnePushOfTheStickMovesTheRingOnce)
 {
     menu_data data;

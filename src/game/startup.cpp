@@ -6,9 +6,14 @@
 #include <stdlib.h>
 
 #include "core/state.h"
+#include "game/history.h"
+#include "game/options.h"
+#include "game/options_screen.h"
+#include "game/resume.h"
+#include "game/touch_play.h"
+#include "game/turn.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
-#include "game/options.h"
 #include "screen/assets.h"
 #include "screen/help.h"
 #include "screen/marks.h"
@@ -16,10 +21,6 @@
 #include "screen/sound.h"
 #include "screen/title.h"
 #include "screen/turn_buttons.h"
-#include "game/history.h"
-#include "game/options_screen.h"
-#include "game/resume.h"
-#include "game/turn.h"
 
 // A game starts with nothing to take back and nothing marked.
 // Changes the history and last_move_mark.
@@ -107,6 +108,9 @@ int start_game()
     // A game saved while the computer was thinking goes on with its reply.
     if (game_resumed && single_player && player_turn == RED && find_winner() == -1) {
         computer_turn();
+        // As after every reply, touches made meanwhile aimed at the old board.
+        if (option_value[OPTION_TOUCH_PLAY])
+            drop_queued_touches();
         SDL_Flip(screen);
     }
     return -1;

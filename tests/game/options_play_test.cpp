@@ -412,4 +412,41 @@ TEST_F(OptionsInPlay, ReturnOnTheTitleContinuesTheSavedGameWithItsPlayers)
     EXPECT_EXIT(continue_from_the_title(), testing::ExitedWithCode(0), "");
 }
 
+// As above with touch play on, and a touch queued behind Return: the touch
+// was made while the computer's reply ran, so it is dropped, and the quit
+// behind it stays for the loop. Ends the process with 0 when it was so.
+void continue_with_a_touch_queued()
+{
+    quiet_position();
+    player_turn = RED;
+    single_player = 1;
+    if (save_resume_game() != 0)
+        _exit(2);
+    quiet_position();
+    player_turn = BLUE;
+    single_player = 0;
+    set_option(OPTION_RESUME, 1);
+    set_option(OPTION_TOUCH_PLAY, 1);
+    SDL_Event ret = key_event(SDLK_RETURN), quit = {}, touch = {};
+    quit.type = SDL_QUIT;
+    touch.type = SDL_MOUSEBUTTONDOWN;
+    touch.button.button = SDL_BUTTON_LEFT;
+    touch.button.x = 30 * 4 + 20;
+    touch.button.y = 30 * 4 + 15;
+    SDL_PushEvent(&ret);
+    SDL_PushEvent(&touch);
+    SDL_PushEvent(&quit);
+    int status = start_game();
+    SDL_Event left[4];
+    int touches = SDL_PeepEvents(left, 4, SDL_PEEKEVENT, SDL_EVENTMASK(SDL_MOUSEBUTTONDOWN));
+    int quits = SDL_PeepEvents(left, 4, SDL_PEEKEVENT, SDL_QUITMASK);
+    bool ok = status == -1 && game_resumed && player_turn == BLUE && touches == 0 && quits == 1;
+    _exit(ok ? 0 : 1);
+}
+
+TEST_F(OptionsInPlay, TouchesMadeWhileAContinuedGamesReplyRunsAreDropped)
+{
+    EXPECT_EXIT(continue_with_a_touch_queued(), testing::ExitedWithCode(0), "");
+}
+
 }  // namespace

@@ -11,22 +11,10 @@
 #include "game/turn.h"
 #include "rules/laser.h"
 #include "rules/moves.h"
+#include "placing.h"
 #include "rules/panel.h"
 
 namespace {
-
-struct placed {
-    int x, y, kind, side, facing;
-};
-
-void place(std::initializer_list<placed> pieces)
-{
-    for (auto &p : game_pieces)
-        p = piece_record{-1, -1, 0, 0, 0};
-    int i = 0;
-    for (const placed &p : pieces)
-        game_pieces[i++] = piece_record{p.x, p.y, p.kind, p.side, p.facing};
-}
 
 // Red fires down column 0 and blue up column 9: nothing is struck unless a
 // piece steps into a beam.

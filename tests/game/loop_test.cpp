@@ -23,6 +23,7 @@
 
 #include "core/layout.h"
 #include "game/loop.h"
+#include "placing.h"
 #include "game/options.h"
 #include "game/options_screen.h"
 #include "game/turn.h"
@@ -200,21 +201,6 @@ static void set_script(std::initializer_list<SDL_Event> events)
 
 // ---------------------------------------------------------------------------
 // Positions.
-
-struct placed {
-    int x, y, kind, side, facing;
-};
-
-// Empties the table (every slot off the board, kind 0) and puts the given
-// pieces in slots 0, 1, ... in order.
-static void place(std::initializer_list<placed> pieces)
-{
-    for (auto &p : game_pieces)
-        p = piece_record{-1, -1, 0, 0, 0};
-    int i = 0;
-    for (const placed &p : pieces)
-        game_pieces[i++] = piece_record{p.x, p.y, p.kind, p.side, p.facing};
-}
 
 // Slots of the standard test position below.
 enum { RED_SPHYNX_AT = 0, BLUE_SPHYNX_AT, RED_PHARAOH_AT, BLUE_PHARAOH_AT,

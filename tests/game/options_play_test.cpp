@@ -20,6 +20,7 @@
 #include "game/options.h"
 #include "game/resume.h"
 #include "game/turn.h"
+#include "placing.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
@@ -76,19 +77,11 @@ void drain()
     }
 }
 
-struct placed {
-    int x, y, kind, side, facing;
-};
-
 // Puts the pieces in slots 0, 1, ...; the other slots hold captured red
 // pyramids, so that the table is a whole game's, as a save needs.
 void place(std::initializer_list<placed> pieces)
 {
-    for (auto &p : game_pieces)
-        p = piece_record{-1, -1, PYRAMID, RED, UP};
-    int i = 0;
-    for (const placed &p : pieces)
-        game_pieces[i++] = piece_record{p.x, p.y, p.kind, p.side, p.facing};
+    ::place(pieces, piece_record{-1, -1, PYRAMID, RED, UP});
 }
 
 // Red fires down column 0, blue up column 9; nothing is struck.
@@ -379,11 +372,11 @@ TEST_F(OptionsInPlay, EveryFinishedTurnIsSavedAndAWonGameRemovesTheSave)
     EXPECT_FALSE(saved_position(saved, &turn)) << "a won game was left to continue";
 }
 
-// Starts the game with resume on and a save of a one-player game in which
-// the computer was about to reply; Return on the title continues it. Ends
-// the process with 0 when the save was loaded, the computer has replied and
-// blue is to move.
-void continue_from_the_title()
+// Saves a one-player game in which the computer was about to reply, then
+// puts a different two-player position in play and turns resume on, as a
+// fresh start of the game finds things. Ends the process with 2 when the
+// save cannot be written.
+void save_a_game_awaiting_the_reply()
 {
     quiet_position();
     player_turn = RED;
@@ -394,6 +387,15 @@ void continue_from_the_title()
     player_turn = BLUE;
     single_player = 0;
     set_option(OPTION_RESUME, 1);
+}
+
+// Starts the game with resume on and a save of a one-player game in which
+// the computer was about to reply; Return on the title continues it. Ends
+// the process with 0 when the save was loaded, the computer has replied and
+// blue is to move.
+void continue_from_the_title()
+{
+    save_a_game_awaiting_the_reply();
     // Were Continue missing, the title would end on the quit instead of
     // waiting for ever.
     SDL_Event ret = key_event(SDLK_RETURN), quit = {};
@@ -417,15 +419,7 @@ TEST_F(OptionsInPlay, ReturnOnTheTitleContinuesTheSavedGameWithItsPlayers)
 // behind it stays for the loop. Ends the process with 0 when it was so.
 void continue_with_a_touch_queued()
 {
-    quiet_position();
-    player_turn = RED;
-    single_player = 1;
-    if (save_resume_game() != 0)
-        _exit(2);
-    quiet_position();
-    player_turn = BLUE;
-    single_player = 0;
-    set_option(OPTION_RESUME, 1);
+    save_a_game_awaiting_the_reply();
     set_option(OPTION_TOUCH_PLAY, 1);
     SDL_Event ret = key_event(SDLK_RETURN), quit = {}, touch = {};
     quit.type = SDL_QUIT;

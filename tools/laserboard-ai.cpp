@@ -6,7 +6,7 @@
 //   match [--games N] [--plies P] [--seed S] LEVEL_A LEVEL_B LAYOUT...
 //                          whole games between two levels, and LEVEL_A's score
 //   check FILE             lists what is wrong with a layout file, as the game reads it
-// think and reply take --level=normal (the default) or --level=hard.
+// think and reply take --level=normal (the default), --level=hard or --level=easy.
 // Run it from the repository root (the bench reads data/ and tests/).
 #include <errno.h>
 #include <stdarg.h>
@@ -24,10 +24,12 @@
 #include "rules/laser.h"
 #include "rules/moves.h"
 #include "rules/panel.h"
+#include "search/easy_search.h"
 #include "search/hard_search.h"
 #include "search/level.h"
 #include "search/movegen.h"
 #include "search/search.h"
+#include "search/turned.h"
 
 static unsigned chosen_seed;
 
@@ -93,7 +95,7 @@ static bool number_argument(const char *what, const char *text, unsigned long mi
 static const struct {
     const char *name;
     int level;
-} level_names[] = {{"normal", LEVEL_NORMAL}, {"hard", LEVEL_HARD}};
+} level_names[] = {{"normal", LEVEL_NORMAL}, {"hard", LEVEL_HARD}, {"easy", LEVEL_EASY}};
 
 // Reads a level's name; false after saying what is wrong with it.
 static bool level_argument(const char *text, int *level)
@@ -103,14 +105,17 @@ static bool level_argument(const char *text, int *level)
             *level = l.level;
             return true;
         }
-    argument_error("level '%s' is not one of normal, hard", text);
+    argument_error("level '%s' is not one of normal, hard, easy", text);
     return false;
 }
 
 // The command line's name of a level.
 static const char *level_name(int level)
 {
-    return level == LEVEL_HARD ? "hard" : "normal";
+    for (const auto &l : level_names)
+        if (l.level == level)
+            return l.name;
+    return "normal";
 }
 
 // Says that a file could not be written and why; status 1.
@@ -170,10 +175,10 @@ static int64_t think(search_move *m, unsigned seed, int level, int *score)
 {
     chosen_seed = seed;
     search_seed_source = seed_from_command_line;
-    int64_t before = search_nodes + hard_nodes;
+    int64_t before = search_nodes + hard_nodes + easy_nodes;
     choose_move_at_level(m, game_pieces, level);
     *score = level == LEVEL_HARD ? hard_root_score : search_root_score;
-    return search_nodes + hard_nodes - before;
+    return search_nodes + hard_nodes + easy_nodes - before;
 }
 
 // The arguments of think and reply: an optional --level=LEVEL anywhere, and
@@ -356,21 +361,6 @@ static int command_bench(int argc, char **argv)
     return 0;
 }
 
-// Turns the whole position half round and swaps the colours, so that blue's
-// position reads as red's; doing it twice gives the position back. Every
-// rule of the game is the same turned half round. Changes game_pieces.
-static void turn_position_round()
-{
-    for (piece_record &p : game_pieces) {
-        if (p.x >= 0 && p.y >= 0) {
-            p.x = BOARD_COLS - 1 - p.x;
-            p.y = BOARD_ROWS - 1 - p.y;
-        }
-        p.side = p.side == RED ? BLUE : p.side == BLUE ? RED : p.side;
-        p.facing = (p.facing + 2) & 3;
-    }
-}
-
 // True when red may play `m` in game_pieces by the command panel's rules;
 // NO_MOVE only when red has no move at all.
 static bool panel_allows(const search_move &m)
@@ -402,14 +392,14 @@ static bool panel_allows(const search_move &m)
 static bool play_match_ply(int side, int level, unsigned seed, search_move *m)
 {
     if (side == BLUE)
-        turn_position_round();
+        turn_pieces_round(game_pieces);
     int score;
     think(m, seed, level, &score);
     bool allowed = panel_allows(*m);
     if (allowed)
         play_computer_reply(m);
     if (side == BLUE)
-        turn_position_round();
+        turn_pieces_round(game_pieces);
     return allowed;
 }
 

@@ -319,8 +319,17 @@ int winner_check()
     const char *path = layout_file(layout_type);
     if (path && load_layout(path, game_pieces, &layout_type, &player_turn, &game_phase) == 0)
         check_layout(path, stderr);
+    game_resumed = 0;
     begin_new_game();
     draw_frame(screen);
+    // A computer that plays blue opens the new game too.
+    if (computer_moves_first()) {
+        SDL_Flip(screen);
+        computer_turn();
+        if (option_value[OPTION_TOUCH_PLAY])
+            drop_queued_touches();
+        draw_frame(screen);
+    }
     return 0;
 }
 

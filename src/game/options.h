@@ -10,19 +10,24 @@ enum {
     OPTION_SHOW_MOVES = 0,  // hold the beam, mark the last move
     OPTION_UNDO,            // take moves back
     OPTION_RESUME,          // save after every turn, offer to continue
-    OPTION_LEVEL,           // the computer's strength: 0 normal, 1 hard
+    OPTION_LEVEL,           // the computer's strength: the search's LEVEL_ values
     OPTION_TOUCH_PLAY,      // touches on the board select, move and turn
     OPTION_MENU_KEYS,       // a focus ring and keys on the title, menus and pop-up
     OPTION_SOUND,           // short sound effects
+    OPTION_PLAYER_SIDE,     // the one player's colour: 0 blue, 1 red
     OPTION_COUNT
 };
 
-// One option: its name in the file, its two values (0 is the default), and
-// the command-line flags that set it: to value 1, to value 0, or to the
-// value named after the '=' (null where the option has no such flag).
+// The most values an option has.
+#define OPTION_VALUES 4
+
+// One option: its name in the file, its values (0 is the default; the list
+// ends at the first null), and the command-line flags that set it: to value
+// 1, to value 0, or to the value named after the '=' (null where the option
+// has no such flag).
 struct option_entry {
     const char *name;
-    const char *values[2];
+    const char *values[OPTION_VALUES];
     const char *flag_on;
     const char *flag_off;
     const char *flag_value;
@@ -43,3 +48,4 @@ int save_options(const char *path);
 int parse_option_flags(int argc, char **argv);
 void print_usage(FILE *to);
 void set_option(int option, int32_t value);
+int option_value_count(int option);

@@ -12,9 +12,30 @@
 
 #define LABEL_SIZE 32
 
-// The picture has a row for each option; one more would be left undrawn
-// and could not be touched.
-static_assert(OPTION_COUNT <= OPTIONS_VIEW_ROWS, "a row on the screen for every option");
+// The rows shown at once; with more options than that the list scrolls.
+static int shown_rows()
+{
+    return OPTION_COUNT < OPTIONS_VIEW_ROWS ? OPTION_COUNT : OPTIONS_VIEW_ROWS;
+}
+
+// The first row shown, moved only as far as it takes to keep the focused
+// row (or, on Back, the rows as they were) in sight.
+static int scrolled_to(int first, int focus)
+{
+    if (focus < OPTION_COUNT && focus < first)
+        first = focus;
+    if (focus < OPTION_COUNT && focus >= first + shown_rows())
+        first = focus - shown_rows() + 1;
+    return first;
+}
+
+// A page up (-1) or down (1) from `first`, as far as the list goes.
+static int paged(int first, int by)
+{
+    first += by * shown_rows();
+    int last_first = OPTION_COUNT - shown_rows();
+    return first < 0 ? 0 : first > last_first ? last_first : first;
+}
 
 // The option's name as the screen shows it: "show_moves" reads "Show moves".
 void option_label(int option, char *out, int size)
@@ -26,25 +47,32 @@ void option_label(int option, char *out, int size)
     out[0] = (char)toupper((unsigned char)out[0]);
 }
 
-// Draws the screen for the options as they stand and shows it.
-static void show_options(SDL_Surface *surface, const options_view_art *art, int focus)
+// Draws the screen for the options as they stand, the rows from `first`
+// on, and shows it.
+static void show_options(SDL_Surface *surface, const options_view_art *art, int focus, int first)
 {
     static char labels[OPTION_COUNT][LABEL_SIZE];
     option_row_view rows[OPTION_COUNT];
-    for (int i = 0; i < OPTION_COUNT; i++) {
+    int shown = shown_rows();
+    for (int r = 0; r < shown; r++) {
+        int i = first + r;
         option_label(i, labels[i], LABEL_SIZE);
-        rows[i].label = labels[i];
-        rows[i].value = option_table[i].values[option_value[i] ? 1 : 0];
-        rows[i].on = option_value[i] != 0;
+        rows[r].label = labels[i];
+        rows[r].value = option_table[i].values[option_value[i]];
+        rows[r].on = option_value[i] != 0;
     }
-    draw_options_view(surface, art, rows, OPTION_COUNT, focus);
+    // The view counts its own rows: Back is the one after the last shown.
+    int view_focus = focus == OPTION_COUNT ? shown : focus - first;
+    draw_options_view(surface, art, rows, shown, view_focus);
+    draw_options_scroll(surface, art, first > 0, first + shown < OPTION_COUNT);
     SDL_Flip(surface);
 }
 
-// Flips one option between its two values, for this run and for the file.
+// Moves one option on to its next value, from the last back to the first,
+// for this run and for the file.
 static void toggle(int option)
 {
-    set_option(option, option_value[option] ? 0 : 1);
+    set_option(option, (option_value[option] + 1) % option_value_count(option));
 }
 
 // Writes the options file when something was changed; a file that cannot
@@ -105,8 +133,9 @@ static int menu_key_event(const SDL_Event &e, int *focus, bool *changed)
     }
 }
 
-// Handles one event; changes *focus, *stick and the options.
-static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool *changed)
+// Handles one event; changes *focus, *first, *stick and the options.
+static int handle_options_event(const SDL_Event &e, int *focus, int *first, int *stick,
+                                bool *changed)
 {
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_c && (e.key.keysym.mod & KMOD_CTRL))
         return CLOSE_AND_QUIT;
@@ -127,14 +156,22 @@ static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool
     case SDL_MOUSEBUTTONDOWN: {
         // As on the title: touches that come while one is handled are dropped.
         SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
-        int hit = e.button.button == SDL_BUTTON_LEFT
-                      ? options_view_hit(e.button.x, e.button.y, OPTION_COUNT)
-                      : -1;
+        bool left = e.button.button == SDL_BUTTON_LEFT;
+        int shown = shown_rows();
+        int hit = left ? options_view_hit(e.button.x, e.button.y, shown) : -1;
+        int scroll = left ? options_view_scroll_hit(e.button.x, e.button.y) : 0;
         SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
+        if (scroll != 0) {
+            *first = paged(*first, scroll);
+            if (*focus < OPTION_COUNT)
+                *focus = *focus < *first ? *first
+                         : *focus >= *first + shown ? *first + shown - 1 : *focus;
+            return STAY;
+        }
         if (hit < 0)
             return STAY;
-        *focus = hit;
-        return activate(hit, changed);
+        *focus = hit == shown ? OPTION_COUNT : *first + hit;
+        return activate(*focus, changed);
     }
     case SDL_JOYAXISMOTION: {
         // One step per push of the stick up or down; it steps again only
@@ -167,18 +204,19 @@ int options_screen(SDL_Surface *surface)
 {
     options_view_art art;
     load_options_view(&art);
-    int focus = 0, stick = 0, action = STAY;
+    int focus = 0, first = 0, stick = 0, action = STAY;
     bool changed = false;
-    show_options(surface, &art, focus);
+    show_options(surface, &art, focus, first);
     SDL_Event e;
     while (action == STAY) {
         if (!SDL_WaitEvent(&e)) {
             fprintf(stderr, "%s\n", SDL_GetError());
             e.type = SDL_QUIT;
         }
-        action = handle_options_event(e, &focus, &stick, &changed);
+        action = handle_options_event(e, &focus, &first, &stick, &changed);
+        first = scrolled_to(first, focus);
         if (action == STAY)
-            show_options(surface, &art, focus);
+            show_options(surface, &art, focus, first);
     }
     free_options_view(&art);
     save_changes(changed);

@@ -11,12 +11,14 @@
 #include "core/layout.h"
 #include "core/state.h"
 #include "game/options.h"
+#include "game/turn.h"
 #include "game/user_files.h"
 #include "screen/assets.h"
 #include "screen/title.h"
 
 static const char *const resume_file_names[2] = {"save_layout.txt", "save_players.txt"};
 static const char *const players_lines[2] = {"players=2\n", "players=1\n"};
+static const char computer_blue_line[] = "computer=blue\n";
 
 int32_t game_resumed = 0;  // 1: this game was continued from the save
 
@@ -42,6 +44,9 @@ static int write_players(const char *temp_path, void *)
     if (!file)
         return -1;
     fputs(players_lines[single_player ? 1 : 0], file);
+    // Older games had the computer on red alone; only blue needs saying.
+    if (single_player && computer_side == BLUE)
+        fputs(computer_blue_line, file);
     bool failed = ferror(file) != 0;
     if (fclose(file) != 0)
         failed = true;
@@ -102,6 +107,22 @@ static int read_players(const char *path)
                 result = i;
     fclose(file);
     return result;
+}
+
+// The side the computer plays in the saved game: blue when the players
+// file says so on its second line, red otherwise.
+static int32_t read_computer_side(const char *path)
+{
+    FILE *file = fopen(path, "r");
+    if (!file)
+        return RED;
+    char line[32] = "";
+    int32_t side = RED;
+    if (fgets(line, sizeof line, file) && fgets(line, sizeof line, file) &&
+        strcmp(line, computer_blue_line) == 0)
+        side = BLUE;
+    fclose(file);
+    return side;
 }
 
 // True when the bytes are a piece line as this game writes them: kind, side,
@@ -188,6 +209,7 @@ int load_resume_game()
     if (load_layout(position, game_pieces, &layout_type, &player_turn, &game_phase) != 0)
         return 0;
     single_player = one_player;
+    computer_side = read_computer_side(players);
     game_resumed = 1;
     return 1;
 }

@@ -103,14 +103,20 @@ int start_game()
     layout_panel(325, 60);
     clear_beam();
     begin_new_game();
+    if (!game_resumed)
+        computer_side = side_for_computer();
     draw_frame(screen);
     SDL_Flip(screen);
-    // A game saved while the computer was thinking goes on with its reply.
-    if (game_resumed && single_player && player_turn == RED && find_winner() == -1) {
+    // A game saved while the computer was thinking goes on with its reply;
+    // a computer that plays blue opens a new game.
+    if (computer_moves_first()) {
         computer_turn();
         // As after every reply, touches made meanwhile aimed at the old board.
         if (option_value[OPTION_TOUCH_PLAY])
             drop_queued_touches();
+        // The reply's last frame has the computer's colour; the player is
+        // to move now.
+        draw_frame(screen);
         SDL_Flip(screen);
     }
     return -1;

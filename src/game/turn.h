@@ -13,6 +13,12 @@ enum {
     TURN_NO_DRAWING = 2
 };
 
+#include <stdint.h>
+
+extern int32_t computer_side;  // RED, or BLUE when the one player plays red
+
+int side_for_computer();
+int computer_moves_first();
 void end_turn(int drawing);
 void finish_turn();
 int computer_turn();

@@ -13,6 +13,8 @@ int load_options_view(options_view_art *art)
     art->row = load_image("data/option_row.png");
     art->value_on = load_image("data/option_on.png");
     art->value_off = load_image("data/option_off.png");
+    art->scroll_up = load_image("data/option_scroll_up.png");
+    art->scroll_down = load_image("data/option_scroll_down.png");
     // The title comes before the game's own font is opened.
     if (!TTF_WasInit() && TTF_Init() != 0) {
         art->label_font = art->value_font = NULL;
@@ -26,7 +28,8 @@ int load_options_view(options_view_art *art)
 // Frees what load_options_view loaded and clears the handles.
 void free_options_view(options_view_art *art)
 {
-    SDL_Surface **images[] = {&art->background, &art->row, &art->value_on, &art->value_off};
+    SDL_Surface **images[] = {&art->background, &art->row,       &art->value_on,
+                              &art->value_off,  &art->scroll_up, &art->scroll_down};
     for (SDL_Surface **s : images) {
         SDL_FreeSurface(*s);
         *s = NULL;
@@ -52,6 +55,21 @@ int options_view_hit(int x, int y, int rows)
     if (i >= rows || (y - OPTION_ROW_TOP) % OPTION_ROW_STEP >= OPTION_ROW_HEIGHT)
         return -1;
     return i;
+}
+
+// The top of the last row the picture has room for.
+static const int last_row_top = OPTION_ROW_TOP + (OPTIONS_VIEW_ROWS - 1) * OPTION_ROW_STEP;
+
+// Which scroll key a touch at (x, y) lands on: -1 up, 1 down, 0 neither.
+int options_view_scroll_hit(int x, int y)
+{
+    if (x < OPTION_SCROLL_LEFT || x > OPTION_SCROLL_RIGHT)
+        return 0;
+    if (y >= OPTION_ROW_TOP && y < OPTION_ROW_TOP + OPTION_ROW_HEIGHT)
+        return -1;
+    if (y >= last_row_top && y < last_row_top + OPTION_ROW_HEIGHT)
+        return 1;
+    return 0;
 }
 
 // Blits a surface with its top-left corner at (x, y).
@@ -88,6 +106,16 @@ static void focus_frame(SDL_Surface *surface, int l, int t, int r, int b)
     };
     for (SDL_Rect &s : sides)
         SDL_FillRect(surface, &s, gold);
+}
+
+// Draws the scroll keys that can move the list: up while rows lie above
+// the first one shown, down while rows lie below the last.
+void draw_options_scroll(SDL_Surface *surface, const options_view_art *art, bool up, bool down)
+{
+    if (up)
+        put(surface, art->scroll_up, OPTION_SCROLL_LEFT, OPTION_ROW_TOP);
+    if (down)
+        put(surface, art->scroll_down, OPTION_SCROLL_LEFT, last_row_top);
 }
 
 // Draws the whole screen: the picture with its Back button, each row with

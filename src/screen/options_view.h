@@ -17,6 +17,10 @@
 #define OPTION_BACK_RIGHT 199
 #define OPTION_BACK_TOP 212
 #define OPTION_BACK_BOTTOM 234
+// The scroll keys of a list longer than the rows, in the strip right of the
+// rows: up beside the first row, down beside the last.
+#define OPTION_SCROLL_LEFT 304
+#define OPTION_SCROLL_RIGHT 319
 
 // One row as the screen shows it.
 struct option_row_view {
@@ -28,11 +32,14 @@ struct option_row_view {
 // The pictures and the font the screen draws with; any may be null.
 struct options_view_art {
     SDL_Surface *background, *row, *value_on, *value_off;
+    SDL_Surface *scroll_up, *scroll_down;
     TTF_Font *label_font, *value_font;
 };
 
 int load_options_view(options_view_art *art);
 void free_options_view(options_view_art *art);
 int options_view_hit(int x, int y, int rows);
+int options_view_scroll_hit(int x, int y);
+void draw_options_scroll(SDL_Surface *surface, const options_view_art *art, bool up, bool down);
 int draw_options_view(SDL_Surface *surface, const options_view_art *art,
                       const option_row_view *rows, int count, int focus);

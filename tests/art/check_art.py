@@ -43,6 +43,8 @@ def expected_files():
     for name in ("turn_ccw", "turn_cw", "turn_ccw_off", "turn_cw_off"):
         files[name + ".png"] = (29, 29)
     files.update({"help_1.png": (320, 240), "help_2.png": (320, 240)})
+    # the options list's scroll keys
+    files.update({"option_scroll_up.png": (16, 22), "option_scroll_down.png": (16, 22)})
     return files
 
 

@@ -108,7 +108,7 @@ TEST_F(Options, RewritingKeepsUnknownLinesInPlaceAndAddsMissingOptions)
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "# my settings\nundo=off\ncolour=green\n" + long_line +
                           "\nlast line\nshow_moves=on\nresume=off\nlevel=normal\n"
-                          "touch_play=off\nmenu_keys=off\nsound=off\n");
+                          "touch_play=off\nmenu_keys=off\nsound=off\nplayer_side=blue\n");
     // Read back, the file gives the same options.
     reset_options();
     ASSERT_EQ(load_options(path.c_str()), 0);
@@ -143,7 +143,7 @@ TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)
     EXPECT_EQ(option_value[OPTION_LEVEL], 1);
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "show_moves=on\nundo=on\nresume=off\nlevel=normal\n"
-                      "touch_play=off\nmenu_keys=off\nsound=off\n");
+                      "touch_play=off\nmenu_keys=off\nsound=off\nplayer_side=blue\n");
 }
 
 TEST_F(Options, TouchMenuKeysAndSoundHaveFlagsBothWaysAndLinesInTheFile)
@@ -161,9 +161,33 @@ TEST_F(Options, TouchMenuKeysAndSoundHaveFlagsBothWaysAndLinesInTheFile)
     EXPECT_EQ(option_value[OPTION_SOUND], 0);
 }
 
+TEST_F(Options, TheEasyLevelAndThePlayersSideAreReadWrittenAndSetByFlags)
+{
+    write("level=easy\nplayer_side=red\n");
+    ASSERT_EQ(load_options(path.c_str()), 0);
+    EXPECT_EQ(option_value[OPTION_LEVEL], 2);
+    EXPECT_EQ(option_value[OPTION_PLAYER_SIDE], 1);
+    ASSERT_EQ(save_options(path.c_str()), 0);
+    EXPECT_NE(read().find("level=easy\nplayer_side=red\n"), std::string::npos) << read();
+    reset_options();
+    ASSERT_EQ(parse({"--level=easy", "--play-red"}), OPTIONS_PLAY);
+    EXPECT_EQ(option_value[OPTION_LEVEL], 2);
+    EXPECT_EQ(option_value[OPTION_PLAYER_SIDE], 1);
+    ASSERT_EQ(parse({"--play-blue"}), OPTIONS_PLAY);
+    EXPECT_EQ(option_value[OPTION_PLAYER_SIDE], 0);
+    // A value past an option's last is refused, as a wrong word is.
+    set_option(OPTION_LEVEL, 3);
+    EXPECT_EQ(option_saved[OPTION_LEVEL], 0);
+    set_option(OPTION_PLAYER_SIDE, 2);
+    EXPECT_EQ(option_saved[OPTION_PLAYER_SIDE], 0);
+    EXPECT_EQ(option_value_count(OPTION_LEVEL), 3);
+    EXPECT_EQ(option_value_count(OPTION_SOUND), 2);
+}
+
 TEST(OptionFlags, UnknownFlagsAndValuesAreRefusedAndHelpIsShown)
 {
-    const char *bad[] = {"--undo=on", "--level=easy", "--level", "-u", "undo", "--show_moves", ""};
+    const char *bad[] = {"--undo=on", "--level=novice", "--level", "-u", "undo", "--show_moves",
+                         "--play-red=on", "--player-side=red", ""};
     for (const char *arg : bad) {
         reset_options();
         testing::internal::CaptureStderr();
@@ -175,7 +199,8 @@ TEST(OptionFlags, UnknownFlagsAndValuesAreRefusedAndHelpIsShown)
     testing::internal::CaptureStdout();
     EXPECT_EQ(parse({"--help"}), OPTIONS_HELP_SHOWN);
     std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("--level=normal|hard"), std::string::npos) << out;
+    EXPECT_NE(out.find("--level=normal|hard|easy"), std::string::npos) << out;
+    EXPECT_NE(out.find("--play-red, --play-blue"), std::string::npos) << out;
     EXPECT_NE(out.find("--no-resume"), std::string::npos) << out;
     reset_options();
 }

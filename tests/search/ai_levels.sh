@@ -83,8 +83,8 @@ check_reason "seed 'abc' is not a number from 0 to 4294967295" think data/boards
 check_reason "seed '4294967296' is not a number from 0 to 4294967295" reply data/boards/classic_layout.txt 4294967296 "$tmp/x"
 check_reason "seed '-1' is not a number from 0 to 4294967295" playout data/boards/classic_layout.txt -1 4 "$tmp/x"
 check_reason "plies '1001' is not a number from 0 to 1000" playout data/boards/classic_layout.txt 1 1001 "$tmp/x"
-check_reason "level 'expert' is not one of normal, hard" think --level=expert data/boards/classic_layout.txt 1
-check_reason "level 'easy' is not one of normal, hard" match normal easy data/boards/classic_layout.txt
+check_reason "level 'expert' is not one of normal, hard, easy" think --level=expert data/boards/classic_layout.txt 1
+check_reason "level 'novice' is not one of normal, hard, easy" match normal novice data/boards/classic_layout.txt
 check_reason "games '0' is not a number from 1 to 100000" match --games 0 hard normal data/boards/classic_layout.txt
 check_reason "option '--plies' needs a value" match --plies
 check_reason "unknown option '--depth=3'" think --depth=3 data/boards/classic_layout.txt 1

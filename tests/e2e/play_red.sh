@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# One player as red in a real X window (--play-red): the computer plays blue
+# and opens the game, and the board then shows the move that the analysis
+# tool's reply finds for the position turned half round, turned back. Red
+# then plays three moves with real key presses, and each is answered by
+# blue before the next key: red is to move again, with no beam left, and
+# something besides red's own squares has changed.
+# $1: the bin folder of the build. With --screenshots DIR the board after
+# red's moves is saved to DIR as play_red.png.
+set -euo pipefail
+# shellcheck source=tests/e2e/harness.bash
+source "$(dirname "$0")/harness.bash"
+e2e_init "$1"
+docs=""
+if [ "${2:-}" = "--screenshots" ]; then
+  mkdir -p "$3"
+  docs=$(cd "$3" && pwd)
+fi
+
+export TZ=UTC
+frozen='2026-02-03 00:00:00'
+seed=$(date -u -d "$frozen" +%s)
+
+# Blue's opening as the computer finds it: red's move on the classic board
+# turned round, turned back.
+python3 "$E2E_DIR/turn_layout.py" "$REPO/data/boards/classic_layout.txt" "$WORK/turned.txt"
+"$GAME_BIN/laserboard-ai" reply "$WORK/turned.txt" "$seed" "$WORK/turned_reply.txt" ||
+  fail "laserboard-ai reply failed"
+python3 "$E2E_DIR/turn_layout.py" "$WORK/turned_reply.txt" "$WORK/opening.txt"
+[ "$(sed -n 2p "$WORK/opening.txt")" = RED ] || fail "after blue's opening red is not to move"
+cmp -s <(tail -n 26 "$REPO/data/boards/classic_layout.txt") <(tail -n 26 "$WORK/opening.txt") &&
+  fail "blue's opening changes nothing: the check would prove nothing"
+# Red's first move below needs its anubis on (4, 0) and (4, 1) empty.
+grep -qx 'A R D 4 0' "$WORK/opening.txt" || fail "blue's opening took red's anubis on (4, 0)"
+grep -q ' 4 1$' "$WORK/opening.txt" && fail "blue's opening put a piece on (4, 1)"
+
+GAME_WRAPPER=(faketime -f "$frozen")
+launch_game --play-red
+click 150 148   # one player
+wait_for "the layout choice" 5 holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
+click 150 127   # the classic layout
+wait_for "blue's opening on the board" 20 python3 "$E2E_DIR/position_check.py" \
+  "$WORK/now.png" "$PLAY/data" "$WORK/opening.txt" 0,0
+to_move red || fail "red is not to move after blue's opening"
+cp "$WORK/now.png" "$WORK/opened.png"
+
+# no_beam: no bright beam pixel over the board.
+no_beam() { [ "$(check count "$WORK/now.png" 10 0 309 239 0 230 0)" -eq 0 ]; }
+# answered BEFORE SQUARE...: red is to move with no beam shown, and the board
+# differs from BEFORE outside the listed squares (red's own move and the
+# cursor): blue has answered.
+answered() {
+  local before=$1
+  shift
+  to_move red && no_beam && ! holds same-except "$before" "$WORK/now.png" "$@"
+}
+
+# Red's anubis on (4, 0) steps down to (4, 1).
+keys Right Right Right Right Return
+sleep 0.3
+keys Down Return
+wait_for "blue's answer to red's first move" 30 answered "$WORK/opened.png" 0,0 4,0 4,1
+square_empty 4 0 || fail "red's anubis did not leave (4, 0)"
+cp "$WORK/now.png" "$WORK/first.png"
+
+# Red's anubis on (6, 0) steps down to (6, 1), if blue left that square free.
+keys Right Right Up
+sleep 0.3
+square_empty 6 1 || fail "blue's answer stands on (6, 1)"
+keys Return
+sleep 0.3
+keys Down Return
+wait_for "blue's answer to red's second move" 30 answered "$WORK/first.png" 4,1 6,0 6,1
+square_empty 6 0 || fail "red's anubis did not leave (6, 0)"
+cp "$WORK/now.png" "$WORK/second.png"
+
+# Red's pyramid on (7, 0) turns clockwise.
+keys Right Up Return
+sleep 0.3
+keys r
+wait_for "blue's answer to red's third move" 30 answered "$WORK/second.png" 6,1 7,0
+shot played
+[ -z "$docs" ] || cp "$WORK/played.png" "$docs/play_red.png"
+
+keys ctrl+c
+# faketime runs the game as its child: end that one by its id as well.
+for child in $(ps -o pid= --ppid "$GAME_PID" 2>/dev/null); do
+  kill -KILL "$child" 2>/dev/null || true
+done
+echo "one player as red: blue's opening is the turned search's, and every red move was answered"

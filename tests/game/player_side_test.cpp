@@ -71,6 +71,24 @@ bool move_played(const piece_record *before, int side, square_move *found)
     return seen;
 }
 
+// What the save holds after its 26 piece lines: who plays.
+std::string save_tail()
+{
+    char path[4096];
+    if (resume_file_path(path, sizeof path, RESUME_LAYOUT) != 0)
+        return "(no path)";
+    FILE *f = fopen(path, "r");
+    if (!f)
+        return "(no save)";
+    std::string text;
+    char line[128];
+    for (int n = 0; fgets(line, sizeof line, f); n++)
+        if (n >= 3 + NUM_PIECES)
+            text += line;
+    fclose(f);
+    return text;
+}
+
 unsigned side_seed()
 {
     return 2024u;
@@ -204,14 +222,7 @@ TEST_F(PlayerSide, ASavedGameKeepsWhoPlaysWhichSide)
     set_option(OPTION_RESUME, 1);
     computer_turn();
     ASSERT_EQ(player_turn, RED);
-    char players[4096];
-    ASSERT_EQ(resume_file_path(players, sizeof players, RESUME_PLAYERS), 0);
-    FILE *f = fopen(players, "r");
-    ASSERT_NE(f, nullptr);
-    char text[64] = "";
-    size_t n = fread(text, 1, sizeof text - 1, f);
-    fclose(f);
-    EXPECT_EQ(std::string(text, n), "players=1\ncomputer=blue\n");
+    EXPECT_EQ(save_tail(), "players=1\ncomputer=blue\n");
 
     // Continued with the option back at blue, the computer still plays blue.
     set_option(OPTION_PLAYER_SIDE, 0);
@@ -238,14 +249,7 @@ TEST_F(PlayerSide, WithThePlayerOnBlueTheComputerWaitsForBluesMove)
     // And the players file of a one-player game says nothing more than ever.
     set_option(OPTION_RESUME, 1);
     ASSERT_EQ(save_resume_game(), 0);
-    char players[4096];
-    ASSERT_EQ(resume_file_path(players, sizeof players, RESUME_PLAYERS), 0);
-    FILE *f = fopen(players, "r");
-    ASSERT_NE(f, nullptr);
-    char text[64] = "";
-    size_t n = fread(text, 1, sizeof text - 1, f);
-    fclose(f);
-    EXPECT_EQ(std::string(text, n), "players=1\n");
+    EXPECT_EQ(save_tail(), "players=1\n");
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ int fire_laser()
             game_pieces[i].x = -1;
             game_pieces[i].y = -1;
         }
-        end_shot(blocked ? SHOT_STOPPED : SHOT_REMOVED, x, y);
+        end_shot(outcome == BEAM_HELD ? SHOT_STOPPED : SHOT_REMOVED, x, y);
         return 0;
     }
 }

@@ -18,7 +18,8 @@
 #include "game/resume.h"
 #include "game/turn.h"
 #include "rules/laser.h"
-#include "rules/panel.h"
+#include "rules/model.h"
+#include "screen/panel_layout.h"
 #include "screen/assets.h"
 #include "search/level.h"
 #include "search/search.h"
@@ -28,25 +29,21 @@ namespace {
 
 typedef std::tuple<int, int, int> square_move;  // column, row, move kind
 
-// The moves the command panel allows `side` in game_pieces.
-std::set<square_move> panel_moves(int side)
+// The moves the rules allow `side` in game_pieces.
+std::set<square_move> legal_set(int side)
 {
     std::set<square_move> moves;
-    for (int i = 0; i < NUM_PIECES; i++) {
-        const piece_record &p = game_pieces[i];
-        if (p.x < 0 || p.side != side || piece_at(p.x, p.y) != i)
-            continue;
-        update_panel(i);
-        for (int b = 0; b < NUM_BUTTONS; b++)
-            if (command_buttons[b].state == BUTTON_ON)
-                moves.insert(square_move{p.x, p.y, command_buttons[b].kind});
+    turn_move all[MAX_SIDE_MOVES];
+    int n = side_moves(side, all);
+    for (int i = 0; i < n; i++) {
+        const piece_record &p = game_pieces[all[i].piece];
+        moves.insert(square_move{p.x, p.y, all[i].kind});
     }
-    reset_panel();
     return moves;
 }
 
 // The one move that turns `before` into game_pieces for `side`, found by
-// trying each of the panel's moves with the game's laser; false if none.
+// trying each legal move with the game's laser; false if none.
 bool move_played(const piece_record *before, int side, square_move *found)
 {
     piece_record after[NUM_PIECES];
@@ -54,7 +51,7 @@ bool move_played(const piece_record *before, int side, square_move *found)
     int turn = player_turn;
     bool seen = false;
     memcpy(game_pieces, before, sizeof game_pieces);
-    for (const square_move &m : panel_moves(side)) {
+    for (const square_move &m : legal_set(side)) {
         memcpy(game_pieces, before, sizeof game_pieces);
         search_move s = {std::get<0>(m) + 1, 8 - std::get<1>(m), 0, std::get<2>(m)};
         play_search_move(&s);

@@ -1,5 +1,5 @@
 // The easy level and playing blue, against the game's own rules: the easy
-// level plays only moves the command panel allows, strikes a pharaoh it can
+// level plays only moves the rules allow, strikes a pharaoh it can
 // strike at once, never leaves its own open to a single answer when it need
 // not, and depends on its seed; a level plays blue on the position turned
 // half round, and the move it finds there is turned back onto the real board.
@@ -13,8 +13,7 @@
 
 #include "core/layout.h"
 #include "rules/laser.h"
-#include "rules/moves.h"
-#include "rules/panel.h"
+#include "rules/model.h"
 #include "search/easy_search.h"
 #include "search/level.h"
 #include "search/movegen.h"
@@ -26,24 +25,17 @@ namespace {
 
 typedef std::tuple<int, int, int> square_move;  // column, row, move kind
 
-// The moves the command panel allows `side` in `pieces`.
-std::set<square_move> panel_moves(const piece_record *pieces, int side)
+// The moves the rules allow `side` in `pieces`.
+std::set<square_move> legal_set(const piece_record *pieces, int side)
 {
     std::set<square_move> moves;
     memcpy(game_pieces, pieces, sizeof game_pieces);
-    int saved_phase = game_phase;
-    game_phase = MOVE;
-    for (int i = 0; i < NUM_PIECES; i++) {
-        const piece_record &p = game_pieces[i];
-        if (p.x < 0 || p.side != side || piece_at(p.x, p.y) != i || p.kind == 0)
-            continue;
-        update_panel(i);
-        for (int b = 0; b < NUM_BUTTONS; b++)
-            if (command_buttons[b].state == BUTTON_ON)
-                moves.insert(square_move{p.x, p.y, command_buttons[b].kind});
+    turn_move all[MAX_SIDE_MOVES];
+    int n = side_moves(side, all);
+    for (int i = 0; i < n; i++) {
+        const piece_record &p = game_pieces[all[i].piece];
+        moves.insert(square_move{p.x, p.y, all[i].kind});
     }
-    reset_panel();
-    game_phase = saved_phase;
     return moves;
 }
 
@@ -68,7 +60,6 @@ const std::vector<position> &positions()
 {
     static std::vector<position> all = [] {
         std::vector<position> out;
-        layout_panel(325, 60);
         const char *files[] = {CLASSIC_LAYOUT_FILE, HYPER_LAYOUT_FILE, DEEP_LAYOUT_FILE};
         std::mt19937 random(99u);
         for (const char *file : files)
@@ -77,7 +68,7 @@ const std::vector<position> &positions()
                 EXPECT_EQ(load_layout(file, p.pieces, &layout_type, &player_turn, &game_phase), 0);
                 for (int ply = 0; ply < 40; ply++) {
                     int side = ply % 2 == 0 ? BLUE : RED;
-                    std::set<square_move> moves = panel_moves(p.pieces, side);
+                    std::set<square_move> moves = legal_set(p.pieces, side);
                     if (moves.empty())
                         break;
                     auto it = moves.begin();
@@ -116,16 +107,15 @@ struct Easy : ::testing::Test {
     {
         saved = search_seed_source;
         search_seed_source = seed_for_test;
-        layout_panel(325, 60);
     }
     void TearDown() override { search_seed_source = saved; }
 };
 
-TEST_F(Easy, PlaysOnlyPanelMovesAndNamesThePiecesCode)
+TEST_F(Easy, PlaysOnlyLegalMovesAndNamesThePiecesCode)
 {
     ASSERT_GT(positions().size(), 30u);
     for (const position &p : positions()) {
-        std::set<square_move> allowed = panel_moves(p.pieces, RED);
+        std::set<square_move> allowed = legal_set(p.pieces, RED);
         search_move m;
         choose_move_at_level(&m, p.pieces, LEVEL_EASY);
         ASSERT_FALSE(allowed.empty()) << p.name;
@@ -198,7 +188,7 @@ TEST_F(Easy, StrikesAPharaohAtOnceAndNeverOffersItsOwnToOneAnswer)
         memcpy(after, pieces, sizeof after);
         play(after, m, RED);
         // Now blue's every answer: none may strike red's pharaoh.
-        for (const square_move &answer : panel_moves(after, BLUE)) {
+        for (const square_move &answer : legal_set(after, BLUE)) {
             piece_record reply[NUM_PIECES];
             memcpy(reply, after, sizeof reply);
             search_move b = {std::get<0>(answer) + 1, 8 - std::get<1>(answer), 0,
@@ -227,7 +217,6 @@ TEST(Turned, BluesMoveIsTheMoveFoundTurnedRoundAndTurnedBack)
 {
     unsigned (*saved)() = search_seed_source;
     search_seed_source = [] { return 31u; };
-    layout_panel(325, 60);
     const int levels[] = {LEVEL_NORMAL, LEVEL_EASY};
     for (int level : levels) {
         // The normal level's four plies are slow under the sanitizers: a
@@ -235,7 +224,7 @@ TEST(Turned, BluesMoveIsTheMoveFoundTurnedRoundAndTurnedBack)
         size_t every = level == LEVEL_NORMAL ? 6 : 1;
         for (size_t k = 0; k < positions().size(); k += every) {
             const position &p = positions()[k];
-            std::set<square_move> allowed = panel_moves(p.pieces, BLUE);
+            std::set<square_move> allowed = legal_set(p.pieces, BLUE);
             search_move m;
             choose_move_for_side(&m, p.pieces, BLUE, level);
             square_move got{m.row - 1, 8 - m.col, m.kind};

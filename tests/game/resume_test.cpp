@@ -192,6 +192,32 @@ TEST_F(Resume, NoSaveIsAFreshStartWithoutAWord)
     testing::internal::CaptureStderr();
     EXPECT_EQ(resume_game_ready(), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    // A data folder that is a file holds no save either; saving says why.
+    std::string file = std::string(folder) + "/plain";
+    spit(file, "x");
+    setenv("XDG_DATA_HOME", file.c_str(), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(resume_game_ready(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    game_in_progress();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(save_resume_game(), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "laserboard: cannot save the game to " + file +
+                  "/laserboard/save_layout.txt: Not a directory\n");
+}
+
+TEST_F(Resume, AFifoOrADeviceInPlaceOfTheSaveIsReportedAndNeverBlocks)
+{
+    for (const char *make : {"mkfifo", "ln -s /dev/zero"}) {
+        unlink(layout_path.c_str());
+        ASSERT_EQ(system((std::string(make) + " " + layout_path).c_str()), 0);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(resume_game_ready(), 0) << make;
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(", not a regular file); it is ignored"), std::string::npos) << err;
+        EXPECT_EQ(load_resume_game(), 0) << make;
+    }
 }
 
 TEST_F(Resume, ADamagedSaveIsReportedAndIgnored)

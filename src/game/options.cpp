@@ -7,8 +7,8 @@
 #include <string.h>
 #include <strings.h>
 
-#include "core/regular_file.h"
-#include "game/user_files.h"
+#include "files/regular_file.h"
+#include "files/user_files.h"
 
 const option_entry option_table[OPTION_COUNT] = {
     {"show_moves", {"off", "on"}, "--show-moves", "--no-show-moves", NULL},

@@ -6,6 +6,7 @@
 //   match [--games N] [--plies P] [--seed S] LEVEL_A LEVEL_B LAYOUT...
 //                          whole games between two levels, and LEVEL_A's score
 //   check FILE             lists what is wrong with a layout file, as the game reads it
+//   replay FILE            checks a game's record move by move and prints its positions
 // think and reply take --level=normal (the default), --level=hard or --level=easy.
 // Run it from the repository root (the bench reads data/ and tests/).
 #include <errno.h>
@@ -25,6 +26,7 @@
 #include "files/user_files.h"
 #include "rules/laser.h"
 #include "rules/model.h"
+#include "rules/record_text.h"
 #include "search/easy_search.h"
 #include "search/hard_search.h"
 #include "search/level.h"
@@ -43,7 +45,8 @@ static unsigned seed_from_command_line()
 static const char usage_line[] =
     "usage: laserboard-ai think [--level=LEVEL] FILE SEED | reply [--level=LEVEL] FILE SEED OUT | "
     "playout FILE SEED PLIES OUT | bench | "
-    "match [--games N] [--plies P] [--seed S] LEVEL_A LEVEL_B LAYOUT... | check FILE\n";
+    "match [--games N] [--plies P] [--seed S] LEVEL_A LEVEL_B LAYOUT... | check FILE | "
+    "replay FILE\n";
 
 // Prints the usage line on stderr; status 2.
 static int usage()
@@ -552,6 +555,46 @@ static int command_match(int argc, char **argv)
     return 0;
 }
 
+// replay FILE: checks every move of a game record against the rules and
+// prints the position at the start and after each move, in the layout
+// format, each after its move's line; last how the game ended. Status 0; 1
+// for a record that does not hold, named with its line; 2 when the file
+// cannot be read.
+static int command_replay(int argc, char **argv)
+{
+    if (argc != 1)
+        return argument_error("replay needs exactly one FILE, not %d arguments", argc);
+    FILE *file = open_regular_file(argv[0], RECORD_FILE_MAX);
+    if (!file) {
+        fprintf(stderr, "laserboard-ai: cannot read %s: %s\n", argv[0], read_problem());
+        return 2;
+    }
+    static game_record record;
+    int line;
+    char why[160];
+    int result = read_record(file, &record, &line, why, sizeof why);
+    fclose(file);
+    if (result != 0) {
+        fprintf(stderr, "laserboard-ai: %s:%d: %s\n", argv[0], line, why);
+        return 1;
+    }
+    static const char *const endings[3] = {"not finished", "red wins", "blue wins"};
+    for (int n = 0; n <= record.count; n++) {
+        char words[RECORD_LINE];
+        record_move_words(&record, n, words, sizeof words);
+        if (n == 0)
+            printf("start\n");
+        else
+            printf("%d. %s\n", n, words);
+        piece_record pieces[NUM_PIECES];
+        int32_t turn, phase = n == 0 ? record.phase : MOVE;
+        record_position(&record, n, pieces, &turn);
+        write_layout(stdout, pieces, &record.layout, &turn, &phase);
+    }
+    printf("%s\n", endings[record.result]);
+    return 0;
+}
+
 // check FILE: prints a layout file's problems on standard output. Status 0
 // when there are none, 1 when there are, 2 when the file cannot be read.
 static int command_check(int argc, char **argv)
@@ -573,6 +616,7 @@ static const struct {
 } commands[] = {
     {"think", command_think},     {"reply", command_reply}, {"playout", command_playout},
     {"bench", command_bench},     {"match", command_match}, {"check", command_check},
+    {"replay", command_replay},
 };
 
 // Runs the command named by the first argument.

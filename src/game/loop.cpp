@@ -19,6 +19,7 @@
 #include "screen/title.h"
 #include "game/history.h"
 #include "game/options.h"
+#include "game/records.h"
 #include "game/resume.h"
 #include "game/touch_play.h"
 #include "game/turn.h"
@@ -134,8 +135,10 @@ void turn_selected(int clockwise)
 // The caller redraws.
 static void undo_turn()
 {
+    int remembered = history_count;
     if (!option_value[OPTION_UNDO] || !take_back_turn())
         return;
+    record_take_back(remembered - history_count);
     if (option_value[OPTION_RESUME])
         save_resume_game();
 }

@@ -19,6 +19,7 @@ const option_entry option_table[OPTION_COUNT] = {
     {"menu_keys", {"off", "on"}, "--menu-keys", "--no-menu-keys", NULL},
     {"sound", {"off", "on"}, "--sound", "--no-sound", NULL},
     {"player_side", {"blue", "red"}, "--play-red", "--play-blue", NULL},
+    {"records", {"off", "on"}, "--records", "--no-records", NULL},
 };
 
 int32_t option_value[OPTION_COUNT];   // the options this run plays with
@@ -55,6 +56,18 @@ int option_value_count(int option)
     while (n < OPTION_VALUES && option_table[option].values[n])
         n++;
     return n;
+}
+
+// The values of an option in words, for messages: "off or on", "normal,
+// hard or easy".
+static const char *values_in_words(int option, char *out, size_t size)
+{
+    out[0] = '\0';
+    int count = option_value_count(option);
+    for (int v = 0; v < count; v++)
+        snprintf(out + strlen(out), size - strlen(out), "%s%s",
+                 v == 0 ? "" : v == count - 1 ? " or " : ", ", option_table[option].values[v]);
+    return out;
 }
 
 // The value that option i calls text, or -1.
@@ -235,11 +248,8 @@ static void read_options_line(const char *path, int number, const options_line &
         char length[48] = "";
         if (line.value_length > 40)
             snprintf(length, sizeof length, " (%ld characters)", line.value_length);
-        char allowed[128] = "";
-        int count = option_value_count(line.option);
-        for (int v = 0; v < count; v++)
-            snprintf(allowed + strlen(allowed), sizeof allowed - strlen(allowed), "%s%s",
-                     v == 0 ? "" : v == count - 1 ? " or " : ", ", o.values[v]);
+        char allowed[128];
+        values_in_words(line.option, allowed, sizeof allowed);
         fprintf(stderr, "%s:%d: %s cannot be '%s'%s, only %s; the line counts as %s=%s\n", path,
                 number, o.name, bad, length, allowed, o.name, o.values[0]);
         value = 0;
@@ -378,9 +388,11 @@ int parse_option_flags(int argc, char **argv)
         }
         if (!apply_flag(argv[a])) {
             const option_entry *named = flag_with_value(argv[a]);
+            char allowed[128];
             if (named)
-                fprintf(stderr, "laserboard: '%s' names no %s: %s takes %s or %s\n", argv[a],
-                        named->name, named->flag_value, named->values[0], named->values[1]);
+                fprintf(stderr, "laserboard: '%s' names no %s: %s takes %s\n", argv[a],
+                        named->name, named->flag_value,
+                        values_in_words((int)(named - option_table), allowed, sizeof allowed));
             else
                 fprintf(stderr, "laserboard: unknown option '%s'\n", argv[a]);
             print_usage(stderr);

@@ -15,6 +15,7 @@ enum {
     OPTION_MENU_KEYS,       // a focus ring and keys on the title, menus and pop-up
     OPTION_SOUND,           // short sound effects
     OPTION_PLAYER_SIDE,     // the one player's colour: 0 blue, 1 red
+    OPTION_RECORDS,         // keep a record of every game, and replay the last
     OPTION_COUNT
 };
 

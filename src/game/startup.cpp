@@ -9,6 +9,8 @@
 #include "game/history.h"
 #include "game/options.h"
 #include "game/options_screen.h"
+#include "game/records.h"
+#include "game/replay_screen.h"
 #include "game/resume.h"
 #include "game/touch_play.h"
 #include "game/turn.h"
@@ -31,6 +33,7 @@ void begin_new_game()
 {
     clear_history();
     last_move_mark.count = 0;
+    record_begin();
     selected_piece = -1;
     turn_buttons_for = -1;
 }
@@ -64,6 +67,7 @@ int options_from_title(SDL_Surface *surface)
 {
     options_screen(surface);
     offer_continue();
+    offer_replay();
     follow_options();
     return 0;
 }
@@ -94,6 +98,7 @@ int start_game()
     single_player = 0;
     title_buttons[TITLE_OPTIONS].press = options_from_title;
     offer_continue();
+    offer_replay();
     // How to play is always there, whatever the options say.
     title_buttons[TITLE_HELP].press = help_screen;
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
@@ -107,9 +112,9 @@ int start_game()
         load_turn_buttons();
     layout_panel(325, 60);
     clear_beam();
-    begin_new_game();
     if (!game_resumed)
         computer_side = side_for_computer();
+    begin_new_game();
     draw_frame(screen);
     SDL_Flip(screen);
     // A game saved while the computer was thinking goes on with its reply;

@@ -7,6 +7,7 @@
 #include "game/history.h"
 #include "game/loop.h"
 #include "game/options.h"
+#include "game/records.h"
 #include "game/resume.h"
 #include "game/touch_play.h"
 #include "rules/laser.h"
@@ -70,6 +71,7 @@ void end_turn(int drawing)
     for (int i = 0; i < NUM_PIECES; i++)
         before[i] = game_pieces[i];
     fire_laser();
+    record_turn(turn_start.pieces, before, player_turn, removed_piece(before));
     beam_with_sound(before);
     if (follow)
         hold_beam();

@@ -40,6 +40,7 @@ title_button title_buttons[TITLE_BUTTON_COUNT] = {
     {6, 76, 214, 236, SDLK_o, NULL, NULL},
     {244, 314, 214, 236, SDLK_h, NULL, NULL},
     {96, 224, 96, 126, SDLK_RETURN, NULL, NULL},
+    {6, 76, 100, 122, SDLK_r, NULL, NULL},
 };
 
 // The buttons that menu keys step through on each screen, top to bottom,
@@ -64,6 +65,9 @@ static focus_list focusable(int state)
     const title_button &resume = title_buttons[TITLE_CONTINUE];
     if (resume.press)
         add({resume.left, resume.right, resume.top, resume.bottom});
+    const title_button &replay = title_buttons[TITLE_REPLAY];
+    if (replay.press)
+        add({replay.left, replay.right, replay.top, replay.bottom});
     add(one_player_region);
     add(two_player_region);
     static const int bottom_row[] = {TITLE_OPTIONS, TITLE_HELP};

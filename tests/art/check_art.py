@@ -45,6 +45,8 @@ def expected_files():
     files.update({"help_1.png": (320, 240), "help_2.png": (320, 240)})
     # the options list's scroll keys
     files.update({"option_scroll_up.png": (16, 22), "option_scroll_down.png": (16, 22)})
+    # the title's Replay key
+    files["replay_button.png"] = (71, 23)
     return files
 
 

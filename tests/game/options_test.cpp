@@ -111,7 +111,7 @@ TEST_F(Options, RewritingKeepsUnknownLinesInPlaceAndAddsMissingOptions)
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "# my settings\nundo=off\ncolour=green\n" + long_line +
                           "\nlast line\nshow_moves=on\nresume=off\nlevel=normal\n"
-                          "touch_play=off\nmenu_keys=off\nsound=off\nplayer_side=blue\n");
+                          "touch_play=off\nmenu_keys=off\nsound=off\nplayer_side=blue\nrecords=off\n");
     // Read back, the file gives the same options.
     reset_options();
     ASSERT_EQ(load_options(path.c_str()), 0);
@@ -211,7 +211,7 @@ TEST_F(Options, ZeroBytesCarriageReturnsBlanksCapitalsAndLongValuesAreReportedWi
     set_option(OPTION_SOUND, 1);
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "level=normal\nundo=on\nshow_moves=on\nresume=on\nsound=on\n"
-                      "menu_keys=off\ntouch_play=on\nplayer_side=blue\n");
+                      "menu_keys=off\ntouch_play=on\nplayer_side=blue\nrecords=off\n");
 }
 
 TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)
@@ -225,7 +225,7 @@ TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)
     EXPECT_EQ(option_value[OPTION_LEVEL], 1);
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "show_moves=on\nundo=on\nresume=off\nlevel=normal\n"
-                      "touch_play=off\nmenu_keys=off\nsound=off\nplayer_side=blue\n");
+                      "touch_play=off\nmenu_keys=off\nsound=off\nplayer_side=blue\nrecords=off\n");
 }
 
 TEST_F(Options, TouchMenuKeysAndSoundHaveFlagsBothWaysAndLinesInTheFile)
@@ -279,13 +279,13 @@ TEST(OptionFlags, UnknownFlagsAndValuesAreRefusedAndHelpIsShown)
         EXPECT_NE(err.find("usage: laserboard"), std::string::npos) << err;
     }
     // A value flag with a bad value says what the flag takes.
-    for (const char *arg : {"--level=", "--level=easy"}) {
+    for (const char *arg : {"--level=", "--level=novice"}) {
         reset_options();
         testing::internal::CaptureStderr();
         EXPECT_EQ(parse({arg}), OPTIONS_BAD_ARGUMENT);
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(err.find(std::string("laserboard: '") + arg +
-                           "' names no level: --level= takes normal or hard\n"),
+                           "' names no level: --level= takes normal, hard or easy\n"),
                   0u)
             << err;
     }

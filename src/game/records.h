@@ -1,0 +1,21 @@
+// The record of every game, kept in the player's data folder when the
+// records option is on: one small file a game in games/, the newest 100
+// kept, each written whole like the saves.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "rules/record_text.h"
+
+#define RECORDS_KEPT 100
+
+extern game_record current_record;  // the game being played, as far as it has gone
+extern int32_t record_open;         // 1: the game on the board is being recorded
+
+void record_begin();
+void record_turn(const piece_record *before, const piece_record *moved, int side, int removed);
+void record_take_back(int turns);
+int record_finish();
+int newest_record_path(char *out, size_t size);
+int load_newest_record(game_record *r, int *line, char *why, size_t why_size);

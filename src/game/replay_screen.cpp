@@ -1,0 +1,170 @@
+// The Replay screen: the newest record, shown one move at a time with the
+// beam of that move. Left and right (or the stick, or a touch at the left or
+// right edge of the screen) step back and on; Escape or joystick button 6
+// goes back to the title.
+#include "game/replay_screen.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "core/state.h"
+#include "game/options.h"
+#include "game/records.h"
+#include "rules/laser.h"
+#include "screen/assets.h"
+#include "screen/popup.h"
+#include "screen/replay_view.h"
+#include "screen/title.h"
+
+static game_record shown_record;  // the record on the screen
+
+static const char *const end_words[3] = {"not finished", "red wins", "blue wins"};
+
+// The caption of moment n: "the start" or the move that led to it, with
+// the move's number; the last moment says how the game ended.
+static void caption_for(const game_record *r, int n, char *out, size_t size)
+{
+    if (n == 0) {
+        snprintf(out, size, "0/%d  the start: right arrow or the right edge steps on", r->count);
+        return;
+    }
+    char words[RECORD_LINE];
+    record_move_words(r, n, words, sizeof words);
+    // The line has to fit the board's width: the laser's part is short,
+    // and nothing removed is shown by no cross.
+    char *laser = strstr(words, "; the laser removes ");
+    if (laser && strcmp(laser, "; the laser removes nothing") == 0)
+        *laser = '\0';
+    else if (laser) {
+        memmove(laser + 1, laser + 11, strlen(laser + 11) + 1);  // "; removes ..."
+        *strrchr(laser, ' ') = '\0';  // its square is where the cross is
+    }
+    int result = r->result >= 0 && r->result <= 2 ? r->result : 0;
+    snprintf(out, size, "%d/%d  %s%s%s", n, r->count, words, n == r->count ? "  - " : "",
+             n == r->count ? end_words[result] : "");
+}
+
+// Draws moment n of the record and shows it. Changes game_pieces and the
+// beam path, which the caller puts back.
+static void show_moment(SDL_Surface *surface, TTF_Font *font, const game_record *r, int n)
+{
+    char caption[RECORD_LINE + 32];
+    caption_for(r, n, caption, sizeof caption);
+    // The position last, so that the beam path holds move n's beam.
+    int32_t turn;
+    piece_record pieces[NUM_PIECES];
+    int removed = record_position(r, n, pieces, &turn);
+    memcpy(game_pieces, pieces, sizeof game_pieces);
+    replay_frame f = {turn, n > 0, -1, -1, caption};
+    if (removed >= 0 && last_shot.outcome == SHOT_REMOVED) {
+        f.struck_x = last_shot.x;
+        f.struck_y = last_shot.y;
+    }
+    draw_replay_frame(surface, font, f);
+    SDL_Flip(surface);
+}
+
+// What one event does: -1 a step back, 1 a step on, 2 leave, 3 leave and
+// quit, 0 nothing. Changes *stick, the stick's last direction.
+static int replay_action(const SDL_Event &e, int *stick)
+{
+    switch (e.type) {
+    case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_c && (e.key.keysym.mod & KMOD_CTRL))
+            return 3;
+        if (e.key.keysym.sym == SDLK_ESCAPE)
+            return 2;
+        return e.key.keysym.sym == SDLK_LEFT ? -1 : e.key.keysym.sym == SDLK_RIGHT ? 1 : 0;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button != SDL_BUTTON_LEFT)
+            return 0;
+        return e.button.x <= REPLAY_BACK_RIGHT ? -1 : e.button.x >= REPLAY_ON_LEFT ? 1 : 0;
+    case SDL_JOYAXISMOTION: {
+        if (e.jaxis.axis != 0)
+            return 0;
+        int direction = e.jaxis.value < -10000 ? -1 : e.jaxis.value > 10000 ? 1 : 0;
+        int step = direction != *stick ? direction : 0;
+        *stick = direction;
+        return step;
+    }
+    case SDL_JOYBUTTONDOWN:
+        return e.jbutton.button == 6 ? 2 : 0;
+    case SDL_QUIT:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+// Shows the record from its start until the player goes back. The game's
+// images are loaded here when the title comes before any game. A quit
+// (closing the window, Ctrl+C) is handed back for the title to end on.
+// Returns 0. game_pieces, the side to move and the beam path are as before.
+int replay_screen(SDL_Surface *surface, const game_record *r)
+{
+    if (!board)
+        load_assets();
+    piece_record saved[NUM_PIECES];
+    memcpy(saved, game_pieces, sizeof saved);
+    int32_t saved_turn = player_turn;
+    TTF_Font *font = open_font_file(GAME_FONT_FILE, 9);
+    int n = 0, stick = 0, action = 0;
+    show_moment(surface, font, r, n);
+    SDL_Event e;
+    while (action != 2 && action != 3) {
+        if (!SDL_WaitEvent(&e)) {
+            fprintf(stderr, "%s\n", SDL_GetError());
+            e.type = SDL_QUIT;
+        }
+        action = replay_action(e, &stick);
+        if (action == -1 || action == 1) {
+            int next = n + action;
+            if (next >= 0 && next <= r->count) {
+                n = next;
+                show_moment(surface, font, r, n);
+            }
+        }
+    }
+    if (font)
+        TTF_CloseFont(font);
+    memcpy(game_pieces, saved, sizeof game_pieces);
+    player_turn = saved_turn;
+    clear_beam();
+    if (action == 3) {
+        SDL_Event quit = {};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+    return 0;
+}
+
+// The title's Replay button: the newest record, or a box saying why it
+// cannot be shown (its line, for a damaged one).
+int replay_from_title(SDL_Surface *surface)
+{
+    int line;
+    char why[160];
+    if (load_newest_record(&shown_record, &line, why, sizeof why) != 0) {
+        char where[48] = "The last game";
+        if (line > 0)
+            snprintf(where, sizeof where, "The last game's line %d", line);
+        fprintf(stderr, "laserboard: the last game cannot be replayed: %s: %s\n", where, why);
+        popup(surface, "Cannot replay", where, 1);
+        return 0;
+    }
+    return replay_screen(surface, &shown_record);
+}
+
+// Shows the Replay button on the title while the records option is on and
+// a game has been recorded. Changes title_buttons.
+void offer_replay()
+{
+    title_button &b = title_buttons[TITLE_REPLAY];
+    b.press = NULL;
+    char path[4200];
+    if (!option_value[OPTION_RECORDS] || newest_record_path(path, sizeof path) != 0)
+        return;
+    b.press = replay_from_title;
+    if (!b.image)
+        b.image = load_image("data/replay_button.png");
+}

@@ -1,0 +1,44 @@
+// A game's record as text: the start position in the layout format, who
+// played, one move a line in words a person reads ("blue pyramid 9,4 to
+// 8,4; the laser removes nothing"), and how the game ended. Reading one
+// plays every move by the rules and refuses the record at its first line
+// that does not hold.
+#pragma once
+
+#include <stdint.h>
+#include <stdio.h>
+
+#include "core/state.h"
+
+#define RECORD_MOVES 2000                  // the longest game a record holds
+#define RECORD_LINE 160                    // the longest line a record has
+#define RECORD_FILE_MAX (512 * 1024)       // the largest record file read
+
+// One move of a record: the piece (its index in the table), the move kind,
+// and the piece the laser removed after it (-1 for none).
+struct record_move {
+    int16_t piece;
+    int16_t kind;
+    int16_t removed;
+};
+
+// How a recorded game ended.
+enum { RECORD_UNFINISHED = 0, RECORD_RED_WON = 1, RECORD_BLUE_WON = 2 };
+
+// A whole game: where it started, who played, its moves and its end.
+struct game_record {
+    piece_record start[NUM_PIECES];
+    int32_t layout, turn, phase;  // as the layout file's header says
+    int32_t players;              // 1 against the computer, 2 sharing the device
+    int32_t computer_side;        // the computer's colour in one-player play
+    int32_t result;               // RECORD_UNFINISHED, RECORD_RED_WON, RECORD_BLUE_WON
+    int32_t count;                // moves in `moves`
+    record_move moves[RECORD_MOVES];
+};
+
+int write_record(FILE *file, const game_record *r);
+int read_record(FILE *file, game_record *r, int *line, char *why, size_t why_size);
+int record_position(const game_record *r, int n, piece_record *pieces, int32_t *turn);
+void record_move_words(const game_record *r, int n, char *out, size_t size);
+void describe_move(const piece_record *before, const piece_record *after, int piece, int kind,
+                   int removed, char *out, size_t size);

@@ -1,0 +1,40 @@
+// Drawing one frame of a replayed game.
+#include "screen/replay_view.h"
+
+#include "core/state.h"
+#include "screen/assets.h"
+#include "screen/path_view.h"
+
+// The beam as the game draws it, bright green, and the removed piece's
+// cross in red over it.
+static const aid_colour beam_colour = {0, 230, 0, 255};
+static const aid_colour struck_colour = {255, 40, 40, 255};
+static const aid_colour band_colour = {0, 0, 0, 170};
+
+// Draws the frame: the background of the side to move, the board and the
+// pieces of game_pieces, the beam, the cross on the removed piece's square,
+// and the caption on a dark band at the foot of the board. Shows nothing:
+// the caller flips.
+void draw_replay_frame(SDL_Surface *surface, TTF_Font *font, const replay_frame &f)
+{
+    Uint32 background = f.turn == RED ? SDL_MapRGB(surface->format, 255, 100, 100)
+                                      : SDL_MapRGB(surface->format, 100, 100, 255);
+    SDL_FillRect(surface, NULL, background);
+    draw_board(surface);
+    draw_pieces(surface);
+    if (f.beam)
+        draw_beam_path(surface, beam_colour, 3);
+    if (f.struck_x >= 0)
+        cross_square(surface, f.struck_x, f.struck_y, struck_colour);
+    shade_box(surface, 10, 226, 300, 14, band_colour);
+    if (!font || !f.caption || !f.caption[0])
+        return;
+    SDL_Color white = {255, 255, 255, 0};
+    SDL_Surface *text = TTF_RenderText_Blended(font, f.caption, white);
+    if (!text)
+        return;
+    SDL_Rect at = {14, (Sint16)(233 - text->h / 2), 0, 0};
+    SDL_Rect part = {0, 0, (Uint16)(text->w < 292 ? text->w : 292), (Uint16)text->h};
+    SDL_BlitSurface(text, &part, surface, &at);
+    SDL_FreeSurface(text);
+}

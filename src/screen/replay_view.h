@@ -1,0 +1,21 @@
+// The Replay screen as it is drawn: the board of one moment of a recorded
+// game, the beam of the move that led to it, the piece that beam removed,
+// and a line saying which move it was.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+// What one frame of the replay shows besides the pieces in game_pieces.
+struct replay_frame {
+    int turn;            // the side to move now: the background's colour
+    int beam;            // 1: the beam path holds the last move's beam
+    int struck_x, struck_y;  // the square of the piece that beam removed; -1: none
+    const char *caption; // the line at the foot of the board
+};
+
+// The touch regions that step the replay: the two edges of the screen.
+#define REPLAY_BACK_RIGHT 79    // a touch at x 0-79 steps back
+#define REPLAY_ON_LEFT 240      // a touch at x 240-319 steps on
+
+void draw_replay_frame(SDL_Surface *surface, TTF_Font *font, const replay_frame &f);

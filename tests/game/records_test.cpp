@@ -1,0 +1,263 @@
+// The record of every game: played with the records option on, a game is
+// written when a pharaoh falls (or when it is left), undo takes its moves
+// out, reading it back plays every move by the rules to the game's final
+// position, a damaged record is refused at its line, and only the newest
+// hundred are kept. With the option off nothing is written.
+#include <SDL.h>
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "core/layout.h"
+#include "core/state.h"
+#include "game/history.h"
+#include "game/loop.h"
+#include "game/options.h"
+#include "rules/record_text.h"
+#include "game/records.h"
+#include "game/turn.h"
+#include "rules/laser.h"
+#include "screen/assets.h"
+#include "screen/panel_layout.h"
+
+namespace {
+
+// Blue wins in three: blue's beam runs up column 9, turns left at its
+// pyramid on (9, 3) and is held by its own anubis on (6, 3); once that
+// anubis steps up, the beam runs on to red's pharaoh on (4, 3).
+const char *const three_moves = "tests/e2e/blue_wins_in_three.txt";
+
+struct Records : ::testing::Test {
+    char folder[64] = "/tmp/laserboard-records-XXXXXX";
+    std::string games;
+    void SetUp() override
+    {
+        if (!screen) {
+            ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
+            screen = SDL_SetVideoMode(320, 240, 16, 0);
+            ASSERT_NE(screen, nullptr);
+            load_assets();
+            layout_panel(325, 60);
+        }
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        setenv("XDG_DATA_HOME", folder, 1);
+        setenv("XDG_CONFIG_HOME", folder, 1);
+        games = std::string(folder) + "/laserboard/games";
+        reset_options();
+        set_option(OPTION_RECORDS, 1);
+        single_player = 0;
+        selected_piece = -1;
+        ASSERT_EQ(load_layout(three_moves, game_pieces, &layout_type, &player_turn, &game_phase),
+                  0);
+        begin_new_game();
+    }
+    void TearDown() override
+    {
+        record_open = 0;
+        reset_options();
+        unsetenv("XDG_DATA_HOME");
+        unsetenv("XDG_CONFIG_HOME");
+        ASSERT_EQ(system((std::string("rm -rf ") + folder).c_str()), 0);
+    }
+    // Selects the piece on (fc, fr) and confirms on (tc, tr), as a player
+    // does with the cursor and Return.
+    void step(int fc, int fr, int tc, int tr)
+    {
+        cursor[0] = fc;
+        cursor[1] = fr;
+        confirm_cursor();
+        cursor[0] = tc;
+        cursor[1] = tr;
+        confirm_cursor();
+    }
+    // Selects the piece on (c, r) and turns it.
+    void turn(int c, int r, int clockwise)
+    {
+        cursor[0] = c;
+        cursor[1] = r;
+        confirm_cursor();
+        turn_selected(clockwise);
+    }
+    std::vector<std::string> files()
+    {
+        std::vector<std::string> out;
+        DIR *d = opendir(games.c_str());
+        if (!d)
+            return out;
+        while (dirent *e = readdir(d))
+            if (e->d_name[0] != '.')
+                out.push_back(e->d_name);
+        closedir(d);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    std::string text(const std::string &name)
+    {
+        FILE *f = fopen((games + "/" + name).c_str(), "r");
+        if (!f)
+            return "(missing)";
+        std::string out;
+        int c;
+        while ((c = fgetc(f)) != EOF)
+            out += (char)c;
+        fclose(f);
+        return out;
+    }
+    void play_the_win()
+    {
+        turn(6, 6, 1);
+        step(3, 1, 4, 1);
+        step(6, 3, 6, 2);
+    }
+};
+
+TEST_F(Records, AWonGameIsWrittenInWordsAndReadsBackToItsFinalPosition)
+{
+    play_the_win();
+    ASSERT_EQ(find_winner(), BLUE);
+    ASSERT_EQ(files(), std::vector<std::string>{"game-000001.txt"});
+    std::string t = text("game-000001.txt");
+    std::string moves = t.substr(t.find("two players\n"));
+    EXPECT_EQ(moves,
+              "two players\n"
+              "1. blue anubis 6,6 turns clockwise; the laser removes nothing\n"
+              "2. red pyramid 3,1 to 4,1; the laser removes nothing\n"
+              "3. blue anubis 6,3 to 6,2; the laser removes red pharaoh 4,3\n"
+              "blue wins\n");
+    // The start is the layout file's position, in the layout format.
+    FILE *layout = fopen(three_moves, "r");
+    char start[2048] = "";
+    size_t n = fread(start, 1, sizeof start - 1, layout);
+    fclose(layout);
+    EXPECT_EQ(t.substr(0, n), std::string(start, n));
+
+    piece_record final_position[NUM_PIECES];
+    memcpy(final_position, game_pieces, sizeof final_position);
+    game_record r;
+    int line;
+    char why[160];
+    FILE *f = fopen((games + "/game-000001.txt").c_str(), "r");
+    ASSERT_EQ(read_record(f, &r, &line, why, sizeof why), 0) << line << ": " << why;
+    fclose(f);
+    EXPECT_EQ(r.count, 3);
+    EXPECT_EQ(r.result, RECORD_BLUE_WON);
+    piece_record replayed[NUM_PIECES];
+    int32_t turn_after;
+    EXPECT_EQ(record_position(&r, 3, replayed, &turn_after), 2) << "the laser took red's pharaoh";
+    EXPECT_EQ(memcmp(replayed, final_position, sizeof replayed), 0);
+    EXPECT_EQ(memcmp(game_pieces, final_position, sizeof replayed), 0) << "the game was left as it was";
+    EXPECT_EQ(turn_after, RED);
+    // Reading it did not touch the game either: a new game starts clean.
+    begin_new_game();
+    EXPECT_EQ(files().size(), 1u) << "a game without a move is not recorded";
+}
+
+TEST_F(Records, UndoTakesMovesOutAndALeftGameIsWrittenUnfinished)
+{
+    set_option(OPTION_UNDO, 1);
+    turn(6, 6, 1);
+    step(3, 1, 4, 1);
+    SDL_Event undo = {};
+    undo.type = SDL_KEYDOWN;
+    undo.key.keysym.sym = SDLK_u;
+    handle_event(&undo);
+    EXPECT_EQ(current_record.count, 1);
+    // Left for a new game: the old one is written as it stood.
+    begin_new_game();
+    ASSERT_EQ(files(), std::vector<std::string>{"game-000001.txt"});
+    std::string t = text("game-000001.txt");
+    EXPECT_NE(t.find("1. blue anubis 6,6 turns clockwise; the laser removes nothing\n"
+                     "not finished\n"),
+              std::string::npos)
+        << t;
+    EXPECT_EQ(t.find("2. "), std::string::npos) << t;
+}
+
+TEST_F(Records, OnlyTheNewestHundredAreKept)
+{
+    ASSERT_EQ(system(("mkdir -p " + games + " && cd " + games +
+                      " && for i in $(seq 1 104); do printf x > $(printf game-%06d.txt $i); "
+                      "done && printf x > notes.txt")
+                         .c_str()),
+              0);
+    play_the_win();
+    std::vector<std::string> left = files();
+    ASSERT_EQ(left.size(), 101u) << "a hundred records and the file that is not one";
+    EXPECT_EQ(left.front(), "game-000006.txt");
+    EXPECT_EQ(left[99], "game-000105.txt");
+    EXPECT_EQ(left.back(), "notes.txt");
+    char newest[4200];
+    ASSERT_EQ(newest_record_path(newest, sizeof newest), 0);
+    EXPECT_EQ(std::string(newest), games + "/game-000105.txt");
+}
+
+TEST_F(Records, WithTheOptionOffNothingIsWritten)
+{
+    set_option(OPTION_RECORDS, 0);
+    begin_new_game();
+    play_the_win();
+    ASSERT_EQ(find_winner(), BLUE);
+    begin_new_game();
+    EXPECT_TRUE(files().empty());
+}
+
+// The record of the win above with one line changed, and the line the
+// reader must name.
+TEST_F(Records, ADamagedRecordIsRefusedAtItsLine)
+{
+    play_the_win();
+    std::string good = text("game-000001.txt");
+    auto replaced = [&](const std::string &from, const std::string &to) {
+        std::string t = good;
+        size_t at = t.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? t : t.replace(at, from.size(), to);
+    };
+    struct {
+        std::string text;
+        int line;
+        const char *why;
+    } cases[] = {
+        {replaced("CLASSIC\n", "CHESS\n"), 1, "names no board"},
+        {replaced("P R D 4 3\n", "P R D 4 9\n"), 6, "off the board"},
+        {replaced("S B U 9 7\n", "S B U 0 0\n"), 5, "a second piece on 0,0"},
+        {replaced("two players\n", "three players\n"), 30, "expected"},
+        {replaced("1. blue anubis 6,6", "1. blue anubis 6,5"), 31, "no blue anubis on 6,5"},
+        {replaced("2. red pyramid 3,1 to 4,1", "2. red pyramid 3,1 to 5,1"), 32, "not next to"},
+        {replaced("2. red pyramid 3,1 to 4,1", "2. red pyramid 3,1 to 2,0"), 32,
+         "is taken, and the line names no exchange"},
+        {replaced("removes red pharaoh 4,3", "removes nothing"), 33,
+         "removes the red pharaoh on 4,3, not nothing"},
+        {replaced("1. blue anubis 6,6 turns clockwise", "1. blue sphynx 9,7 turns clockwise"), 31,
+         "the rules do not allow this move"},
+        {replaced("removes red pharaoh 4,3", "removes red pharaoh 4,4"), 33,
+         "does not remove a red pharaoh on 4,4"},
+        {replaced("2. red", "3. red"), 32, "expected move 2"},
+        {replaced("1. blue anubis 6,6 turns clockwise; the laser removes nothing\n2. red", "1. red"),
+         31, "it is blue's turn, not red's"},
+        {replaced("blue wins\n", "red wins\n"), 34, "blue wins"},
+        {replaced("blue wins\n", "blue wins\nand more\n"), 35, "nothing may follow"},
+        {replaced("blue wins\n", "blue wins"), 34, "no line feed"},
+        {replaced("blue wins\n", ""), 34, "ends here"},
+        {replaced("nothing\n2.", "nothing" + std::string(200, ' ') + "\n2."), 31, "longer than"},
+        {replaced("two players", std::string("two\0players", 11)), 30, "zero byte"},
+        {replaced("turns clockwise", "turns round"), 31, "clockwise or counter-clockwise"},
+    };
+    for (const auto &c : cases) {
+        FILE *f = fmemopen((void *)c.text.data(), c.text.size(), "r");
+        ASSERT_NE(f, nullptr);
+        game_record r;
+        int line = -1;
+        char why[160] = "";
+        EXPECT_EQ(read_record(f, &r, &line, why, sizeof why), -1) << c.why;
+        fclose(f);
+        EXPECT_EQ(line, c.line) << c.why << ": " << why;
+        EXPECT_NE(std::string(why).find(c.why), std::string::npos) << why;
+    }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/state.h"
 #include "game/follow.h"
+#include "game/game_menu.h"
 #include "game/history.h"
 #include "game/loop.h"
 #include "game/options.h"
@@ -52,7 +53,7 @@ static void keep_for_resume()
 {
     if (!option_value[OPTION_RESUME])
         return;
-    if (find_winner() == -1)
+    if (game_result() == -1)
         save_resume_game();
     else
         remove_resume_game();
@@ -84,6 +85,7 @@ void end_turn(int drawing)
     if (drawing == TURN_NO_DRAWING) {
         clear_beam();
         hand_over();
+        note_repetition();
         return;
     }
     beam_with_sound(before);
@@ -92,6 +94,7 @@ void end_turn(int drawing)
     if (drawing == TURN_DRAW_BEFORE_HANDOVER)
         draw_frame(screen);
     hand_over();
+    note_repetition();
     if (drawing == TURN_DRAW_AFTER_HANDOVER)
         draw_frame(screen);
     draw_panel(screen);
@@ -105,7 +108,7 @@ void end_turn(int drawing)
 void finish_turn()
 {
     end_turn(TURN_DRAW_AFTER_HANDOVER);
-    if (single_player != 0 && player_turn == RED && find_winner() == -1)
+    if (single_player != 0 && player_turn == RED && game_result() == -1)
         computer_turn();
     // In touch play a touch made while the beam ran or the computer thought
     // was aimed at the old position; it must not land on the new one.

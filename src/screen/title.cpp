@@ -41,6 +41,8 @@ title_button title_buttons[TITLE_BUTTON_COUNT] = {
     {96, 224, 96, 126, SDLK_RETURN, NULL, NULL},
 };
 
+int32_t layout_escape_to_title = 0;  // set by the game from the player's options
+
 // The buttons that menu keys step through on each screen, top to bottom,
 // left to right; only title buttons that work take part.
 enum { MAX_FOCUS = 8 };
@@ -210,6 +212,9 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
         // choice is the title, back from the title is closing the window.
         int action = menu_keys_on ? menu_action(&event) : MENU_NONE;
         int state_before = state;
+        if (layout_escape_to_title && state == LAYOUT_SCREEN && event.type == SDL_KEYDOWN &&
+            event.key.keysym.sym == SDLK_ESCAPE)
+            action = MENU_BACK;
         if (action == MENU_PRESS) {
             focus_list list = focusable(state);
             const touch_region &r = list.regions[focus < list.count ? focus : 0];

@@ -24,6 +24,7 @@
 #include "core/layout.h"
 #include "game/loop.h"
 #include "placing.h"
+#include "script.h"
 #include "game/options.h"
 #include "game/options_screen.h"
 #include "game/turn.h"
@@ -198,6 +199,15 @@ static void set_script(std::initializer_list<SDL_Event> events)
     script.assign(events.begin(), events.end());
     scripted = true;
 }
+
+// The same script for the other test files of this program (script.h).
+void script_events(const std::vector<SDL_Event> &events)
+{
+    script.assign(events.begin(), events.end());
+    scripted = true;
+}
+void end_script() { scripted = false; }
+size_t script_left() { return script.size(); }
 
 // ---------------------------------------------------------------------------
 // Positions.

@@ -19,6 +19,7 @@
 #include "screen/sound.h"
 #include "screen/title.h"
 #include "game/game_menu.h"
+#include "game/follow.h"
 #include "game/history.h"
 #include "game/options.h"
 #include "game/resume.h"
@@ -96,8 +97,19 @@ void step_cursor(int direction)
     }
 }
 
+// True when the cursor square touches the selected piece's square: a
+// confirm there is meant as a step (or a swap).
+static bool cursor_next_to_selection()
+{
+    const piece_record &p = game_pieces[selected_piece];
+    int dx = cursor[0] - p.x, dy = cursor[1] - p.y;
+    return (dx || dy) && dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
+}
+
 // Confirm on the cursor square: move the selected piece there if the panel
-// allows it, then select the piece standing there if it is the mover's.
+// allows it, then select the piece standing there if it is the mover's. A
+// step onto a neighbouring square that the rules refuse is shown as such,
+// unless the confirm picks up another piece of the mover's instead.
 void confirm_cursor()
 {
     if (selected_piece != -1) {
@@ -105,6 +117,10 @@ void confirm_cursor()
         if (move_to_cursor()) {
             play_sound(SOUND_STEP);
             finish_turn();
+        } else if (cursor_next_to_selection()) {
+            int there = piece_at(cursor[0], cursor[1]);
+            if (there == -1 || game_pieces[there].side != player_turn)
+                refuse_move(cursor[0], cursor[1]);
         }
     }
     // After a move in two-player play the piece under the cursor belongs to
@@ -128,6 +144,8 @@ void turn_selected(int clockwise)
     if (rotate_selected(clockwise)) {
         play_sound(SOUND_TURN);
         finish_turn();
+    } else {
+        refuse_move(game_pieces[selected_piece].x, game_pieces[selected_piece].y);
     }
 }
 

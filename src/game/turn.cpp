@@ -89,8 +89,10 @@ void end_turn(int drawing)
         return;
     }
     beam_with_sound(before);
-    if (follow)
+    if (follow) {
+        show_shot_end();
         hold_beam();
+    }
     if (drawing == TURN_DRAW_BEFORE_HANDOVER)
         draw_frame(screen);
     hand_over();

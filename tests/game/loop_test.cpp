@@ -208,6 +208,14 @@ void script_events(const std::vector<SDL_Event> &events)
 }
 void end_script() { scripted = false; }
 size_t script_left() { return script.size(); }
+void count_flips(int keep)
+{
+    flip_count = 0;
+    keep_flip = keep;
+    kept_flip.clear();
+}
+int flips_counted() { return flip_count; }
+std::vector<uint16_t> kept_flip_pixels() { return kept_flip; }
 
 // ---------------------------------------------------------------------------
 // Positions.

@@ -34,7 +34,7 @@ int game_result()
 // Ctrl+C are handed back to the loop, which acts on them next.
 int game_menu_choice(SDL_Surface *surface)
 {
-    TTF_Font *font = TTF_OpenFont("data/fonts/FreeSansBold.ttf", 13);
+    TTF_Font *font = open_font_file("data/fonts/FreeSansBold.ttf", 13);
     int focus = GAME_MENU_CONTINUE, choice = -1;
     draw_frame(surface);
     draw_game_menu(surface, font, focus);

@@ -18,9 +18,9 @@ int load_options_view(options_view_art *art)
         art->label_font = art->value_font = art->about_font = NULL;
         return -1;
     }
-    art->label_font = TTF_OpenFont(OPTIONS_FONT, 14);
-    art->value_font = TTF_OpenFont(OPTIONS_FONT, 12);
-    art->about_font = TTF_OpenFont(OPTIONS_FONT, 10);
+    art->label_font = open_font_file(OPTIONS_FONT, 14);
+    art->value_font = open_font_file(OPTIONS_FONT, 12);
+    art->about_font = open_font_file(OPTIONS_FONT, 10);
     return art->label_font && art->value_font && art->about_font ? 0 : -1;
 }
 

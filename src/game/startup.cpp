@@ -37,18 +37,31 @@ void begin_new_game()
     game_decided = 0;
 }
 
-// Brings the menus' keys and the sound in line with the options: at
+// Brings the menus' keys, the sound, the menu in play and the help pages
+// in line with the options: at
 // start-up, and again when the options screen has changed them, so a choice
 // made there holds from the title on. Audio is opened only for a player who
 // asked for sound, and a device that failed once is not tried again; the
 // mixer is closed before SDL_Quit, which atexit runs later.
-// Changes menu_keys_on and, through the mixer, sound_ready.
+// Changes menu_keys_on, menu_touch_key_shown, layout_escape_to_title,
+// help_option_strips and, through the mixer, sound_ready.
 static void follow_options()
 {
     static bool close_registered = false, sound_failed = false;
     menu_keys_on = option_value[OPTION_MENU_KEYS];
     menu_touch_key_shown = option_value[OPTION_GAME_MENU] && option_value[OPTION_TOUCH_PLAY];
     layout_escape_to_title = option_value[OPTION_GAME_MENU];
+    help_option_strips = 0;
+    static const struct {
+        int option, strip;
+    } strips[] = {
+        {OPTION_SHOW_MOVES, HELP_STRIP_SHOW_MOVES}, {OPTION_UNDO, HELP_STRIP_UNDO},
+        {OPTION_TOUCH_PLAY, HELP_STRIP_TOUCH_PLAY}, {OPTION_MENU_KEYS, HELP_STRIP_MENU_KEYS},
+        {OPTION_GAME_MENU, HELP_STRIP_GAME_MENU},
+    };
+    for (const auto &s : strips)
+        if (option_value[s.option])
+            help_option_strips |= 1 << s.strip;
     if (option_value[OPTION_SOUND] && !sound_ready && !sound_failed) {
         if (open_sound() != 0) {
             sound_failed = true;

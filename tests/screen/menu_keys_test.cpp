@@ -314,6 +314,34 @@ TEST_F(Help, MenuKeysMoveTheRingBetweenTheTwoKeys)
     EXPECT_EQ(flips.shown[0], ring_colour());
 }
 
+TEST_F(Help, OptionsWithControlsAddAThirdPageWithAStripForEach)
+{
+    menu_data data;
+    data.image("data/help_2_more.png", 320, 240, 0, 128, 128);
+    data.image("data/help_3.png", 320, 240, 128, 0, 128);
+    data.image("data/help_undo.png", 304, 31, 200, 200, 0);
+    data.image("data/help_game_menu.png", 304, 31, 0, 200, 200);
+    Uint16 one = rgb16(0, 248, 0), more = rgb16(0, 128, 128), three = rgb16(128, 0, 128);
+    help_option_strips = 1 << HELP_STRIP_UNDO | 1 << HELP_STRIP_GAME_MENU;
+    // Page 2 leads on to page 3, whose left key goes back to page 2.
+    EXPECT_EQ(pages({key(SDLK_RETURN), touch(160, 120), touch(50, 224), key(SDLK_RETURN),
+                     key(SDLK_RETURN)}),
+              (std::vector<Uint16>{one, more, three, more, three}));
+    // The strips stand one below the other from the top, in the order of
+    // the options: undo first, then the game menu.
+    SetUp();
+    flips.probe_x = 20;
+    flips.probe_y = 42 + 10;
+    pages({key(SDLK_RETURN), key(SDLK_RETURN), key(SDLK_ESCAPE)});
+    EXPECT_EQ(flips.shown.back(), rgb16(200, 200, 0));
+    SetUp();
+    flips.probe_x = 20;
+    flips.probe_y = 42 + 33 + 10;
+    pages({key(SDLK_RETURN), key(SDLK_RETURN), key(SDLK_ESCAPE)});
+    EXPECT_EQ(flips.shown.back(), rgb16(0, 200, 200));
+    help_option_strips = 0;
+}
+
 TEST_F(Help, ClosingTheWindowOrCtrlCIsHandedBackToTheTitle)
 {
     menu_data data;

@@ -106,13 +106,13 @@ static void focus_frame(SDL_Surface *surface, int l, int t, int r, int b)
         SDL_FillRect(surface, &s, gold);
 }
 
-// A small triangle at the right of the rows, pointing up or down: there
-// are more options that way.
+// A small triangle at the right of the rows with its tip on row tip_y,
+// pointing up (way -1) or down (way 1): there are more options that way.
 static void more_mark(SDL_Surface *surface, int tip_y, int way)
 {
     Uint32 grey = SDL_MapRGB(surface->format, 170, 180, 200);
     for (int i = 0; i < 4; i++) {
-        SDL_Rect line = {(Sint16)(310 - i), (Sint16)(tip_y + way * i), (Uint16)(2 * i + 1), 1};
+        SDL_Rect line = {(Sint16)(310 - i), (Sint16)(tip_y - way * i), (Uint16)(2 * i + 1), 1};
         SDL_FillRect(surface, &line, grey);
     }
 }
@@ -144,7 +144,7 @@ int draw_options_view(SDL_Surface *surface, const options_view_art *art,
     if (first > 0)
         more_mark(surface, OPTION_ROW_TOP - 6, -1);
     if (first + OPTIONS_VIEW_ROWS < count)
-        more_mark(surface, OPTION_ROW_TOP + OPTIONS_VIEW_ROWS * OPTION_ROW_STEP - 1, 1);
+        more_mark(surface, OPTION_ROW_TOP + OPTIONS_VIEW_ROWS * OPTION_ROW_STEP + 4, 1);
     if (focus >= 0 && focus < count && rows[focus].about)
         text(surface, art->about_font, rows[focus].about, 160, OPTION_ABOUT_MIDDLE, true);
     if (focus == count)

@@ -17,6 +17,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "core/check_report.h"
 #include "core/layout.h"
 #include "core/layout_check.h"
 #include "core/regular_file.h"
@@ -167,11 +168,29 @@ static int load_position(const char *path)
     return 0;
 }
 
+// Loads a board for the search: one with a problem that changes the game
+// (two pieces on a square, which the search's board and the game's table
+// would see differently; a sphynx out of its corner; a pharaoh missing) is
+// refused with the checker's first problem and its line. Returns 0, or -1
+// after one line saying why.
+static int load_playable_position(const char *path)
+{
+    if (load_position(path) != 0)
+        return -1;
+    char problem[REPORT_TEXT];
+    int line = check_layout(path, NULL) < 0 ? -1 : report_first_serious(problem, sizeof problem);
+    if (line < 0)
+        return 0;
+    fprintf(stderr, "laserboard-ai: %s:%d: %s; the search plays only boards the game can play\n",
+            path, line, problem);
+    return -1;
+}
+
 // Loads a position the computer is to answer; the computer always plays
 // red, which a file with blue to move should be told.
 static int load_position_for_red(const char *path)
 {
-    if (load_position(path) != 0)
+    if (load_playable_position(path) != 0)
         return -1;
     if (player_turn == BLUE)
         fprintf(stderr, "laserboard-ai: %s has BLUE to move; the computer plays red\n", path);
@@ -294,6 +313,9 @@ static int random_move()
 // playout FILE SEED PLIES OUT: random legal play with the game's rules.
 static int command_playout(int argc, char **argv)
 {
+    for (int i = 0; i < argc; i++)
+        if (strncmp(argv[i], "--", 2) == 0)
+            return argument_error("unknown option '%s': playout takes none", argv[i]);
     if (argc != 4)
         return argc < 4 ? argument_error("playout needs FILE SEED PLIES OUT")
                         : argument_error("unexpected argument '%s'", argv[4]);
@@ -523,7 +545,11 @@ static int command_match(int argc, char **argv)
     char **layouts = argv + first + 2;
     int count = argc - first - 2;
     for (int l = 0; l < count; l++)
-        if (load_position(layouts[l]) != 0)
+        if (strncmp(layouts[l], "--", 2) == 0)
+            return argument_error("option '%s' after the layouts: options come before LEVEL_A",
+                                  layouts[l]);
+    for (int l = 0; l < count; l++)
+        if (load_playable_position(layouts[l]) != 0)
             return 2;
     if (games == 0)
         games = 2 * (unsigned long)count;
@@ -546,8 +572,8 @@ static int command_match(int argc, char **argv)
         if (winner == 0)
             printf("draw after %d plies\n", played);
         else
-            printf("%s wins (%s) in %d plies\n", winner == BLUE ? "blue" : "red",
-                   level_name(winner == BLUE ? blue : red), played);
+            printf("%s wins (%s) in %d %s\n", winner == BLUE ? "blue" : "red",
+                   level_name(winner == BLUE ? blue : red), played, played == 1 ? "ply" : "plies");
         fflush(stdout);
     }
     printf("score %.1f%%\n", 100.0 * points / (double)games);

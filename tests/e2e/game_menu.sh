@@ -89,7 +89,6 @@ keys Return
 wait_for "the options screen" 5 holds shows-part "$WORK/now.png" "$PLAY/data/options_screen.png" 0 0 0 0 320 35 0.95
 [ "$(white_in "$WORK/now.png" 20 190 300 202)" -gt 30 ] || fail "no description under the rows"
 shot options
-keep options options
 keys Escape
 wait_for "the board after Options" 5 holds same-except "$WORK/moved.png" "$WORK/now.png"
 

@@ -23,10 +23,8 @@
 #include "core/regular_file.h"
 #include "core/state.h"
 #include "game/user_files.h"
-#include "game/turn.h"
 #include "rules/laser.h"
-#include "rules/moves.h"
-#include "rules/panel.h"
+#include "rules/model.h"
 #include "search/hard_search.h"
 #include "search/level.h"
 #include "search/movegen.h"
@@ -258,6 +256,15 @@ static int command_think(int argc, char **argv)
     return 0;
 }
 
+// Plays red's move `m` as the computer's turn does, without drawing: the
+// move, red's laser and its capture, the turn handed to blue.
+static void play_red_reply(const search_move *m)
+{
+    player_turn = RED;
+    play_search_move(m);
+    close_turn();
+}
+
 // reply [--level=LEVEL] FILE SEED OUT: plays that move as the computer's
 // turn does and saves the result.
 static int command_reply(int argc, char **argv)
@@ -273,33 +280,22 @@ static int command_reply(int argc, char **argv)
     search_move m;
     int score;
     think(&m, (unsigned)seed, level, &score);
-    // The panel's buttons carry the move kinds apply_button plays; the game
-    // lays them out at start-up.
-    layout_panel(325, 60);
     clear_beam();
-    play_computer_reply(&m);
+    play_red_reply(&m);
     return save_position(plain[2]);
 }
 
-// One random legal move for the side to move, with the game's own panel,
-// that leaves both pharaohs standing; 0 when there is none.
+// One random legal move for the side to move, by the game's rules, that
+// leaves both pharaohs standing; 0 when there is none.
 static int random_move()
 {
-    int moves[NUM_PIECES * NUM_BUTTONS], count = 0;
-    for (int i = 0; i < NUM_PIECES; i++) {
-        if (game_pieces[i].x < 0 || game_pieces[i].side != player_turn)
-            continue;
-        update_panel(i);
-        for (int b = 0; b < NUM_BUTTONS; b++)
-            if (command_buttons[b].state == BUTTON_ON)
-                moves[count++] = i * NUM_BUTTONS + b;
-    }
-    reset_panel();
+    turn_move moves[MAX_SIDE_MOVES];
+    int count = side_moves(player_turn, moves);
     piece_record before[NUM_PIECES];
     memcpy(before, game_pieces, sizeof before);
     while (count > 0) {
         int pick = rand() % count;
-        apply_button(moves[pick] / NUM_BUTTONS, moves[pick] % NUM_BUTTONS);
+        apply_move(moves[pick].piece, moves[pick].kind);
         fire_laser();
         clear_beam();
         if (find_winner() == -1)
@@ -326,7 +322,6 @@ static int command_playout(int argc, char **argv)
     if (load_position(argv[0]) != 0)
         return 2;
     srand((unsigned)seed);
-    layout_panel(325, 60);
     clear_beam();
     game_phase = MOVE;
     for (unsigned p = 0; p < plies; p++) {
@@ -408,43 +403,31 @@ static void turn_position_round()
     }
 }
 
-// True when red may play `m` in game_pieces by the command panel's rules;
-// NO_MOVE only when red has no move at all.
-static bool panel_allows(const search_move &m)
+// True when red may play `m` in game_pieces by the game's rules; NO_MOVE
+// only when red has no move at all.
+static bool rules_allow(const search_move &m)
 {
-    int saved_phase = game_phase;
-    game_phase = MOVE;
-    bool allowed = false, any = false;
-    int piece = m.kind >= 0 && m.kind <= 9 ? piece_at(m.row - 1, 8 - m.col) : -1;
-    for (int i = 0; i < NUM_PIECES; i++) {
-        const piece_record &p = game_pieces[i];
-        if (p.x < 0 || p.side != RED || piece_at(p.x, p.y) != i)
-            continue;
-        update_panel(i);
-        for (int b = 0; b < NUM_BUTTONS; b++)
-            if (command_buttons[b].state == BUTTON_ON) {
-                any = true;
-                allowed = allowed || (i == piece && command_buttons[b].kind == m.kind);
-            }
+    if (m.row == NO_MOVE) {
+        turn_move moves[MAX_SIDE_MOVES];
+        return side_moves(RED, moves) == 0;
     }
-    reset_panel();
-    game_phase = saved_phase;
-    return m.row == NO_MOVE ? !any : allowed;
+    int piece = search_move_piece(&m);
+    return piece >= 0 && game_pieces[piece].side == RED && is_legal(piece, m.kind);
 }
 
 // Plays one ply of a match: `side`'s move chosen at `level` and its laser
 // fired, as the computer's turn plays red's. The levels always play red, so
 // blue's move is chosen on the position turned round. Changes game_pieces.
-// False, with nothing played, for a move the panel would not allow.
+// False, with nothing played, for a move the rules do not allow.
 static bool play_match_ply(int side, int level, unsigned seed, search_move *m)
 {
     if (side == BLUE)
         turn_position_round();
     int score;
     think(m, seed, level, &score);
-    bool allowed = panel_allows(*m);
+    bool allowed = rules_allow(*m);
     if (allowed)
-        play_computer_reply(m);
+        play_red_reply(m);
     if (side == BLUE)
         turn_position_round();
     return allowed;
@@ -458,12 +441,11 @@ static unsigned match_move_seed(unsigned game_seed, int ply)
 
 // One game of a match from `path`, blue first: the winning side, 0 for a
 // draw after `plies` plies, or -1 after saying that a level chose a move
-// the panel does not allow. *played is set to the plies played.
+// the rules do not allow. *played is set to the plies played.
 static int play_match_game(const char *path, int blue_level, int red_level, unsigned seed,
                            int plies, int *played)
 {
     load_position(path);
-    layout_panel(325, 60);
     clear_beam();
     selected_piece = -1;
     game_phase = MOVE;

@@ -15,6 +15,7 @@
 #include "game/turn.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
+#include "screen/panel_layout.h"
 #include "screen/assets.h"
 #include "screen/game_menu_view.h"
 #include "screen/help.h"

@@ -20,6 +20,7 @@
 #include "rules/laser.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
+#include "screen/panel_layout.h"
 #include "screen/game_menu_view.h"
 #include "screen/title.h"
 #include "script.h"

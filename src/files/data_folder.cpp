@@ -11,8 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/regular_file.h"
-#include "screen/assets.h"
+#include "files/regular_file.h"
 
 // Where data/ may lie, relative to the folder of the executable: beside it
 // (an unpacked copy), two up (build/bin in the source tree), and the shared
@@ -91,8 +90,8 @@ static const char *const needed_files[] = {
 // Names, in one line on stderr, every needed file that is missing, so a
 // broken install shows at once rather than after a board is chosen; a
 // needed file that is there but cannot be read (a FIFO, a device, a folder,
-// a file too large, a font that does not open) gets a line of its own with
-// the reason. Returns how many cannot be used.
+// a file too large) gets a line of its own with the reason. Returns how
+// many cannot be used.
 int report_missing_files()
 {
     int missing = 0, unreadable = 0;
@@ -113,17 +112,6 @@ int report_missing_files()
             fclose(file);
         else if (unreadable && errno != ENOENT)
             fprintf(stderr, "laserboard: cannot read %s: %s\n", path, read_problem());
-    }
-    // A font cut short is a regular file; only opening it tells.
-    FILE *font = open_regular_file(GAME_FONT_FILE, ASSET_FILE_MAX);
-    if (font) {
-        fclose(font);
-        const char *why = font_file_problem(GAME_FONT_FILE);
-        if (why) {
-            fprintf(stderr, "laserboard: %s is not a font the game can use: %s\n",
-                    GAME_FONT_FILE, why);
-            unreadable++;
-        }
     }
     return missing + unreadable;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the pictures of the learning aids and the game records into
-art/svg/: the scroll keys of the options list and the title's Replay key.
+art/svg/: the title's Replay key.
 
 It draws with generate.py's own helpers so the new pictures match the old.
 tools/render_art runs it after generate.py and renders every SVG to its PNG
@@ -11,22 +11,6 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generate as g  # noqa: E402
-
-# The options list's scroll keys: 16x22, in the strip right of the rows
-# (src/screen/options_view.h puts them at x 304, beside the first and the
-# last row).
-SCROLL_W, SCROLL_H = 16, 22
-
-
-def scroll_key(up):
-    """A narrow key with a gold triangle pointing the way the list moves."""
-    tip, base = (5, 16) if up else (17, 6)
-    body = (f'<rect x="0.5" y="0.5" width="{SCROLL_W - 1}" height="{SCROLL_H - 1}" rx="4" '
-            f'fill="#24262e" stroke="#8890a8"/>'
-            f'<path d="M8 {tip} L13 {base} L3 {base} Z" fill="{g.GOLD}" '
-            f'stroke="{g.GOLD_DARK}" stroke-width="0.8" stroke-linejoin="round"/>')
-    return g.svg(SCROLL_W, SCROLL_H, body)
-
 
 # The title's Replay key, laid over the plain backdrop left of the box that
 # Continue uses, at (6, 100) (src/screen/title.cpp listens to 6-76 x
@@ -45,10 +29,8 @@ def replay_button():
 def main():
     """Writes every SVG of this script; returns the number written."""
     os.makedirs(g.OUT, exist_ok=True)
-    g.write("option_scroll_up", scroll_key(True))
-    g.write("option_scroll_down", scroll_key(False))
     g.write("replay_button", replay_button())
-    return 3
+    return 1
 
 
 if __name__ == "__main__":

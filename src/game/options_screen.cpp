@@ -14,29 +14,31 @@
 
 #define LABEL_SIZE 32
 
-// The rows shown at once; with more options than that the list scrolls.
-static int shown_rows()
-{
-    return OPTION_COUNT < OPTIONS_VIEW_ROWS ? OPTION_COUNT : OPTIONS_VIEW_ROWS;
-}
 
-// The first row shown, moved only as far as it takes to keep the focused
-// row (or, on Back, the rows as they were) in sight.
-static int scrolled_to(int first, int focus)
-{
-    if (focus < OPTION_COUNT && focus < first)
-        first = focus;
-    if (focus < OPTION_COUNT && focus >= first + shown_rows())
-        first = focus - shown_rows() + 1;
-    return first;
-}
+// What each option does, in one line under the rows while its row has the
+// focus; found by the option's name, so an option without a line shows none.
+static const struct {
+    const char *name, *about;
+} option_abouts[] = {
+    {"show_moves", "Holds the beam; marks the last move, hits and refusals"},
+    {"undo", "u, Backspace or button 7 takes the last turn back"},
+    {"resume", "Saves every turn; Continue on the title goes on"},
+    {"level", "How hard the computer plays in one-player games"},
+    {"touch_play", "Touch a piece, then a square; touch it again to turn"},
+    {"menu_keys", "Arrows, Return and Escape work the title and menus"},
+    {"sound", "Short sounds for moves, the beam, hits and boxes"},
+    {"game_menu", "Escape in play: a menu to resign, restart or leave"},
+    {"player_side", "Your colour against the computer; red: it opens"},
+    {"records", "Keeps every game; Replay on the title shows the last"},
+};
 
-// A page up (-1) or down (1) from `first`, as far as the list goes.
-static int paged(int first, int by)
+// The one-line description of an option, or null.
+const char *option_about(int option)
 {
-    first += by * shown_rows();
-    int last_first = OPTION_COUNT - shown_rows();
-    return first < 0 ? 0 : first > last_first ? last_first : first;
+    for (const auto &a : option_abouts)
+        if (strcmp(a.name, option_table[option].name) == 0)
+            return a.about;
+    return NULL;
 }
 
 // The option's name as the screen shows it: "show_moves" reads "Show moves".
@@ -49,24 +51,24 @@ void option_label(int option, char *out, int size)
     out[0] = (char)toupper((unsigned char)out[0]);
 }
 
-// Draws the screen for the options as they stand, the rows from `first`
-// on, and shows it.
-static void show_options(SDL_Surface *surface, const options_view_art *art, int focus, int first)
+// The first option in sight; the window follows the focus.
+static int first_shown = 0;
+
+// Draws the screen for the options as they stand and shows it.
+// Changes first_shown.
+static void show_options(SDL_Surface *surface, const options_view_art *art, int focus)
 {
     static char labels[OPTION_COUNT][LABEL_SIZE];
     option_row_view rows[OPTION_COUNT];
-    int shown = shown_rows();
-    for (int r = 0; r < shown; r++) {
-        int i = first + r;
+    for (int i = 0; i < OPTION_COUNT; i++) {
         option_label(i, labels[i], LABEL_SIZE);
-        rows[r].label = labels[i];
-        rows[r].value = option_table[i].values[option_value[i]];
-        rows[r].on = option_value[i] != 0;
+        rows[i].label = labels[i];
+        rows[i].value = option_table[i].values[option_value[i]];
+        rows[i].on = option_value[i] != 0;
+        rows[i].about = option_about(i);
     }
-    // The view counts its own rows: Back is the one after the last shown.
-    int view_focus = focus == OPTION_COUNT ? shown : focus - first;
-    draw_options_view(surface, art, rows, shown, view_focus);
-    draw_options_scroll(surface, art, first > 0, first + shown < OPTION_COUNT);
+    first_shown = options_view_first(focus, OPTION_COUNT, first_shown);
+    draw_options_view(surface, art, rows, OPTION_COUNT, focus, first_shown);
     SDL_Flip(surface);
 }
 
@@ -136,9 +138,8 @@ static int menu_key_event(const SDL_Event &e, int *focus, bool *changed)
     }
 }
 
-// Handles one event; changes *focus, *first, *stick and the options.
-static int handle_options_event(const SDL_Event &e, int *focus, int *first, int *stick,
-                                bool *changed)
+// Handles one event; changes *focus, *stick and the options.
+static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool *changed)
 {
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_c && (e.key.keysym.mod & KMOD_CTRL))
         return CLOSE_AND_QUIT;
@@ -159,22 +160,14 @@ static int handle_options_event(const SDL_Event &e, int *focus, int *first, int 
     case SDL_MOUSEBUTTONDOWN: {
         // As on the title: touches that come while one is handled are dropped.
         SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
-        bool left = e.button.button == SDL_BUTTON_LEFT;
-        int shown = shown_rows();
-        int hit = left ? options_view_hit(e.button.x, e.button.y, shown) : -1;
-        int scroll = left ? options_view_scroll_hit(e.button.x, e.button.y) : 0;
+        int hit = e.button.button == SDL_BUTTON_LEFT
+                      ? options_view_hit(e.button.x, e.button.y, OPTION_COUNT, first_shown)
+                      : -1;
         SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
-        if (scroll != 0) {
-            *first = paged(*first, scroll);
-            if (*focus < OPTION_COUNT)
-                *focus = *focus < *first ? *first
-                         : *focus >= *first + shown ? *first + shown - 1 : *focus;
-            return STAY;
-        }
         if (hit < 0)
             return STAY;
-        *focus = hit == shown ? OPTION_COUNT : *first + hit;
-        return activate(*focus, changed);
+        *focus = hit;
+        return activate(hit, changed);
     }
     case SDL_JOYAXISMOTION: {
         // One step per push of the stick up or down; it steps again only
@@ -207,19 +200,19 @@ int options_screen(SDL_Surface *surface)
 {
     options_view_art art;
     load_options_view(&art);
-    int focus = 0, first = 0, stick = 0, action = STAY;
+    int focus = 0, stick = 0, action = STAY;
     bool changed = false;
-    show_options(surface, &art, focus, first);
+    first_shown = 0;
+    show_options(surface, &art, focus);
     SDL_Event e;
     while (action == STAY) {
         if (!SDL_WaitEvent(&e)) {
             fprintf(stderr, "%s\n", SDL_GetError());
             e.type = SDL_QUIT;
         }
-        action = handle_options_event(e, &focus, &first, &stick, &changed);
-        first = scrolled_to(first, focus);
+        action = handle_options_event(e, &focus, &stick, &changed);
         if (action == STAY)
-            show_options(surface, &art, focus, first);
+            show_options(surface, &art, focus);
     }
     free_options_view(&art);
     save_changes(changed);

@@ -12,7 +12,7 @@ const option_entry option_table[OPTION_COUNT] = {
     {"show_moves", {"off", "on"}, "--show-moves", "--no-show-moves", NULL},
     {"undo", {"off", "on"}, "--undo", "--no-undo", NULL},
     {"resume", {"off", "on"}, "--resume", "--no-resume", NULL},
-    {"level", {"normal", "hard"}, NULL, NULL, "--level="},
+    {"level", {"normal", "hard", "expert"}, NULL, NULL, "--level="},
     {"touch_play", {"off", "on"}, "--touch-play", "--no-touch-play", NULL},
     {"menu_keys", {"off", "on"}, "--menu-keys", "--no-menu-keys", NULL},
     {"sound", {"off", "on"}, "--sound", "--no-sound", NULL},
@@ -45,10 +45,19 @@ static int option_named(const char *text, size_t n)
     return -1;
 }
 
-// The value (0 or 1) that option i calls text, or -1.
+// How many values option i has.
+int option_value_count(int option)
+{
+    int n = 0;
+    while (n < OPTION_MAX_VALUES && option_table[option].values[n])
+        n++;
+    return n;
+}
+
+// The value that option i calls text, or -1.
 static int value_named(int i, const char *text)
 {
-    for (int v = 0; v < 2; v++)
+    for (int v = 0; v < option_value_count(i); v++)
         if (strcmp(option_table[i].values[v], text) == 0)
             return v;
     return -1;
@@ -58,7 +67,7 @@ static int value_named(int i, const char *text)
 // and is what the file will keep.
 void set_option(int option, int32_t value)
 {
-    if (option < 0 || option >= OPTION_COUNT || value < 0 || value > 1)
+    if (option < 0 || option >= OPTION_COUNT || value < 0 || value >= option_value_count(option))
         return;
     option_value[option] = option_saved[option] = value;
     option_forced[option] = 0;
@@ -201,9 +210,12 @@ void print_usage(FILE *to)
           to);
     for (int i = 0; i < OPTION_COUNT; i++) {
         const option_entry &o = option_table[i];
-        if (o.flag_value)
-            fprintf(to, "  %s%s|%s\n", o.flag_value, o.values[0], o.values[1]);
-        else
+        if (o.flag_value) {
+            fprintf(to, "  %s%s", o.flag_value, o.values[0]);
+            for (int v = 1; v < option_value_count(i); v++)
+                fprintf(to, "|%s", o.values[v]);
+            fputc('\n', to);
+        } else
             fprintf(to, "  %s, %s\n", o.flag_on, o.flag_off);
     }
     fputs("  --help    show this and leave\n", to);

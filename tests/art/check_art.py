@@ -43,6 +43,8 @@ def expected_files():
     for name in ("turn_ccw", "turn_cw", "turn_ccw_off", "turn_cw_off"):
         files[name + ".png"] = (29, 29)
     files.update({"help_1.png": (320, 240), "help_2.png": (320, 240)})
+    # the thinking mark, drawn in the 10-pixel strip beside the board
+    files["thinking.png"] = (10, 24)
     return files
 
 

@@ -22,7 +22,9 @@
 
 #include "core/layout.h"
 #include "core/layout_check.h"
+#include "core/regular_file.h"
 #include "core/state.h"
+#include "game/user_files.h"
 #include "game/turn.h"
 #include "rules/laser.h"
 #include "rules/moves.h"
@@ -128,17 +130,30 @@ static int write_error(const char *path, int error)
     return 1;
 }
 
-// Saves the game state to `path`; 0, or 1 after saying why it failed.
+// Writes the game state into the temporary file that replaces OUT.
+static int write_position(FILE *file, void *)
+{
+    return write_layout(file, game_pieces, &layout_type, &player_turn, &game_phase);
+}
+
+// Saves the game state to `path`, replacing it only with a complete file;
+// 0, or 1 after saying why it failed.
 static int save_position(const char *path)
 {
     errno = 0;
-    if (save_layout_to(path, game_pieces, &layout_type, &player_turn, &game_phase) != 0)
-        return write_error(path, errno);
-    return 0;
+    if (write_replacing(path, write_position, NULL) == 0)
+        return 0;
+    // EINVAL: OUT is a FIFO or a device, which a rename would throw away.
+    if (errno == EINVAL) {
+        fprintf(stderr, "laserboard-ai: cannot write %s: %s\n", path, read_problem());
+        return 1;
+    }
+    return write_error(path, errno);
 }
 
 // Loads a layout into the game state with load_layout; its own messages are
-// replaced by one line of ours. Returns 0, or -1 after that line.
+// replaced by one line of ours that says why. Returns 0, or -1 after that
+// line.
 static int load_position(const char *path)
 {
     fflush(stderr);
@@ -154,7 +169,7 @@ static int load_position(const char *path)
     if (saved >= 0)
         close(saved);
     if (result != 0) {
-        fprintf(stderr, "laserboard-ai: %s cannot be loaded or is incomplete\n", path);
+        fprintf(stderr, "laserboard-ai: cannot load %s: %s\n", path, read_problem());
         return -1;
     }
     return 0;
@@ -679,7 +694,7 @@ static int command_check(int argc, char **argv)
         return argument_error("check needs exactly one FILE, not %d arguments", argc);
     int problems = check_layout(argv[0], stdout);
     if (problems < 0) {
-        fprintf(stderr, "laserboard-ai: cannot read %s: %s\n", argv[0], strerror(errno));
+        fprintf(stderr, "laserboard-ai: cannot read %s: %s\n", argv[0], read_problem());
         return 2;
     }
     return problems > 0 ? 1 : 0;

@@ -32,6 +32,7 @@
 #include <string.h>
 
 #include "core/check_report.h"
+#include "core/regular_file.h"
 #include "core/state.h"
 
 #define RECORD_BYTES 10
@@ -40,9 +41,13 @@
 #define UNKNOWN (-9)   // a field no record byte set
 
 // Reads the file a byte at a time, keeping the line of every byte and the
-// carriage returns seen, and can give back one byte as ungetc does.
+// carriage returns seen, and can give back one byte as ungetc does. It
+// stops after LAYOUT_FILE_MAX bytes, so its line and byte counts stay far
+// inside an int whatever the file holds.
 struct byte_source {
     FILE *file;
+    long long left;  // bytes still to be read before the file counts as too long
+    bool over;       // the file went on past that
     int line;      // line of the next new byte
     int last_line; // line of the last byte read
     int given_back, given_back_line;  // the byte given back, or EOF
@@ -62,11 +67,13 @@ static int next_byte(byte_source *s, int *line)
         s->given_back = EOF;
         return c;
     }
-    int c = getc(s->file);
+    int c = s->left > 0 ? getc(s->file) : EOF;
     if (c == EOF) {
+        s->over = s->over || (s->left <= 0 && getc(s->file) != EOF);
         *line = s->line;
         return EOF;
     }
+    s->left--;
     *line = s->last_line = s->line;
     if (c == '\n')
         s->line++;
@@ -121,7 +128,7 @@ static const char *variable_names[] = {"the layout", "the side to move", "the ph
 // One header word as read: where it starts, how long it is and as much of
 // it as a message quotes.
 struct header_word {
-    int line, length;
+    int line, length;  // the length is at most LAYOUT_FILE_MAX
     char word[WORD_MAX + 2];     // what the reader compares
     char shown[WORD_SHOWN + 4];  // printable, "..." added to a longer word
 };
@@ -471,20 +478,18 @@ static void check_after_records(byte_source *s, bool last_in_step)
         if (extra++ == 0)
             first_line = line;
     if (extra > 0 && last_in_step)
-        report_add(first_line, "%ld byte%s after the last record, which the game never reads",
+        report_note(first_line, "%ld byte%s after the last record, which the game never reads",
                    extra, extra == 1 ? "" : "s");
 }
 
-// Checks a layout file and prints its problems on `out`, one line each as
-// "PATH:LINE: what is wrong", in line order. Returns the number of lines
-// printed (0 for a sound file), or -1 with errno set and nothing printed
-// when the file cannot be opened or read. Changes the report's problem list.
-int check_layout(const char *path, FILE *out)
+// Checks a layout read from an open stream and prints its problems on
+// `out` as "NAME:LINE: what is wrong", in line order. Returns the number of
+// lines printed (0 for a sound file), or -1 with errno set and nothing
+// printed when the stream fails or runs past LAYOUT_FILE_MAX bytes (EFBIG).
+// Changes the report's problem list.
+int check_layout_stream(FILE *file, const char *name, FILE *out)
 {
-    FILE *file = fopen(path, "rb");
-    if (!file)
-        return -1;
-    byte_source s = {file, 1, 1, EOF, 0, EOF, 0, 0, 0, false};
+    byte_source s = {file, LAYOUT_FILE_MAX, false, 1, 1, EOF, 0, EOF, 0, 0, 0, false};
     static read_records records;  // kept off the stack of a small device
     records.count = 0;
     report_clear();
@@ -496,12 +501,15 @@ int check_layout(const char *path, FILE *out)
             check_after_records(&s, stray_line_feed(records.bytes[NUM_PIECES - 1]) == -1);
     }
     if (ferror(file)) {
-        int error = errno;
-        fclose(file);
-        errno = error;
+        set_read_problem("%s", strerror(errno ? errno : EIO));
+        errno = EIO;
         return -1;
     }
-    fclose(file);
+    if (s.over) {
+        set_read_problem("more than %d bytes, longer than any layout", LAYOUT_FILE_MAX);
+        errno = EFBIG;
+        return -1;
+    }
 
     if (s.crs > 0) {
         char more[80] = "";
@@ -521,5 +529,19 @@ int check_layout(const char *path, FILE *out)
                    records.count);
     else
         check_board(records);
-    return report_print(path, out);
+    return report_print(name, out);
+}
+
+// Checks a layout file as check_layout_stream does. A FIFO, a device or a
+// folder is not read at all (-1, errno and read_problem() saying why).
+int check_layout(const char *path, FILE *out)
+{
+    FILE *file = open_regular_file(path, LAYOUT_FILE_MAX);
+    if (!file)
+        return -1;
+    int result = check_layout_stream(file, path, out);
+    int error = errno;
+    fclose(file);
+    errno = error;
+    return result;
 }

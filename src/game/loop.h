@@ -27,7 +27,7 @@ int start_game();                          // -1: play starts; else the exit sta
 int run_loop();                            // the event loop; the exit status
 int handle_event(const SDL_Event *event);  // LOOP_GO_ON, LOOP_LEAVE or LOOP_RETURN
 int winner_check();                        // 1 when "Play again?" was declined
-void begin_new_game();                     // nothing to take back, nothing marked
+void begin_new_game();                     // nothing to take back, marked or selected
 int options_from_title(SDL_Surface *surface);  // the title's Options button
 void confirm_cursor();                     // Return / buttons 0-3
 void step_cursor(int direction);           // one wrapping cursor step, UP..LEFT

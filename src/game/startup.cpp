@@ -22,12 +22,16 @@
 #include "screen/title.h"
 #include "screen/turn_buttons.h"
 
-// A game starts with nothing to take back and nothing marked.
-// Changes the history and last_move_mark.
+// A game starts with nothing to take back, nothing marked and nothing
+// selected: a piece picked up in the game before would otherwise let a
+// confirm move whatever now stands in its slot.
+// Changes the history, last_move_mark, selected_piece and turn_buttons_for.
 void begin_new_game()
 {
     clear_history();
     last_move_mark.count = 0;
+    selected_piece = -1;
+    turn_buttons_for = -1;
 }
 
 // Brings the menus' keys and the sound in line with the options: at

@@ -9,6 +9,11 @@ int32_t segments_x[BEAM_POINTS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
 int32_t segments_y[BEAM_POINTS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
                                    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
+int32_t beam_tail_x[BEAM_TAIL_POINTS];  // set to -1 by the first clear_beam
+int32_t beam_tail_y[BEAM_TAIL_POINTS];
+static bool tail_cleared = false;        // the tail starts as zeros, not -1
+shot_end last_shot = {SHOT_NONE, -1, -1};  // no shot yet
+
 // A beam that never repeats enters each square at most once from each side;
 // only a mirror on a laser square can make one go round for ever.
 #define MAX_BEAM_VISITS (BOARD_COLS * BOARD_ROWS * 4)
@@ -42,14 +47,52 @@ static bool on_board(int x, int y)
     return x >= 0 && x < BOARD_COLS && y >= 0 && y < BOARD_ROWS;
 }
 
-// Writes the centre of square (x, y) to path entry i; a beam longer than the
-// path keeps only its first entries.
+// Empties the tail of the path.
+static void clear_tail()
+{
+    for (int i = 0; i < BEAM_TAIL_POINTS; i++)
+        beam_tail_x[i] = beam_tail_y[i] = -1;
+    tail_cleared = true;
+}
+
+// Writes the centre of square (x, y) to path entry i: the first entries in
+// segments_x/segments_y, the rest in the tail.
 static void put_point(int i, int x, int y)
 {
-    if (i < 0 || i >= BEAM_POINTS)
+    if (i < 0 || i >= BEAM_POINTS + BEAM_TAIL_POINTS)
         return;
-    segments_x[i] = 30 * x + 15;
-    segments_y[i] = 30 * y + 15;
+    if (i >= BEAM_POINTS && !tail_cleared)
+        clear_tail();
+    int32_t *xs = i < BEAM_POINTS ? segments_x : beam_tail_x;
+    int32_t *ys = i < BEAM_POINTS ? segments_y : beam_tail_y;
+    int at = i < BEAM_POINTS ? i : i - BEAM_POINTS;
+    xs[at] = 30 * x + 15;
+    ys[at] = 30 * y + 15;
+}
+
+// Reads path entry i, whichever array holds it; -1, -1 past the end.
+// Returns 1 while i is an entry of the path's arrays, 0 beyond them.
+int beam_point(int i, int32_t *x, int32_t *y)
+{
+    *x = *y = -1;
+    if (i < 0 || i >= BEAM_POINTS + BEAM_TAIL_POINTS)
+        return 0;
+    if (i < BEAM_POINTS) {
+        *x = segments_x[i];
+        *y = segments_y[i];
+    } else if (tail_cleared) {
+        *x = beam_tail_x[i - BEAM_POINTS];
+        *y = beam_tail_y[i - BEAM_POINTS];
+    }
+    return 1;
+}
+
+// Notes how the shot ended, for whoever shows it.
+static void end_shot(int outcome, int x, int y)
+{
+    last_shot.outcome = outcome;
+    last_shot.x = x;
+    last_shot.y = y;
 }
 
 // The direction a mirror piece sends a beam travelling d, or CAPTURED.
@@ -68,6 +111,7 @@ int fire_laser()
     int x = player_turn == RED ? 0 : BOARD_COLS - 1;
     int y = player_turn == RED ? 0 : BOARD_ROWS - 1;
     int source = piece_at(x, y);
+    end_shot(SHOT_NONE, -1, -1);
     // Nothing on the corner to aim a beam: no shot at all.
     if (source < 0 || game_pieces[source].facing < 0 || game_pieces[source].facing > 3)
         return 0;
@@ -79,10 +123,15 @@ int fire_laser()
         y += step_y[d];
         if (!on_board(x, y)) {
             put_point(k + 1, x, y);
+            end_shot(SHOT_LEFT_BOARD, x, y);
             return 0;
         }
-        if (visits == MAX_BEAM_VISITS)
-            return 0;  // going round for ever: end it with no capture
+        if (visits == MAX_BEAM_VISITS) {
+            // Going round for ever: end it with no capture, the drawn beam
+            // stopping where the trace gave up.
+            put_point(k + 1, x, y);
+            return 0;
+        }
         int i = piece_at(x, y);
         int kind = i < 0 ? 0 : game_pieces[i].kind;
         if (kind == 0 || kind == SPHYNX)
@@ -103,16 +152,18 @@ int fire_laser()
             game_pieces[i].x = -1;
             game_pieces[i].y = -1;
         }
+        end_shot(blocked ? SHOT_STOPPED : SHOT_REMOVED, x, y);
         return 0;
     }
 }
 
-// Empties the beam path: every entry back to -1.
+// Empties the beam path: every entry back to -1, the tail's too.
 int clear_beam()
 {
     for (int i = 0; i < BEAM_POINTS; i++) {
         segments_x[i] = -1;
         segments_y[i] = -1;
     }
+    clear_tail();
     return 0;
 }

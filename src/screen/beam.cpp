@@ -48,18 +48,19 @@ static void walk(SDL_Surface *surface, int64_t a, int64_t b, int64_t fixed, bool
     }
 }
 
-// Animates the beam path of the last shot over the current frame and clears
-// the path. Reads segments_x/segments_y; flips the surface at every step.
+// Animates the beam path of the last shot over the current frame, to the
+// beam's real end however often it turned, and clears the path. Reads the
+// path (segments_x/segments_y and their tail); flips the surface at every step.
 int draw_beam(SDL_Surface *surface)
 {
-    for (int i = 0; i <= BEAM_POINTS - 2 && segments_x[i] != -1; i += 2) {
-        int64_t x0 = segments_x[i], y0 = segments_y[i];
-        int64_t x1 = segments_x[i + 1], y1 = segments_y[i + 1];
+    int32_t x0, y0, x1, y1;
+    for (int i = 0; beam_point(i, &x0, &y0) && x0 != -1; i += 2) {
+        beam_point(i + 1, &x1, &y1);
         if (y0 == y1) {
             if (x0 != x1)
-                walk(surface, x0 + 10, x1 + 10, y0, true);
+                walk(surface, (int64_t)x0 + 10, (int64_t)x1 + 10, y0, true);
         } else {
-            walk(surface, y0, y1, x0 + 10, false);
+            walk(surface, y0, y1, (int64_t)x0 + 10, false);
         }
     }
     clear_beam();

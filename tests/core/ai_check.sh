@@ -69,6 +69,23 @@ for case in "$tmp/missing.txt:No such file or directory" "$tmp/folder:Is a direc
         fail "check $f wrote: $(cat "$tmp/err")"
 done
 
+# A FIFO or a device is never read (it would block or never end), nor a
+# file too large for a layout: status 2 at once, with the reason.
+mkfifo "$tmp/fifo"
+truncate -s 2148000000 "$tmp/huge.txt"
+for case in "$tmp/fifo:a FIFO, not a regular file" "/dev/zero:a device, not a regular file" \
+    "/dev/urandom:a device, not a regular file" \
+    "$tmp/huge.txt:2148000000 bytes, more than the 65536 a file of its kind can hold"; do
+    f=${case%%:*} why=${case#*:}
+    "$ai" check "$f" >"$tmp/out" 2>"$tmp/err" & pid=$!
+    ( sleep 10; kill $pid 2>/dev/null ) & watchdog=$!
+    wait $pid; rc=$?
+    kill $watchdog 2>/dev/null; wait $watchdog 2>/dev/null
+    [ $rc -eq 2 ] || fail "check $f exited $rc"
+    [ "$(cat "$tmp/err")" = "laserboard-ai: cannot read $f: $why" ] ||
+        fail "check $f wrote: $(cat "$tmp/err")"
+done
+
 # Wrong arguments: a message and status 2, nothing on standard output.
 for args in "check" "check a b"; do
     # shellcheck disable=SC2086

@@ -16,6 +16,15 @@ GAME_ARGS=()           # the game's command line, such as --touch-play
 GAME_ENV=()            # more NAME=VALUE settings for the game, such as SDL_AUDIODRIVER=disk
 PRELOAD_SLOW_BEAM=1    # 0: start the game without the beam-slowing library
 PATIENCE=${PATIENCE:-5}  # seconds to wait for a screen to appear
+# The SDL 1.2 build the game runs on: the classic library it is linked with,
+# or the one LASERBOARD_E2E_SDL names (sdl12-compat), preloaded in its place.
+# SDL_ENV holds the setting for scripts that start the game themselves.
+SDL_PRELOAD=${LASERBOARD_E2E_SDL:-}
+SDL_ENV=()
+if [ -n "$SDL_PRELOAD" ]; then
+  SDL_ENV=(LD_PRELOAD="$SDL_PRELOAD")
+  export SHOWN_CHANNELS=scaled  # how screen_check.py reads its colours back
+fi
 
 fail() {
   echo "FAIL: $*" >&2
@@ -42,6 +51,7 @@ e2e_init() {
   GAME_BIN=$(cd "$1" && pwd)
   [ -x "$GAME_BIN/laserboard" ] || { echo "no game in $GAME_BIN" >&2; exit 1; }
   [ -f "$REPO/data/fonts/FreeSansBold.ttf" ] || { echo "run scripts/setup first: no font" >&2; exit 1; }
+  [ -z "$SDL_PRELOAD" ] || [ -f "$SDL_PRELOAD" ] || { echo "no SDL library $SDL_PRELOAD" >&2; exit 1; }
   WORK=$(mktemp -d /tmp/laserboard-e2e-XXXXXX)
   trap e2e_cleanup EXIT
   PLAY="$WORK/play"
@@ -81,8 +91,12 @@ launch_game() {
   for _ in $(seq 10); do
     : >"$WORK/out"
     : >"$WORK/err"
-    local settings=(SDL_VIDEODRIVER=x11 LASERBOARD_SLOW_BEAM="$WORK/slow")
-    [ "$PRELOAD_SLOW_BEAM" = 1 ] && settings+=(LD_PRELOAD="$WORK/slow_beam.so")
+    local settings=(SDL_VIDEODRIVER=x11 LASERBOARD_SLOW_BEAM="$WORK/slow") preload=()
+    # The beam-slowing library comes first, so that its SDL_Delay stands in
+    # front of the SDL library's whichever that is.
+    [ "$PRELOAD_SLOW_BEAM" = 1 ] && preload+=("$WORK/slow_beam.so")
+    [ -n "$SDL_PRELOAD" ] && preload+=("$SDL_PRELOAD")
+    [ ${#preload[@]} -gt 0 ] && settings+=(LD_PRELOAD="$(IFS=:; echo "${preload[*]}")")
     settings+=("${GAME_ENV[@]}")
     (cd "$PLAY" && exec env "${settings[@]}" "${GAME_WRAPPER[@]}" "$GAME_BIN/laserboard" \
        "${GAME_ARGS[@]}" "$@" >"$WORK/out" 2>"$WORK/err") &

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Questions the end-to-end scripts ask of a screenshot of the game window.
 
-The game draws on a 16-bit surface, so a colour c comes back from the X
-server as (r & 0xF8, g & 0xFC, b & 0xF8); every comparison here allows for
-that. Images are read through ImageMagick's PAM output, so no Python imaging
+The game draws on a 16-bit surface, so a colour comes back from the X
+server with its channels cut to 5, 6 and 5 bits and widened again: classic
+SDL 1.2 shifts them back up, (r & 0xF8, g & 0xFC, b & 0xF8), while
+sdl12-compat (SHOWN_CHANNELS=scaled, set by the harness when the game runs
+on it) goes through SDL 2, which scales them to the whole 0-255 range. Every
+comparison here allows for that. Images are read through ImageMagick's PAM output, so no Python imaging
 library is needed.
 
   screen_check.py shows SHOT IMAGE X Y [MIN]
@@ -23,6 +26,7 @@ library is needed.
       exit 0 when A and B are equal everywhere outside the listed board
       squares (each "col,row", with a one-pixel margin for the cursor).
 """
+import os
 import subprocess
 import sys
 
@@ -56,6 +60,8 @@ def pixel(img, x, y):
 
 def shown(r, g, b):
     """The colour as it comes back from the 16-bit surface."""
+    if os.environ.get("SHOWN_CHANNELS") == "scaled":
+        return (r >> 3) * 255 // 31, (g >> 2) * 255 // 63, (b >> 3) * 255 // 31
     return r & 0xF8, g & 0xFC, b & 0xF8
 
 

@@ -30,7 +30,7 @@ unset TITLE_PICTURE
 mkdir -p "$WORK/lonely"
 cp "$GAME_BIN/laserboard" "$WORK/lonely/"
 status=0
-(cd "$WORK/lonely" && SDL_VIDEODRIVER=x11 ./laserboard >"$WORK/out" 2>"$WORK/err") || status=$?
+(cd "$WORK/lonely" && env "${SDL_ENV[@]}" SDL_VIDEODRIVER=x11 ./laserboard >"$WORK/out" 2>"$WORK/err") || status=$?
 [ "$status" -eq 1 ] || fail "no data: status $status, not 1"
 [ "$(wc -l <"$WORK/err")" -eq 1 ] || fail "no data: not one line on stderr"
 grep -q "cannot find its data/ folder; looked in $WORK/lonely" "$WORK/err" ||

@@ -58,9 +58,14 @@ expect_end 0 "Exited cleanly" "SIGINT in play"
 set +m
 
 # No video: the first start-up step fails.
-(cd "$PLAY" && SDL_VIDEODRIVER=no_such_driver "$GAME_BIN/laserboard" >"$WORK/out" 2>"$WORK/err") &
+(cd "$PLAY" && env "${SDL_ENV[@]}" SDL_VIDEODRIVER=no_such_driver "$GAME_BIN/laserboard" >"$WORK/out" 2>"$WORK/err") &
 GAME_PID=$!
-expect_end 1 "Unable to init SDL: No available video device" "no video driver"
+wait_exit 10
+[ "$GAME_STATUS" -eq 1 ] || fail "no video driver: status $GAME_STATUS, not 1"
+# SDL's own words differ between its builds ("No available video device",
+# "no_such_driver not available"): one line, our words, then SDL's saying so.
+[ "$(wc -l <"$WORK/out")" -eq 1 ] && grep -Eiq '^Unable to init SDL: .*(no|not) available' "$WORK/out" ||
+  fail "no video driver: stdout was '$(cat "$WORK/out")'"
 
 # No font: the title screens work, the game's images load, the font does not.
 rm "$PLAY/data/fonts/FreeSansBold.ttf"

@@ -1100,7 +1100,8 @@ TEST_F(Loop, PlayAgainReloadsTheLayoutBeingPlayedAndKeepsTheRest)
         EXPECT_EQ(player_turn, pt);
         EXPECT_EQ(game_phase, gp);
         EXPECT_EQ(single_player, 1);
-        EXPECT_EQ(selected_piece, BLUE_SCARAB_AT);
+        // The new game's first frame shows nothing selected.
+        EXPECT_EQ(selected_piece, -1);
         EXPECT_EQ(cursor[0], 6);
         EXPECT_EQ(cursor[1], 2);
         EXPECT_NE(board, nullptr);

@@ -315,6 +315,67 @@ TEST(LaserPaths, LongerBeamKeepsItsFirstTwentyEntriesAndStillCaptures)
     EXPECT_EQ(game_pieces[anubis].x, 5);
 }
 
+// The entries of the path past the first twenty, up to the first -1.
+static path_t beam_tail()
+{
+    path_t tail;
+    for (int i = 0; i < BEAM_TAIL_POINTS && beam_tail_x[i] != -1; i++)
+        tail.push_back({beam_tail_x[i], beam_tail_y[i]});
+    return tail;
+}
+
+TEST(LaserPaths, TheRestOfALongBeamFollowsItsFirstTwentyEntries)
+{
+    // Ten turns, then a pharaoh: 24 entries, the last four in the tail.
+    build_staircase(10);
+    place(20, PHARAOH, BLUE, UP, 8, 5);
+    fire_laser();
+    EXPECT_EQ(beam_path().size(), size_t(BEAM_POINTS));
+    EXPECT_EQ(beam_tail(), centres({{5, 5}, {8, 5}, {8, 5}, {8, 5}}));
+    EXPECT_EQ(last_shot.outcome, SHOT_REMOVED);
+
+    // A beam that fits in twenty entries leaves the tail empty, and
+    // clearing the path empties the tail as well.
+    clear_beam();
+    EXPECT_TRUE(beam_tail().empty());
+    build_staircase(9);
+    fire_laser();
+    EXPECT_TRUE(beam_tail().empty());
+    EXPECT_EQ(last_shot.outcome, SHOT_LEFT_BOARD);
+    EXPECT_EQ(last_shot.x, 5);
+    EXPECT_EQ(last_shot.y, 8);
+}
+
+TEST(LaserPaths, TheEndOfEveryShotIsNotedWithItsSquare)
+{
+    // Removed, stopped by a shield, and off the board, as the worked examples.
+    empty_table(RED);
+    place(0, SPHYNX, RED, RIGHT, 0, 0);
+    place(1, PHARAOH, RED, UP, 1, 0);
+    fire_laser();
+    EXPECT_EQ(last_shot.outcome, SHOT_REMOVED);
+    EXPECT_EQ(last_shot.x, 1);
+    EXPECT_EQ(last_shot.y, 0);
+
+    empty_table(BLUE);
+    place(13, SPHYNX, BLUE, LEFT, 9, 7);
+    place(14, ANUBIS, RED, RIGHT, 5, 7);
+    fire_laser();
+    EXPECT_EQ(last_shot.outcome, SHOT_STOPPED);
+    EXPECT_EQ(last_shot.x, 5);
+    EXPECT_EQ(last_shot.y, 7);
+
+    empty_table(RED);
+    place(0, SPHYNX, RED, UP, 0, 0);
+    fire_laser();
+    EXPECT_EQ(last_shot.outcome, SHOT_LEFT_BOARD);
+    EXPECT_EQ(last_shot.y, -1);
+
+    empty_table(RED);  // nothing on the corner: no shot
+    fire_laser();
+    EXPECT_EQ(last_shot.outcome, SHOT_NONE);
+}
+
 TEST(LaserPaths, BeamCrossingTheWholeBoardStillReachesItsTarget)
 {
     // Scarabs at both ends of every row send the beam along all eight rows

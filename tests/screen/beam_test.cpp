@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/state.h"
 #include "fixture.h"
 #include "rules/laser.h"
 #include "screen/beam.h"
@@ -152,6 +153,31 @@ TEST_F(Beam, AllTenPairsAreDrawn)
     for (int n = 0; n < 10; n++)
         expect_column_run(25 + 30 * n, 45, 55);
     EXPECT_TRUE(path_is_clear());
+}
+
+TEST_F(Beam, ABeamOfMoreThanTenSegmentsIsDrawnToItsRealEnd)
+{
+    // Red's beam turns at ten scarabs in a staircase from (1, 0) to (5, 5)
+    // and then runs right along row 5 to a pharaoh on (8, 5): its eleventh
+    // segment lies beyond the twenty entries of segments_x/segments_y.
+    static const int steps[10][2] = {{1, 0}, {1, 1}, {2, 1}, {2, 2}, {3, 2},
+                                     {3, 3}, {4, 3}, {4, 4}, {5, 4}, {5, 5}};
+    for (piece_record &p : game_pieces)
+        p = piece_record{-1, -1, PYRAMID, RED, UP};
+    game_pieces[0] = piece_record{0, 0, SPHYNX, RED, RIGHT};
+    for (int i = 0; i < 10; i++)
+        game_pieces[1 + i] = piece_record{steps[i][0], steps[i][1], SCARAB, RED, UP};
+    game_pieces[20] = piece_record{8, 5, PHARAOH, BLUE, UP};
+    player_turn = RED;
+    clear_beam();
+    fire_laser();
+    draw_beam(video());
+    expect_row_run(175, 265, 165);  // from (5, 5) to the pharaoh's centre
+    EXPECT_EQ(BACKGROUND, pixel16(video(), 266, 165)) << "drawn past the pharaoh";
+    EXPECT_TRUE(path_is_clear());
+    int32_t x, y;
+    beam_point(BEAM_POINTS, &x, &y);
+    EXPECT_EQ(-1, x) << "the tail was not cleared";
 }
 
 TEST_F(Beam, OnlyTheFirstXOfAPairEndsThePath)

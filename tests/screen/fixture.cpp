@@ -62,6 +62,8 @@ extern "C" int SDL_Flip(SDL_Surface *surface)
 
 SDL_Surface *video() { return SDL_GetVideoSurface(); }
 
+bool classic_sdl() { return SDL_Linked_Version()->patch < 50; }
+
 void reset_flips()
 {
     alarm(0);

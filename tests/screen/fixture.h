@@ -40,6 +40,13 @@ SDL_Event key(SDLKey sym, SDLMod mod = KMOD_NONE);
 SDL_Event joy_button(int button);
 SDL_Event quit_event();
 
+// True on classic SDL 1.2 (1.2.15 and before), false on sdl12-compat, which
+// provides the same interface on top of SDL 2 (it numbers itself 1.2.50 and
+// up). The two blend translucent pixels and widen 5- and 6-bit channels with
+// arithmetic of their own, so a test that pins what SDL itself computes asks
+// which one it runs on.
+bool classic_sdl();
+
 // A 16-bit pixel of a 16-bit surface (read through the pitch).
 Uint16 pixel16(SDL_Surface *s, int x, int y);
 // A colour mapped to the video surface's 16-bit format.

@@ -105,6 +105,13 @@ int worst_steps(const std::vector<Uint32> &a, const std::vector<Uint32> &b,
     return worst;
 }
 
+// How many steps of a channel a frame may lie from the old way's. On
+// classic SDL one: its blits of the old way round an edge pixel at most a
+// step from our blend. SDL 2 beneath sdl12-compat rounds every blend its own
+// way, a step at most (see PreparedBlend), and where the translucent edges
+// of two pictures lie on one pixel the two roundings add up.
+int old_way_slack() { return classic_sdl() ? 1 : 2; }
+
 // Draws the present state both ways onto s and gives the worst difference.
 int frame_against_old_way(SDL_Surface *s, std::string *where)
 {
@@ -193,7 +200,7 @@ TEST_F(RealArt, EveryCursorSquareSelectionAndSideToMoveLooksAsItDid)
                     cursor[1] = y;
                     selected_piece = piece_at(x, y);
                     std::string where;
-                    ASSERT_LE(frame_against_old_way(video(), &where), 1)
+                    ASSERT_LE(frame_against_old_way(video(), &where), old_way_slack())
                         << layout << " turn " << turn << " cursor " << x << "," << y << " at "
                         << where;
                 }
@@ -223,7 +230,7 @@ TEST_F(RealArt, EveryFacingAndCapturesLookAsTheyDid)
             for (int turn : {RED, BLUE}) {
                 player_turn = turn;
                 std::string where;
-                EXPECT_LE(frame_against_old_way(video(), &where), 1)
+                EXPECT_LE(frame_against_old_way(video(), &where), old_way_slack())
                     << "facing " << facing << " captured every " << captured_every << " turn "
                     << turn << " at " << where;
             }
@@ -325,7 +332,7 @@ TEST_F(RealArt, ImagesWithoutACopyAreDrawnTheOldWayAndMissingOnesAreLeftOut)
         cursor[1] = 3;
         player_turn = RED;
         std::string where;
-        EXPECT_LE(frame_against_old_way(video(), &where), 1) << c.what << " at " << where;
+        EXPECT_LE(frame_against_old_way(video(), &where), old_way_slack()) << c.what << " at " << where;
         if (c.made != -1) {
             EXPECT_EQ(c.made, c.copy->made) << c.what;
         }
@@ -334,7 +341,7 @@ TEST_F(RealArt, ImagesWithoutACopyAreDrawnTheOldWayAndMissingOnesAreLeftOut)
     }
     // The images restored, the copies are made again and drawn from.
     std::string where;
-    EXPECT_LE(frame_against_old_way(video(), &where), 1) << where;
+    EXPECT_LE(frame_against_old_way(video(), &where), old_way_slack()) << where;
     for (const prepared_image *copy : every_copy())
         EXPECT_EQ(PREPARED_READY, copy->made);
 }
@@ -367,9 +374,19 @@ TEST(PreparedBlend, TranslucentPixelsBlendExactlyAsSDLBlendsThem)
             std::vector<Uint32> a = pixels_of(ours), b = pixels_of(theirs);
             EXPECT_EQ(under[0], a[0]) << "clear pixels are left alone";
             EXPECT_EQ(under[255], a[255]) << "opaque pixels are left to the solid copy";
-            for (int i = 1; i < 255; i++)
-                ASSERT_EQ(b[i], a[i]) << "colour " << int(c.r) << "," << int(c.g) << ","
-                                      << int(c.b) << " alpha " << i << " under " << under[i];
+            for (int i = 1; i < 255; i++) {
+                std::string where = "colour " + std::to_string(c.r) + "," + std::to_string(c.g) +
+                                    "," + std::to_string(c.b) + " alpha " + std::to_string(i) +
+                                    " under " + std::to_string(under[i]);
+                if (classic_sdl()) {
+                    ASSERT_EQ(b[i], a[i]) << where;
+                } else {
+                    // SDL 2 beneath sdl12-compat blends with its own rounding,
+                    // which may land one step of a channel away.
+                    std::string at;
+                    ASSERT_LE(worst_steps({a[i]}, {b[i]}, ours->format, 1, &at), 1) << where;
+                }
+            }
         }
     SDL_FreeSurface(picture);
     SDL_FreeSurface(ours);

@@ -114,7 +114,10 @@ TEST(RotateSurface, ImagesOfOtherDepthsAreTurnedAsThirtyTwoBitCopies)
         SDL_Surface *t = rotate_surface(src, 1);
         ASSERT_NE(nullptr, t) << bits;
         EXPECT_EQ(32, t->format->BitsPerPixel);
-        EXPECT_EQ(248, red_at(t, 1, 0)) << bits;
+        // Converting 16 bits to 32, classic SDL shifts the 5 bits of red back
+        // up; SDL 2 under sdl12-compat scales them to the whole range.
+        int red = bits == 24 || classic_sdl() ? 248 : 255;
+        EXPECT_EQ(red, red_at(t, 1, 0)) << bits;
         EXPECT_EQ(0, red_at(t, 0, 0)) << bits;
         SDL_FreeSurface(t);
         SDL_FreeSurface(src);

@@ -51,6 +51,16 @@ struct DiskSound : ::testing::Test {
             loud += s[i] > 300 || s[i] < -300;
         return loud;
     }
+    // Waits until more than n samples from `from` on are loud, or the device
+    // has written two seconds of sound past `from`. On a busy machine the
+    // sound may reach the device some buffers late; with sdl12-compat's device
+    // (SDL 2's disk driver beneath it) it has been seen to come more than
+    // 6000 samples late.
+    void wait_for_loud(size_t from, size_t n) const
+    {
+        for (int i = 0; i < 300 && loud_after(from) <= n && samples().size() < from + 44100; i++)
+            SDL_Delay(10);
+    }
     // Waits until the device has written at least n more samples than `from`.
     void wait_for_samples(size_t from, size_t n) const
     {
@@ -79,7 +89,7 @@ TEST_F(DiskSound, EveryEffectReachesTheDeviceAndSilenceIsSilent)
         // return, but then the sound is still playing.
         Uint32 took = SDL_GetTicks() - before;
         EXPECT_TRUE(Mix_Playing(-1) > 0 || took < 50u) << effect << " took " << took << " ms";
-        wait_for_samples(from, 6000);
+        wait_for_loud(from, 200);
         EXPECT_GT(loud_after(from), 200u) << "effect " << effect;
         SDL_Delay(300);  // let it die away before the next one
     }

@@ -191,10 +191,10 @@ static int option_named_in_other_case(const options_line &line)
     return -1;
 }
 
-// The value (0 or 1) that a line gives its option, -1 for a bad one.
+// The value that a line gives its option, -1 for a bad one.
 static int line_value(const options_line &line)
 {
-    for (int v = 0; v < 2; v++) {
+    for (int v = 0; v < option_value_count(line.option); v++) {
         const char *name = option_table[line.option].values[v];
         if ((long)strlen(name) == line.value_length &&
             memcmp(name, line.value, (size_t)line.value_length) == 0)
@@ -234,9 +234,13 @@ static void read_options_line(const char *path, int number, const options_line &
         char length[48] = "";
         if (line.value_length > 40)
             snprintf(length, sizeof length, " (%ld characters)", line.value_length);
-        fprintf(stderr, "%s:%d: %s cannot be '%s'%s, only %s or %s; the line counts as %s=%s\n",
-                path, number, o.name, bad, length, o.values[0], o.values[1], o.name,
-                o.values[0]);
+        char allowed[160] = "";
+        int count = option_value_count(line.option);
+        for (int v = 0; v < count; v++)
+            snprintf(allowed + strlen(allowed), sizeof allowed - strlen(allowed), "%s%s",
+                     v == 0 ? "" : v == count - 1 ? " or " : ", ", o.values[v]);
+        fprintf(stderr, "%s:%d: %s cannot be '%s'%s, only %s; the line counts as %s=%s\n", path,
+                number, o.name, bad, length, allowed, o.name, o.values[0]);
         value = 0;
     } else if (line.carriage || line.blanks) {
         fprintf(stderr, "%s:%d: '%s' is read as %s=%s (%s)\n", path, number, shown, o.name,

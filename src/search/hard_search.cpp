@@ -16,7 +16,6 @@
 
 #define HARD_WIN 30000             // the side to move strikes the other pharaoh now
 #define HARD_WON (HARD_WIN - 200)  // beyond this a score is a win the search has seen
-#define HARD_DRAW 0                // a position the game or the line has seen before
 #define MAX_PLY 96
 #define MAX_DEPTH 40
 #define QUIESCE_PLIES 8
@@ -64,7 +63,18 @@ struct table_entry {
 static_assert(sizeof(table_entry) == 16, "16 bytes an entry");
 
 static table_entry table[TABLE_SIZE];
-static uint8_t generation;                  // this move's tag in the table
+static uint8_t generation;                  // this move's tag in the tables
+
+// What the threats against the side to move cost in a position, kept by its
+// key: the quiescence search meets the same positions again and again, and
+// finding the threats is the dearest part of its evaluation.
+struct threat_entry {
+    uint64_t key;
+    int16_t cost;
+    uint8_t generation;
+};
+#define THREAT_TABLE_BITS 14
+static threat_entry threat_table[1u << THREAT_TABLE_BITS];
 static hard_move killers[MAX_PLY][2];       // quiet moves that cut off, by ply
 static int32_t history[2][GRID_CELLS][10];  // cut-offs by side, cell and kind
 
@@ -258,6 +268,21 @@ static inline bool seen_before(uint64_t key, int ply)
     return false;
 }
 
+// What the threats against `side`'s pharaoh on `pharaoh` cost, from the
+// threat table when this move's search has already found them.
+static inline int threat_cost(int side, int pharaoh)
+{
+    uint64_t key = hard_key ^ (side == BLUE ? HARD_BLUE_KEY : 0);
+    threat_entry &e = threat_table[key >> (64 - THREAT_TABLE_BITS)];
+    if (e.key == key && e.generation == generation)
+        return e.cost;
+    int cost = hard_threat_cost(side, pharaoh);
+    e.key = key;
+    e.cost = (int16_t)cost;
+    e.generation = generation;
+    return cost;
+}
+
 // The quiet value of a position: the evaluation when standing still is good
 // enough, else the best of the moves whose shot strikes an enemy piece.
 // Moves that leave the beam as it is all strike the same piece, so two of
@@ -274,7 +299,7 @@ static int quiesce(int ply, int alpha, int beta, int side, int qply)
     if (stand - HARD_MAX_THREAT_COST >= beta)
         return stand - HARD_MAX_THREAT_COST;
     if (stand > alpha)
-        stand -= hard_threat_cost(side, pharaoh);
+        stand -= threat_cost(side, pharaoh);
     if (stand >= beta || qply >= QUIESCE_PLIES || ply >= MAX_PLY - 1)
         return stand;
     move_set set;
@@ -364,11 +389,12 @@ static void reward(hard_move m, int side, int ply, int depth)
 // point of view. `pv` is false for the null windows that only test a bound.
 static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
 {
-    // Step 1: a position seen before is a draw; at the horizon only the
-    // moves that strike go on.
+    // Step 1: a position seen before is a draw, which the computer (red)
+    // takes only when it is clearly behind; at the horizon only the moves
+    // that strike go on.
     uint64_t key = hard_key ^ (side == BLUE ? HARD_BLUE_KEY : 0);
     if (seen_before(key, ply))
-        return HARD_DRAW;
+        return side == RED ? -HARD_REPETITION_COST : HARD_REPETITION_COST;
     line_keys[ply] = key;
     if (depth <= 0 || ply >= MAX_PLY - 1)
         return quiesce(ply, alpha, beta, side, 0);
@@ -453,6 +479,7 @@ static void forget()
 {
     if (++generation == 0) {
         memset(table, 0, sizeof table);
+        memset(threat_table, 0, sizeof threat_table);
         generation = 1;
     }
     memset(killers, 0, sizeof killers);

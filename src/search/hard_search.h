@@ -13,6 +13,9 @@
 #define HARD_NODE_BUDGET 150000  // positions per move: the same move on every machine
 #define HARD_TABLE_BITS 19       // 2^19 entries of 16 bytes: 8 MiB
 #define HARD_GAME_POSITIONS 1024 // earlier positions of the game the search knows
+// What a position that comes back costs the computer: a draw, and a little
+// more, so that it plays on unless it is clearly behind.
+#define HARD_REPETITION_COST 25
 
 extern int64_t hard_nodes;       // positions the hard level has visited, all moves
 extern int32_t hard_root_score;  // the value of the last hard move, from red's side

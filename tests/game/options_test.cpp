@@ -230,6 +230,12 @@ TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)
 
 TEST_F(Options, TheLevelHasThreeValuesInTheFileTheFlagAndTheUsage)
 {
+    write("level=master\n");
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(load_options(path.c_str()), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(":1: level cannot be 'master', only normal, hard or expert; the line counts as level=normal"),
+              std::string::npos) << err;
     write("level=expert\n");
     ASSERT_EQ(load_options(path.c_str()), 0);
     EXPECT_EQ(option_value[OPTION_LEVEL], 2);

@@ -489,7 +489,8 @@ TEST(HardSearch, TheSideAheadAvoidsARepetitionAndTheSideBehindTakesIt)
     EXPECT_GT(hard_root_score, 0) << ahead.name;
 
     // Red is well behind: a quiet move that leads back to a position of the
-    // game is a draw, better than anything else it has.
+    // game is a draw, better than anything else it has, even at the small
+    // cost the computer gives a draw.
     const position &behind = bench[10];
     hard_forget_game();
     choose_hard_move(&best, behind.pieces, budget, 1);
@@ -513,7 +514,7 @@ TEST(HardSearch, TheSideAheadAvoidsARepetitionAndTheSideBehindTakesIt)
     choose_hard_move(&again, behind.pieces, budget, 1);
     EXPECT_TRUE(same_move(again, quiet)) << behind.name << ": red played " << again.row << " "
                                          << again.col << " " << again.kind << ", not the draw";
-    EXPECT_EQ(hard_root_score, 0) << behind.name;
+    EXPECT_EQ(hard_root_score, -HARD_REPETITION_COST) << behind.name;
     hard_forget_game();
 }
 

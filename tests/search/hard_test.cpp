@@ -524,8 +524,9 @@ TEST(HardSearch, TheSeedChoosesAmongTheBestMovesAndRepeatsItself)
     // same seed always the same. In the classic opening several moves are
     // that good; the other openings have one clear best.
     size_t distinct[3];
+    std::vector<position> bench = bench_positions();
     for (int o = 0; o < 3; o++) {
-        const position &p = bench_positions()[o];
+        const position &p = bench[o];
         std::set<std::tuple<int, int, int>> moves;
         int most_choices = 0;
         for (unsigned seed = 1; seed <= 12; seed++) {

@@ -20,15 +20,14 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "core/check_report.h"
 #include "core/layout.h"
 #include "core/layout_check.h"
 #include "core/regular_file.h"
 #include "core/state.h"
 #include "game/user_files.h"
-#include "game/turn.h"
 #include "rules/laser.h"
-#include "rules/moves.h"
-#include "rules/panel.h"
+#include "rules/model.h"
 #include "search/hard_board.h"
 #include "search/hard_search.h"
 #include "search/level.h"
@@ -175,11 +174,29 @@ static int load_position(const char *path)
     return 0;
 }
 
+// Loads a board for the search: one with a problem that changes the game
+// (two pieces on a square, which the search's board and the game's table
+// would see differently; a sphynx out of its corner; a pharaoh missing) is
+// refused with the checker's first problem and its line. Returns 0, or -1
+// after one line saying why.
+static int load_playable_position(const char *path)
+{
+    if (load_position(path) != 0)
+        return -1;
+    char problem[REPORT_TEXT];
+    int line = check_layout(path, NULL) < 0 ? -1 : report_first_serious(problem, sizeof problem);
+    if (line < 0)
+        return 0;
+    fprintf(stderr, "laserboard-ai: %s:%d: %s; the search plays only boards the game can play\n",
+            path, line, problem);
+    return -1;
+}
+
 // Loads a position the computer is to answer; the computer always plays
 // red, which a file with blue to move should be told.
 static int load_position_for_red(const char *path)
 {
-    if (load_position(path) != 0)
+    if (load_playable_position(path) != 0)
         return -1;
     if (player_turn == BLUE)
         fprintf(stderr, "laserboard-ai: %s has BLUE to move; the computer plays red\n", path);
@@ -289,6 +306,15 @@ static int command_think(int argc, char **argv)
     return 0;
 }
 
+// Plays red's move `m` as the computer's turn does, without drawing: the
+// move, red's laser and its capture, the turn handed to blue.
+static void play_red_reply(const search_move *m)
+{
+    player_turn = RED;
+    play_search_move(m);
+    close_turn();
+}
+
 // reply [--level=LEVEL] [--history=FILE] FILE SEED OUT: plays that move as
 // the computer's turn does and saves the result.
 static int command_reply(int argc, char **argv)
@@ -304,33 +330,22 @@ static int command_reply(int argc, char **argv)
     search_move m;
     int score;
     think(&m, (unsigned)seed, level, &score);
-    // The panel's buttons carry the move kinds apply_button plays; the game
-    // lays them out at start-up.
-    layout_panel(325, 60);
     clear_beam();
-    play_computer_reply(&m);
+    play_red_reply(&m);
     return save_position(plain[2]);
 }
 
-// One random legal move for the side to move, with the game's own panel,
-// that leaves both pharaohs standing; 0 when there is none.
+// One random legal move for the side to move, by the game's rules, that
+// leaves both pharaohs standing; 0 when there is none.
 static int random_move()
 {
-    int moves[NUM_PIECES * NUM_BUTTONS], count = 0;
-    for (int i = 0; i < NUM_PIECES; i++) {
-        if (game_pieces[i].x < 0 || game_pieces[i].side != player_turn)
-            continue;
-        update_panel(i);
-        for (int b = 0; b < NUM_BUTTONS; b++)
-            if (command_buttons[b].state == BUTTON_ON)
-                moves[count++] = i * NUM_BUTTONS + b;
-    }
-    reset_panel();
+    turn_move moves[MAX_SIDE_MOVES];
+    int count = side_moves(player_turn, moves);
     piece_record before[NUM_PIECES];
     memcpy(before, game_pieces, sizeof before);
     while (count > 0) {
         int pick = rand() % count;
-        apply_button(moves[pick] / NUM_BUTTONS, moves[pick] % NUM_BUTTONS);
+        apply_move(moves[pick].piece, moves[pick].kind);
         fire_laser();
         clear_beam();
         if (find_winner() == -1)
@@ -344,6 +359,9 @@ static int random_move()
 // playout FILE SEED PLIES OUT: random legal play with the game's rules.
 static int command_playout(int argc, char **argv)
 {
+    for (int i = 0; i < argc; i++)
+        if (strncmp(argv[i], "--", 2) == 0)
+            return argument_error("unknown option '%s': playout takes none", argv[i]);
     if (argc != 4)
         return argc < 4 ? argument_error("playout needs FILE SEED PLIES OUT")
                         : argument_error("unexpected argument '%s'", argv[4]);
@@ -354,7 +372,6 @@ static int command_playout(int argc, char **argv)
     if (load_position(argv[0]) != 0)
         return 2;
     srand((unsigned)seed);
-    layout_panel(325, 60);
     clear_beam();
     game_phase = MOVE;
     for (unsigned p = 0; p < plies; p++) {
@@ -436,28 +453,16 @@ static void turn_position_round()
     }
 }
 
-// True when red may play `m` in game_pieces by the command panel's rules;
-// NO_MOVE only when red has no move at all.
-static bool panel_allows(const search_move &m)
+// True when red may play `m` in game_pieces by the game's rules; NO_MOVE
+// only when red has no move at all.
+static bool rules_allow(const search_move &m)
 {
-    int saved_phase = game_phase;
-    game_phase = MOVE;
-    bool allowed = false, any = false;
-    int piece = m.kind >= 0 && m.kind <= 9 ? piece_at(m.row - 1, 8 - m.col) : -1;
-    for (int i = 0; i < NUM_PIECES; i++) {
-        const piece_record &p = game_pieces[i];
-        if (p.x < 0 || p.side != RED || piece_at(p.x, p.y) != i)
-            continue;
-        update_panel(i);
-        for (int b = 0; b < NUM_BUTTONS; b++)
-            if (command_buttons[b].state == BUTTON_ON) {
-                any = true;
-                allowed = allowed || (i == piece && command_buttons[b].kind == m.kind);
-            }
+    if (m.row == NO_MOVE) {
+        turn_move moves[MAX_SIDE_MOVES];
+        return side_moves(RED, moves) == 0;
     }
-    reset_panel();
-    game_phase = saved_phase;
-    return m.row == NO_MOVE ? !any : allowed;
+    int piece = search_move_piece(&m);
+    return piece >= 0 && game_pieces[piece].side == RED && is_legal(piece, m.kind);
 }
 
 // The keys of a match game's positions so far, as the board stands (red's
@@ -496,7 +501,7 @@ static int times_seen(int ply)
 // Plays one ply of a match: `side`'s move chosen at `level` and its laser
 // fired, as the computer's turn plays red's. The levels always play red, so
 // blue's move is chosen on the position turned round. Changes game_pieces.
-// False, with nothing played, for a move the panel would not allow.
+// False, with nothing played, for a move the rules do not allow.
 static bool play_match_ply(int side, int level, unsigned seed, int ply, search_move *m)
 {
     tell_match_history(side, ply);
@@ -504,9 +509,9 @@ static bool play_match_ply(int side, int level, unsigned seed, int ply, search_m
         turn_position_round();
     int score;
     think(m, seed, level, &score);
-    bool allowed = panel_allows(*m);
+    bool allowed = rules_allow(*m);
     if (allowed)
-        play_computer_reply(m);
+        play_red_reply(m);
     if (side == BLUE)
         turn_position_round();
     return allowed;
@@ -529,13 +534,12 @@ struct match_start {
 
 // One game of a match from `start`: the winning side, GAME_DRAWN_LONG after
 // `plies` plies, GAME_DRAWN_REPEATED when a position occurs for the third
-// time, or GAME_REFUSED after saying that a level chose a move the panel does
+// time, or GAME_REFUSED after saying that a level chose a move the rules do
 // not allow. *played is set to the plies played.
 static int play_match_game(const char *path, const match_start &start, int blue_level,
                            int red_level, unsigned seed, int plies, int *played)
 {
     memcpy(game_pieces, start.pieces, sizeof game_pieces);
-    layout_panel(325, 60);
     clear_beam();
     selected_piece = -1;
     game_phase = MOVE;
@@ -569,7 +573,6 @@ static int play_match_game(const char *path, const match_start &start, int blue_
 static bool make_match_start(const char *path, int opening, unsigned seed, match_start *start)
 {
     load_position(path);
-    layout_panel(325, 60);
     clear_beam();
     game_phase = MOVE;
     player_turn = BLUE;
@@ -644,7 +647,11 @@ static int command_match(int argc, char **argv)
     char **layouts = argv + first + 2;
     int count = argc - first - 2;
     for (int l = 0; l < count; l++)
-        if (load_position(layouts[l]) != 0)
+        if (strncmp(layouts[l], "--", 2) == 0)
+            return argument_error("option '%s' after the layouts: options come before LEVEL_A",
+                                  layouts[l]);
+    for (int l = 0; l < count; l++)
+        if (load_playable_position(layouts[l]) != 0)
             return 2;
     if (games == 0)
         games = 2 * (unsigned long)count;
@@ -678,8 +685,8 @@ static int command_match(int argc, char **argv)
         else if (winner == GAME_DRAWN_REPEATED)
             printf("draw by repetition after %d plies: a position occurred for the third time\n", played);
         else
-            printf("%s wins (%s) in %d plies\n", winner == BLUE ? "blue" : "red",
-                   level_name(winner == BLUE ? blue : red), played);
+            printf("%s wins (%s) in %d %s\n", winner == BLUE ? "blue" : "red",
+                   level_name(winner == BLUE ? blue : red), played, played == 1 ? "ply" : "plies");
         fflush(stdout);
     }
     printf("score %.1f%%\n", 100.0 * points / (double)games);

@@ -198,6 +198,10 @@ static int check_header(byte_source *s)
         if (sets != SETS_NOTHING)
             setter[sets] = i;
     }
+    if (setter[SETS_PHASE] >= 0 && strcmp(words[setter[SETS_PHASE]].word, "FIRE") == 0)
+        report_add(words[setter[SETS_PHASE]].line,
+                   "the phase FIRE offers no move to either side, so the game can never go on; "
+                   "a board starts in MOVE");
     return 3;
 }
 
@@ -443,8 +447,78 @@ static void check_pharaoh(const read_piece *pieces, int side)
                    side_names[side], other);
 }
 
+// True when (x, y) is one of the two laser squares, whose pieces
+// check_sphynx has already judged.
+static bool laser_square(int x, int y)
+{
+    return (x == 0 && y == 0) || (x == BOARD_COLS - 1 && y == BOARD_ROWS - 1);
+}
+
+// Checks that a side has one sphynx and one pharaoh: a second one is
+// reported on its own line, a sphynx counted first when it stands on its
+// laser square. A sphynx on a laser square is judged by check_sphynx
+// alone. Adds problems.
+static void check_one_each(const read_piece *pieces, int side)
+{
+    static const int kinds[] = {SPHYNX, PHARAOH};
+    int home = side == RED ? first_on(pieces, 0, 0)
+                           : first_on(pieces, BOARD_COLS - 1, BOARD_ROWS - 1);
+    for (int kind : kinds) {
+        int first = -1;
+        if (kind == SPHYNX && home >= 0 && pieces[home].kind == SPHYNX && pieces[home].side == side)
+            first = home;
+        for (int i = 0; i < NUM_PIECES; i++) {
+            const read_piece &p = pieces[i];
+            if (p.kind != kind || p.side != side || i == first)
+                continue;
+            if (first < 0)
+                first = i;
+            else if (kind != SPHYNX || !laser_square(p.x, p.y))
+                report_add(p.line, "a second %s %s, after the one on line %d; a side has one",
+                           side_names[side], kind_names[kind], pieces[first].line);
+        }
+    }
+}
+
+// Checks that the sphynx on a side's laser square faces into the board: one
+// facing off it fires straight off the board and, turning only between its
+// two facings, never fires into it. Adds a problem.
+static void check_sphynx_facing(const read_piece *pieces, int side, int x, int y)
+{
+    static const char *facing_names[] = {"up", "right", "down", "left"};
+    int there = first_on(pieces, x, y);
+    if (there < 0 || pieces[there].kind != SPHYNX || pieces[there].side != side ||
+        pieces[there].facing == UNKNOWN)
+        return;
+    int f = pieces[there].facing;
+    bool into = side == RED ? (f == RIGHT || f == DOWN) : (f == LEFT || f == UP);
+    if (!into)
+        report_add(pieces[there].line,
+                   "%s's sphynx faces %s, off the board, so %s's laser can never strike; from "
+                   "(%d, %d) it faces %s or %s",
+                   side_names[side], facing_names[f], side_names[side], x, y,
+                   side == RED ? "right" : "left", side == RED ? "down" : "up");
+}
+
+// Notes a piece on its opponent's home column, which its side may never
+// step into (a scarab's exchange can still put it there, so a game can
+// reach it and it changes nothing). Adds notes.
+static void check_home_columns(const read_piece *pieces)
+{
+    for (int i = 0; i < NUM_PIECES; i++) {
+        const read_piece &p = pieces[i];
+        if (p.x < 0 || p.side == UNKNOWN || laser_square(p.x, p.y))
+            continue;
+        int barred = p.side == RED ? BOARD_COLS - 1 : 0;
+        if (p.x == barred)
+            report_note(p.line, "a %s piece on (%d, %d), in the column %s may never step into",
+                        side_names[p.side], p.x, p.y, side_names[p.side]);
+    }
+}
+
 // Checks the board the 26 records give: one piece a square, each sphynx on
-// its side's laser square, a pharaoh for each side. Adds problems.
+// its side's laser square facing into the board, one sphynx and one
+// pharaoh for each side. Adds problems.
 static void check_board(const read_records &r)
 {
     read_piece pieces[NUM_PIECES];
@@ -464,6 +538,11 @@ static void check_board(const read_records &r)
     check_sphynx(pieces, BLUE, BOARD_COLS - 1, BOARD_ROWS - 1);
     check_pharaoh(pieces, RED);
     check_pharaoh(pieces, BLUE);
+    check_sphynx_facing(pieces, RED, 0, 0);
+    check_sphynx_facing(pieces, BLUE, BOARD_COLS - 1, BOARD_ROWS - 1);
+    check_one_each(pieces, RED);
+    check_one_each(pieces, BLUE);
+    check_home_columns(pieces);
 }
 
 // Reads what follows the last record: its line feed, which the reader never

@@ -5,7 +5,7 @@
 #include "game/loop.h"
 #include "game/options.h"
 #include "game/turn.h"
-#include "rules/panel.h"
+#include "rules/model.h"
 #include "screen/sound.h"
 #include "screen/thinking.h"
 #include "search/hard_search.h"

@@ -14,6 +14,7 @@
 #include "game/turn.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
+#include "screen/panel_layout.h"
 #include "screen/assets.h"
 #include "screen/help.h"
 #include "screen/marks.h"

@@ -1,12 +1,17 @@
 // The computer's turn: its move chosen by the search, played on the piece
 // table like a human move, and the turn finished as a human turn is. The
 // computer plays red, or blue when the player has taken red.
+#include <string.h>
+
 #include "core/state.h"
 #include "game/history.h"
+#include "game/loop.h"
 #include "game/options.h"
 #include "game/turn.h"
 #include "rules/model.h"
 #include "screen/sound.h"
+#include "screen/thinking.h"
+#include "search/hard_search.h"
 #include "search/level.h"
 #include "search/search.h"
 #include "search/turned.h"
@@ -20,11 +25,47 @@ int side_for_computer()
     return option_value[OPTION_PLAYER_SIDE] == 1 ? BLUE : RED;
 }
 
-// The computer's move at the strength the player chose (option_value[OPTION_LEVEL],
-// whose values are the search's levels), for the side it plays.
+// The level the player chose (option_value[OPTION_LEVEL], whose values are
+// the search's levels).
+static int chosen_level()
+{
+    int v = option_value[OPTION_LEVEL];
+    static const int levels[] = {LEVEL_NORMAL, LEVEL_HARD, LEVEL_EXPERT, LEVEL_EASY};
+    return v >= 0 && v < 4 ? levels[v] : LEVEL_NORMAL;
+}
+
+// Gives the deeper levels the positions of the game so far, oldest first,
+// so that they see a position coming back as a draw. The levels play red,
+// so for a computer on blue each position goes in turned round.
+static void tell_search_the_game()
+{
+    hard_forget_game();
+    int first = history_count > HARD_GAME_POSITIONS ? history_count - HARD_GAME_POSITIONS : 0;
+    for (int i = first; i < history_count; i++) {
+        const history_entry &e = turn_history[(history_oldest + i) % HISTORY_TURNS];
+        if (computer_side != BLUE) {
+            hard_add_game_position(e.pieces, e.player_turn);
+            continue;
+        }
+        piece_record turned[NUM_PIECES];
+        memcpy(turned, e.pieces, sizeof turned);
+        turn_pieces_round(turned);
+        hard_add_game_position(turned, e.player_turn == RED ? BLUE : RED);
+    }
+}
+
+// The computer's move at the strength the player chose, for the side it
+// plays. The deeper levels take seconds on a handheld, so the screen says
+// first that the computer is thinking; the other levels are quick and show
+// nothing.
 static search_move *choose_computer_move(search_move *out)
 {
-    return choose_move_for_side(out, game_pieces, computer_side, option_value[OPTION_LEVEL]);
+    int level = chosen_level();
+    if (level_searches_long(level)) {
+        tell_search_the_game();
+        draw_thinking_mark(screen, player_turn);
+    }
+    return choose_move_for_side(out, game_pieces, computer_side, level);
 }
 
 // Chooses and plays the computer's move, fires its laser and hands the

@@ -14,7 +14,7 @@ const option_entry option_table[OPTION_COUNT] = {
     {"show_moves", {"off", "on"}, "--show-moves", "--no-show-moves", NULL},
     {"undo", {"off", "on"}, "--undo", "--no-undo", NULL},
     {"resume", {"off", "on"}, "--resume", "--no-resume", NULL},
-    {"level", {"normal", "hard", "easy"}, NULL, NULL, "--level="},
+    {"level", {"normal", "hard", "expert", "easy"}, NULL, NULL, "--level="},
     {"touch_play", {"off", "on"}, "--touch-play", "--no-touch-play", NULL},
     {"menu_keys", {"off", "on"}, "--menu-keys", "--no-menu-keys", NULL},
     {"sound", {"off", "on"}, "--sound", "--no-sound", NULL},
@@ -54,13 +54,13 @@ static int option_named(const char *text, size_t n)
 int option_value_count(int option)
 {
     int n = 0;
-    while (n < OPTION_VALUES && option_table[option].values[n])
+    while (n < OPTION_MAX_VALUES && option_table[option].values[n])
         n++;
     return n;
 }
 
 // The values of an option in words, for messages: "off or on", "normal,
-// hard or easy".
+// hard, expert or easy".
 static const char *values_in_words(int option, char *out, size_t size)
 {
     out[0] = '\0';

@@ -228,6 +228,39 @@ TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)
                       "touch_play=off\nmenu_keys=off\nsound=off\ngame_menu=off\nplayer_side=blue\nrecords=off\n");
 }
 
+TEST_F(Options, TheLevelHasThreeValuesInTheFileTheFlagAndTheUsage)
+{
+    write("level=master\n");
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(load_options(path.c_str()), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(":1: level cannot be 'master', only normal, hard, expert or easy; the line counts as level=normal"),
+              std::string::npos) << err;
+    write("level=expert\n");
+    ASSERT_EQ(load_options(path.c_str()), 0);
+    EXPECT_EQ(option_value[OPTION_LEVEL], 2);
+    ASSERT_EQ(save_options(path.c_str()), 0);
+    EXPECT_NE(read().find("level=expert\n"), std::string::npos) << read();
+    reset_options();
+    ASSERT_EQ(parse({"--level=expert"}), OPTIONS_PLAY);
+    EXPECT_EQ(option_value[OPTION_LEVEL], 2);
+    EXPECT_EQ(option_forced[OPTION_LEVEL], 1);
+    EXPECT_EQ(option_value_count(OPTION_LEVEL), 4);
+    EXPECT_EQ(option_value_count(OPTION_UNDO), 2);
+    // A value beyond the option's last is refused as any unknown one.
+    set_option(OPTION_LEVEL, 4);
+    EXPECT_EQ(option_value[OPTION_LEVEL], 2);
+    set_option(OPTION_UNDO, 2);
+    EXPECT_EQ(option_value[OPTION_UNDO], 0);
+    char *text = NULL;
+    size_t size = 0;
+    FILE *out = open_memstream(&text, &size);
+    print_usage(out);
+    fclose(out);
+    EXPECT_NE(std::string(text).find("--level=normal|hard|expert|easy\n"), std::string::npos) << text;
+    free(text);
+}
+
 TEST_F(Options, TouchMenuKeysAndSoundHaveFlagsBothWaysAndLinesInTheFile)
 {
     write("touch_play=on\nmenu_keys=on\nsound=on\n");
@@ -247,22 +280,22 @@ TEST_F(Options, TheEasyLevelAndThePlayersSideAreReadWrittenAndSetByFlags)
 {
     write("level=easy\nplayer_side=red\n");
     ASSERT_EQ(load_options(path.c_str()), 0);
-    EXPECT_EQ(option_value[OPTION_LEVEL], 2);
+    EXPECT_EQ(option_value[OPTION_LEVEL], 3);
     EXPECT_EQ(option_value[OPTION_PLAYER_SIDE], 1);
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_NE(read().find("level=easy\nplayer_side=red\n"), std::string::npos) << read();
     reset_options();
     ASSERT_EQ(parse({"--level=easy", "--play-red"}), OPTIONS_PLAY);
-    EXPECT_EQ(option_value[OPTION_LEVEL], 2);
+    EXPECT_EQ(option_value[OPTION_LEVEL], 3);
     EXPECT_EQ(option_value[OPTION_PLAYER_SIDE], 1);
     ASSERT_EQ(parse({"--play-blue"}), OPTIONS_PLAY);
     EXPECT_EQ(option_value[OPTION_PLAYER_SIDE], 0);
     // A value past an option's last is refused, as a wrong word is.
-    set_option(OPTION_LEVEL, 3);
+    set_option(OPTION_LEVEL, 4);
     EXPECT_EQ(option_saved[OPTION_LEVEL], 0);
     set_option(OPTION_PLAYER_SIDE, 2);
     EXPECT_EQ(option_saved[OPTION_PLAYER_SIDE], 0);
-    EXPECT_EQ(option_value_count(OPTION_LEVEL), 3);
+    EXPECT_EQ(option_value_count(OPTION_LEVEL), 4);
     EXPECT_EQ(option_value_count(OPTION_SOUND), 2);
 }
 
@@ -285,14 +318,14 @@ TEST(OptionFlags, UnknownFlagsAndValuesAreRefusedAndHelpIsShown)
         EXPECT_EQ(parse({arg}), OPTIONS_BAD_ARGUMENT);
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(err.find(std::string("laserboard: '") + arg +
-                           "' names no level: --level= takes normal, hard or easy\n"),
+                           "' names no level: --level= takes normal, hard, expert or easy\n"),
                   0u)
             << err;
     }
     testing::internal::CaptureStdout();
     EXPECT_EQ(parse({"--help"}), OPTIONS_HELP_SHOWN);
     std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("--level=normal|hard|easy"), std::string::npos) << out;
+    EXPECT_NE(out.find("--level=normal|hard|expert|easy"), std::string::npos) << out;
     EXPECT_NE(out.find("--play-red, --play-blue"), std::string::npos) << out;
     EXPECT_NE(out.find("--no-resume"), std::string::npos) << out;
     reset_options();

@@ -1,5 +1,7 @@
 // The computer's turn: red's move chosen by the search, played on the piece
 // table like a human move, and the turn finished as a human turn is.
+#include "game/computer_turn.h"
+
 #include "core/state.h"
 #include "game/history.h"
 #include "game/options.h"

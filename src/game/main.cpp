@@ -9,6 +9,7 @@
 #include "files/regular_file.h"
 #include "game/loop.h"
 #include "game/options.h"
+#include "game/startup.h"
 
 // Reads the options, starts the game and plays until the players leave.
 int main(int argc, char **argv)

@@ -1,24 +1,24 @@
 // Start-up: SDL, the video mode, the joystick, the title screens and the
 // first frame of play.
-#include "game/loop.h"
+#include "game/startup.h"
 
 #include <stdio.h>
 #include <stdlib.h>
 
 #include "core/state.h"
+#include "game/computer_turn.h"
+#include "game/events.h"
+#include "game/globals.h"
 #include "game/history.h"
 #include "game/options.h"
 #include "game/options_screen.h"
 #include "game/resume.h"
-#include "game/touch_play.h"
-#include "game/turn.h"
 #include "rules/laser.h"
-#include "rules/panel.h"
-#include "screen/panel_layout.h"
 #include "screen/assets.h"
 #include "screen/help.h"
 #include "screen/marks.h"
 #include "screen/menu_keys.h"
+#include "screen/panel_layout.h"
 #include "screen/sound.h"
 #include "screen/title.h"
 #include "screen/turn_buttons.h"

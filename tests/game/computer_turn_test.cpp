@@ -6,15 +6,20 @@
 #include <string.h>
 
 #include "core/layout.h"
+#include "game/actions.h"
+#include "game/computer_turn.h"
+#include "game/events.h"
+#include "game/globals.h"
 #include "game/loop.h"
+#include "game/options.h"
+#include "game/startup.h"
 #include "game/turn.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
-#include "screen/panel_layout.h"
 #include "screen/assets.h"
-#include "search/movegen.h"
-#include "game/options.h"
+#include "screen/panel_layout.h"
 #include "search/level.h"
+#include "search/movegen.h"
 #include "search/search.h"
 #include "search/search_fixture.h"
 

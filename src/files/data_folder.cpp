@@ -4,11 +4,15 @@
 // installed game keep it, and works from there.
 #include "files/data_folder.h"
 
+#include <errno.h>
 #include <limits.h>
 #include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "core/regular_file.h"
+#include "screen/assets.h"
 
 // Where data/ may lie, relative to the folder of the executable: beside it
 // (an unpacked copy), two up (build/bin in the source tree), and the shared
@@ -84,19 +88,42 @@ static const char *const needed_files[] = {
     "data/boards/hyperspace_layout.txt", "data/boards/deepspace_layout.txt",
 };
 
-// Names, in one line on stderr, every needed file that cannot be read, so
-// a broken install shows at once rather than after a board is chosen.
-// Returns how many are missing.
+// Names, in one line on stderr, every needed file that is missing, so a
+// broken install shows at once rather than after a board is chosen; a
+// needed file that is there but cannot be read (a FIFO, a device, a folder,
+// a file too large, a font that does not open) gets a line of its own with
+// the reason. Returns how many cannot be used.
 int report_missing_files()
 {
-    int missing = 0;
+    int missing = 0, unreadable = 0;
     for (const char *path : needed_files) {
-        if (access(path, R_OK) == 0)
-            continue;
-        fprintf(stderr, missing == 0 ? "laserboard: missing %s" : ", %s", path);
-        missing++;
+        FILE *file = open_regular_file(path, ASSET_FILE_MAX);
+        if (file)
+            fclose(file);
+        else if (errno == ENOENT)
+            fprintf(stderr, missing++ == 0 ? "laserboard: missing %s" : ", %s", path);
+        else
+            unreadable++;
     }
     if (missing)
         fputc('\n', stderr);
-    return missing;
+    for (const char *path : needed_files) {
+        FILE *file = unreadable ? open_regular_file(path, ASSET_FILE_MAX) : NULL;
+        if (file)
+            fclose(file);
+        else if (unreadable && errno != ENOENT)
+            fprintf(stderr, "laserboard: cannot read %s: %s\n", path, read_problem());
+    }
+    // A font cut short is a regular file; only opening it tells.
+    FILE *font = open_regular_file(GAME_FONT_FILE, ASSET_FILE_MAX);
+    if (font) {
+        fclose(font);
+        const char *why = font_file_problem(GAME_FONT_FILE);
+        if (why) {
+            fprintf(stderr, "laserboard: %s is not a font the game can use: %s\n",
+                    GAME_FONT_FILE, why);
+            unreadable++;
+        }
+    }
+    return missing + unreadable;
 }

@@ -1,7 +1,7 @@
-// Finding the game's data/ folder, and making sure what it needs is there.
+// Finding the game's data/ folder.
 #pragma once
 
 #include <stddef.h>
 
 int enter_data_folder(const char *executable);
-int report_missing_files();
+

@@ -8,6 +8,7 @@
 #include "files/data_folder.h"
 #include "files/regular_file.h"
 #include "game/loop.h"
+#include "game/needed_files.h"
 #include "game/options.h"
 #include "game/startup.h"
 

@@ -6,6 +6,8 @@
 #include "core/state.h"
 #include "game/computer_turn.h"
 #include "game/events.h"
+#include "game/follow.h"
+#include "game/game_end.h"
 #include "game/globals.h"
 #include "game/history.h"
 #include "game/options.h"
@@ -36,8 +38,19 @@ void step_cursor(int direction)
     }
 }
 
+// True when the cursor square touches the selected piece's square: a
+// confirm there is meant as a step (or a swap).
+static bool cursor_next_to_selection()
+{
+    const piece_record &p = game_pieces[selected_piece];
+    int dx = cursor[0] - p.x, dy = cursor[1] - p.y;
+    return (dx || dy) && dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
+}
+
 // Confirm on the cursor square: move the selected piece there if the panel
-// allows it, then select the piece standing there if it is the mover's.
+// allows it, then select the piece standing there if it is the mover's. A
+// step onto a neighbouring square that the rules refuse is shown as such,
+// unless the confirm picks up another piece of the mover's instead.
 void confirm_cursor()
 {
     if (selected_piece != -1) {
@@ -45,6 +58,10 @@ void confirm_cursor()
         if (move_to_cursor()) {
             play_sound(SOUND_STEP);
             finish_turn();
+        } else if (cursor_next_to_selection()) {
+            int there = piece_at(cursor[0], cursor[1]);
+            if (there == -1 || game_pieces[there].side != player_turn)
+                refuse_move(cursor[0], cursor[1]);
         }
     }
     // After a move in two-player play the piece under the cursor belongs to
@@ -68,6 +85,8 @@ void turn_selected(int clockwise)
     if (rotate_selected(clockwise)) {
         play_sound(SOUND_TURN);
         finish_turn();
+    } else {
+        refuse_move(game_pieces[selected_piece].x, game_pieces[selected_piece].y);
     }
 }
 
@@ -89,7 +108,7 @@ void undo_turn()
 void finish_turn()
 {
     end_turn(TURN_DRAW_AFTER_HANDOVER);
-    if (single_player != 0 && player_turn == RED && find_winner() == -1)
+    if (single_player != 0 && player_turn == RED && game_result() == -1)
         computer_turn();
     // In touch play a touch made while the beam ran or the computer thought
     // was aimed at the old position; it must not land on the new one.

@@ -10,13 +10,23 @@
 #include "core/layout_check.h"
 #include "core/state.h"
 #include "game/actions.h"
+#include "game/follow.h"
+#include "game/game_end.h"
+#include "game/game_menu.h"
 #include "game/globals.h"
+#include "game/history.h"
 #include "game/options.h"
+#include "game/resume.h"
 #include "game/startup.h"
 #include "game/touch_play.h"
+#include "game/turn.h"
 #include "screen/assets.h"
+#include "screen/beam.h"
+#include "screen/game_menu_view.h"
 #include "screen/popup.h"
 #include "screen/sound.h"
+#include "screen/title.h"
+#include "screen/turn_buttons.h"
 
 // The stick's eight directions as angle ranges (degrees, 0 = right, 90 =
 // down because screen rows grow downward). The straight directions own both
@@ -61,12 +71,14 @@ void stick_direction(int16_t x, int16_t y)
     }
 }
 
-// A key press: the arrows, Return, l and r, and u or Backspace when undo is
-// on; Ctrl+C ends the program.
+// A key press: the arrows, Return, l and r, u or Backspace when undo is on,
+// and Escape when the menu in play is on; Ctrl+C ends the program.
 static int handle_key(const SDL_KeyboardEvent &key)
 {
     if (key.keysym.sym == SDLK_c && (key.keysym.mod & KMOD_CTRL))
         return LOOP_RETURN;
+    if (key.keysym.sym == SDLK_ESCAPE && option_value[OPTION_GAME_MENU])
+        return run_game_menu();
     switch (key.keysym.sym) {
     case SDLK_RETURN:
         confirm_cursor();
@@ -177,6 +189,9 @@ int handle_event(const SDL_Event *event)
 {
     switch (event->type) {
     case SDL_MOUSEBUTTONDOWN:
+        if (menu_touch_key_shown && event->button.button == SDL_BUTTON_LEFT &&
+            on_menu_touch_key(event->button.x, event->button.y))
+            return run_game_menu();
         if (option_value[OPTION_TOUCH_PLAY])
             handle_touch(event->button);
         return LOOP_GO_ON;
@@ -195,21 +210,6 @@ int handle_event(const SDL_Event *event)
     }
 }
 
-// The layout file that "Play again?" reloads for a layout_type, or null.
-static const char *layout_file(int32_t type)
-{
-    switch (type) {
-    case CLASSIC:
-        return CLASSIC_LAYOUT_FILE;
-    case HYPER:
-        return HYPER_LAYOUT_FILE;
-    case DEEP:
-        return DEEP_LAYOUT_FILE;
-    default:
-        return NULL;
-    }
-}
-
 // Frees the board image and says goodbye: the common end of a normal game.
 static void say_goodbye()
 {
@@ -218,28 +218,30 @@ static void say_goodbye()
     puts("Exited cleanly");
 }
 
-// Looks for a fallen pharaoh; if there is one, names the winner and asks
-// "Play again?". Returns 1 when the player declined (the goodbye has been
-// said), 0 when play goes on, on a fresh copy of the same layout if asked.
+// Looks for a fallen pharaoh (or, with the menu in play, a resignation or
+// a draw); if the game is over, says how and asks "Play again?". Returns 1
+// when the player declined (the goodbye has been said), 0 when play goes
+// on, on a fresh copy of the same layout if asked. With the menu option,
+// declining goes back to the title, and only leaving the title ends play.
 int winner_check()
 {
-    int w = find_winner();
-    if (w != 1 && w != 2)
+    int w = game_result();
+    if (w != RED && w != BLUE && w != GAME_DRAWN)
         return 0;
     play_sound(SOUND_POPUP);
-    popup(screen, w == 1 ? "RED WINS!" : "BLUE WINS!", " ", 1);
+    popup(screen, w == RED ? "RED WINS!" : w == BLUE ? "BLUE WINS!" : "DRAW!", " ", 1);
     draw_frame(screen);
     play_sound(SOUND_POPUP);
     if (popup(screen, "Play again?", " ", 3) == 0) {
+        if (option_value[OPTION_GAME_MENU] && back_to_title())
+            return 0;
         SDL_Flip(screen);
         say_goodbye();
         return 1;
     }
     // A failed reload leaves the finished position, so the winner is named
     // again after the next event rather than play going on without a pharaoh.
-    const char *path = layout_file(layout_type);
-    if (path && load_layout(path, game_pieces, &layout_type, &player_turn, &game_phase) == 0)
-        check_layout(path, stderr);
+    reload_layout();
     begin_new_game();
     draw_frame(screen);
     return 0;

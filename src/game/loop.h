@@ -5,14 +5,13 @@
 #include <SDL.h>
 #include <stdint.h>
 
+#include "game/events.h"
+
 // The direction bits of inputStates.
 enum {
     STICK_UP = 0x01, STICK_UP_RIGHT = 0x02, STICK_RIGHT = 0x04, STICK_DOWN_RIGHT = 0x08,
     STICK_DOWN = 0x10, STICK_DOWN_LEFT = 0x20, STICK_LEFT = 0x40, STICK_UP_LEFT = 0x80
 };
-
-// What the loop does after one event.
-enum { LOOP_GO_ON = 0, LOOP_LEAVE = 1, LOOP_RETURN = 2 };
 
 void stick_direction(int16_t x, int16_t y);
 int run_loop();                            // the event loop; the exit status

@@ -4,6 +4,7 @@
 
 #include "core/state.h"
 #include "game/follow.h"
+#include "game/game_end.h"
 #include "game/globals.h"
 #include "game/history.h"
 #include "game/options.h"
@@ -36,7 +37,7 @@ static void keep_for_resume()
 {
     if (!option_value[OPTION_RESUME])
         return;
-    if (find_winner() == -1)
+    if (game_result() == -1)
         save_resume_game();
     else
         remove_resume_game();
@@ -55,6 +56,7 @@ void end_turn(int drawing)
     if (drawing == TURN_NO_DRAWING) {
         turn_buttons_for = -1;
         close_turn();
+        note_repetition();
         return;
     }
     bool follow = option_value[OPTION_SHOW_MOVES];
@@ -70,11 +72,14 @@ void end_turn(int drawing)
         before[i] = game_pieces[i];
     fire_laser();
     beam_with_sound(before);
-    if (follow)
+    if (follow) {
+        show_shot_end();
         hold_beam();
+    }
     if (drawing == TURN_DRAW_BEFORE_HANDOVER)
         draw_frame(screen);
     hand_over();
+    note_repetition();
     if (drawing == TURN_DRAW_AFTER_HANDOVER)
         draw_frame(screen);
     draw_panel(screen);

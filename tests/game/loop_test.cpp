@@ -42,6 +42,7 @@
 #include "screen/sound.h"
 #include "screen/title.h"
 #include "screen/turn_buttons.h"
+#include "script.h"
 
 // ---------------------------------------------------------------------------
 // The stand-ins in front of SDL.
@@ -204,6 +205,23 @@ static void set_script(std::initializer_list<SDL_Event> events)
     script.assign(events.begin(), events.end());
     scripted = true;
 }
+
+// The same script for the other test files of this program (script.h).
+void script_events(const std::vector<SDL_Event> &events)
+{
+    script.assign(events.begin(), events.end());
+    scripted = true;
+}
+void end_script() { scripted = false; }
+size_t script_left() { return script.size(); }
+void count_flips(int keep)
+{
+    flip_count = 0;
+    keep_flip = keep;
+    kept_flip.clear();
+}
+int flips_counted() { return flip_count; }
+std::vector<uint16_t> kept_flip_pixels() { return kept_flip; }
 
 // ---------------------------------------------------------------------------
 // Positions.

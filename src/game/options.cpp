@@ -18,6 +18,7 @@ const option_entry option_table[OPTION_COUNT] = {
     {"touch_play", {"off", "on"}, "--touch-play", "--no-touch-play", NULL},
     {"menu_keys", {"off", "on"}, "--menu-keys", "--no-menu-keys", NULL},
     {"sound", {"off", "on"}, "--sound", "--no-sound", NULL},
+    {"game_menu", {"off", "on"}, "--game-menu", "--no-game-menu", NULL},
 };
 
 int32_t option_value[OPTION_COUNT];   // the options this run plays with

@@ -14,9 +14,30 @@
 
 #define LABEL_SIZE 32
 
-// The picture has a row for each option; one more would be left undrawn
-// and could not be touched.
-static_assert(OPTION_COUNT <= OPTIONS_VIEW_ROWS, "a row on the screen for every option");
+
+// What each option does, in one line under the rows while its row has the
+// focus; found by the option's name, so an option without a line shows none.
+static const struct {
+    const char *name, *about;
+} option_abouts[] = {
+    {"show_moves", "Holds the beam; marks the last move, hits and refusals"},
+    {"undo", "u, Backspace or button 7 takes the last turn back"},
+    {"resume", "Saves every turn; Continue on the title goes on"},
+    {"level", "How hard the computer plays in one-player games"},
+    {"touch_play", "Touch a piece, then a square; touch it again to turn"},
+    {"menu_keys", "Arrows, Return and Escape work the title and menus"},
+    {"sound", "Short sounds for moves, the beam, hits and boxes"},
+    {"game_menu", "Escape in play: a menu to resign, restart or leave"},
+};
+
+// The one-line description of an option, or null.
+const char *option_about(int option)
+{
+    for (const auto &a : option_abouts)
+        if (strcmp(a.name, option_table[option].name) == 0)
+            return a.about;
+    return NULL;
+}
 
 // The option's name as the screen shows it: "show_moves" reads "Show moves".
 void option_label(int option, char *out, int size)
@@ -28,7 +49,11 @@ void option_label(int option, char *out, int size)
     out[0] = (char)toupper((unsigned char)out[0]);
 }
 
+// The first option in sight; the window follows the focus.
+static int first_shown = 0;
+
 // Draws the screen for the options as they stand and shows it.
+// Changes first_shown.
 static void show_options(SDL_Surface *surface, const options_view_art *art, int focus)
 {
     static char labels[OPTION_COUNT][LABEL_SIZE];
@@ -38,8 +63,10 @@ static void show_options(SDL_Surface *surface, const options_view_art *art, int 
         rows[i].label = labels[i];
         rows[i].value = option_table[i].values[option_value[i] ? 1 : 0];
         rows[i].on = option_value[i] != 0;
+        rows[i].about = option_about(i);
     }
-    draw_options_view(surface, art, rows, OPTION_COUNT, focus);
+    first_shown = options_view_first(focus, OPTION_COUNT, first_shown);
+    draw_options_view(surface, art, rows, OPTION_COUNT, focus, first_shown);
     SDL_Flip(surface);
 }
 
@@ -131,7 +158,7 @@ static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool
         // As on the title: touches that come while one is handled are dropped.
         SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
         int hit = e.button.button == SDL_BUTTON_LEFT
-                      ? options_view_hit(e.button.x, e.button.y, OPTION_COUNT)
+                      ? options_view_hit(e.button.x, e.button.y, OPTION_COUNT, first_shown)
                       : -1;
         SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
         if (hit < 0)
@@ -172,6 +199,7 @@ int options_screen(SDL_Surface *surface)
     load_options_view(&art);
     int focus = 0, stick = 0, action = STAY;
     bool changed = false;
+    first_shown = 0;
     show_options(surface, &art, focus);
     SDL_Event e;
     while (action == STAY) {

@@ -14,7 +14,7 @@ const option_entry option_table[OPTION_COUNT] = {
     {"show_moves", {"off", "on"}, "--show-moves", "--no-show-moves", NULL},
     {"undo", {"off", "on"}, "--undo", "--no-undo", NULL},
     {"resume", {"off", "on"}, "--resume", "--no-resume", NULL},
-    {"level", {"normal", "hard"}, NULL, NULL, "--level="},
+    {"level", {"normal", "hard", "expert"}, NULL, NULL, "--level="},
     {"touch_play", {"off", "on"}, "--touch-play", "--no-touch-play", NULL},
     {"menu_keys", {"off", "on"}, "--menu-keys", "--no-menu-keys", NULL},
     {"sound", {"off", "on"}, "--sound", "--no-sound", NULL},
@@ -48,10 +48,19 @@ static int option_named(const char *text, size_t n)
     return -1;
 }
 
-// The value (0 or 1) that option i calls text, or -1.
+// How many values option i has.
+int option_value_count(int option)
+{
+    int n = 0;
+    while (n < OPTION_MAX_VALUES && option_table[option].values[n])
+        n++;
+    return n;
+}
+
+// The value that option i calls text, or -1.
 static int value_named(int i, const char *text)
 {
-    for (int v = 0; v < 2; v++)
+    for (int v = 0; v < option_value_count(i); v++)
         if (strcmp(option_table[i].values[v], text) == 0)
             return v;
     return -1;
@@ -61,7 +70,7 @@ static int value_named(int i, const char *text)
 // and is what the file will keep.
 void set_option(int option, int32_t value)
 {
-    if (option < 0 || option >= OPTION_COUNT || value < 0 || value > 1)
+    if (option < 0 || option >= OPTION_COUNT || value < 0 || value >= option_value_count(option))
         return;
     option_value[option] = option_saved[option] = value;
     option_forced[option] = 0;
@@ -183,10 +192,10 @@ static int option_named_in_other_case(const options_line &line)
     return -1;
 }
 
-// The value (0 or 1) that a line gives its option, -1 for a bad one.
+// The value that a line gives its option, -1 for a bad one.
 static int line_value(const options_line &line)
 {
-    for (int v = 0; v < 2; v++) {
+    for (int v = 0; v < option_value_count(line.option); v++) {
         const char *name = option_table[line.option].values[v];
         if ((long)strlen(name) == line.value_length &&
             memcmp(name, line.value, (size_t)line.value_length) == 0)
@@ -226,9 +235,13 @@ static void read_options_line(const char *path, int number, const options_line &
         char length[48] = "";
         if (line.value_length > 40)
             snprintf(length, sizeof length, " (%ld characters)", line.value_length);
-        fprintf(stderr, "%s:%d: %s cannot be '%s'%s, only %s or %s; the line counts as %s=%s\n",
-                path, number, o.name, bad, length, o.values[0], o.values[1], o.name,
-                o.values[0]);
+        char allowed[160] = "";
+        int count = option_value_count(line.option);
+        for (int v = 0; v < count; v++)
+            snprintf(allowed + strlen(allowed), sizeof allowed - strlen(allowed), "%s%s",
+                     v == 0 ? "" : v == count - 1 ? " or " : ", ", o.values[v]);
+        fprintf(stderr, "%s:%d: %s cannot be '%s'%s, only %s; the line counts as %s=%s\n", path,
+                number, o.name, bad, length, allowed, o.name, o.values[0]);
         value = 0;
     } else if (line.carriage || line.blanks) {
         fprintf(stderr, "%s:%d: '%s' is read as %s=%s (%s)\n", path, number, shown, o.name,
@@ -309,9 +322,12 @@ void print_usage(FILE *to)
           to);
     for (int i = 0; i < OPTION_COUNT; i++) {
         const option_entry &o = option_table[i];
-        if (o.flag_value)
-            fprintf(to, "  %s%s|%s\n", o.flag_value, o.values[0], o.values[1]);
-        else
+        if (o.flag_value) {
+            fprintf(to, "  %s%s", o.flag_value, o.values[0]);
+            for (int v = 1; v < option_value_count(i); v++)
+                fprintf(to, "|%s", o.values[v]);
+            fputc('\n', to);
+        } else
             fprintf(to, "  %s, %s\n", o.flag_on, o.flag_off);
     }
     fputs("  --help    show this and leave\n", to);

@@ -61,7 +61,7 @@ static void show_options(SDL_Surface *surface, const options_view_art *art, int 
     for (int i = 0; i < OPTION_COUNT; i++) {
         option_label(i, labels[i], LABEL_SIZE);
         rows[i].label = labels[i];
-        rows[i].value = option_table[i].values[option_value[i] ? 1 : 0];
+        rows[i].value = option_table[i].values[option_value[i]];
         rows[i].on = option_value[i] != 0;
         rows[i].about = option_about(i);
     }
@@ -70,10 +70,11 @@ static void show_options(SDL_Surface *surface, const options_view_art *art, int 
     SDL_Flip(surface);
 }
 
-// Flips one option between its two values, for this run and for the file.
+// Moves one option on to its next value (after the last, back to the
+// first), for this run and for the file.
 static void toggle(int option)
 {
-    set_option(option, option_value[option] ? 0 : 1);
+    set_option(option, (option_value[option] + 1) % option_value_count(option));
 }
 
 // Writes the options file when something was changed; a file that cannot

@@ -7,9 +7,9 @@
 #include <string.h>
 
 #include "core/state.h"
-#include "game/game_menu.h"
+#include "game/game_end.h"
 #include "game/options.h"
-#include "game/turn.h"
+#include "game/player_side.h"
 #include "screen/assets.h"
 #include "screen/path_view.h"
 #include "screen/turn_buttons.h"

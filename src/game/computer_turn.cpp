@@ -1,12 +1,15 @@
 // The computer's turn: its move chosen by the search, played on the piece
 // table like a human move, and the turn finished as a human turn is. The
 // computer plays red, or blue when the player has taken red.
+#include "game/computer_turn.h"
+
 #include <string.h>
 
 #include "core/state.h"
+#include "game/globals.h"
 #include "game/history.h"
-#include "game/loop.h"
 #include "game/options.h"
+#include "game/player_side.h"
 #include "game/turn.h"
 #include "rules/model.h"
 #include "screen/sound.h"
@@ -15,15 +18,6 @@
 #include "search/level.h"
 #include "search/search.h"
 #include "search/turned.h"
-
-int32_t computer_side = RED;  // the side the computer plays in one-player play
-
-// The side the computer plays in a new game: the one the player has not
-// taken.
-int side_for_computer()
-{
-    return option_value[OPTION_PLAYER_SIDE] == 1 ? BLUE : RED;
-}
 
 // The level the player chose (option_value[OPTION_LEVEL], whose values are
 // the search's levels).

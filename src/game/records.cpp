@@ -10,8 +10,8 @@
 
 #include "files/regular_file.h"
 #include "core/state.h"
+#include "game/player_side.h"
 #include "game/options.h"
-#include "game/turn.h"
 #include "files/user_files.h"
 #include "rules/board_facts.h"
 

@@ -4,13 +4,12 @@
 
 #include "core/state.h"
 #include "game/follow.h"
-#include "game/game_menu.h"
+#include "game/game_end.h"
+#include "game/globals.h"
 #include "game/history.h"
-#include "game/loop.h"
 #include "game/options.h"
 #include "game/records.h"
 #include "game/resume.h"
-#include "game/touch_play.h"
 #include "rules/laser.h"
 #include "rules/model.h"
 #include "screen/assets.h"
@@ -89,28 +88,3 @@ void end_turn(int drawing)
     keep_for_resume();
 }
 
-// True when a game that starts now opens with the computer's move: a
-// continued game saved with the computer to move, or a new one in which
-// the computer plays blue and blue moves first. With the computer playing
-// red, the player makes red's first move, as always.
-int computer_moves_first()
-{
-    if (!single_player || player_turn != computer_side || find_winner() != -1)
-        return 0;
-    return game_resumed || computer_side == BLUE;
-}
-
-// Ends the turn of the side that has just moved, and in one-player play lets
-// the computer reply at once. Once a pharaoh has fallen the game is decided:
-// the computer makes no move, so the winner check that follows every event
-// names the side that actually struck it.
-void finish_turn()
-{
-    end_turn(TURN_DRAW_AFTER_HANDOVER);
-    if (single_player != 0 && player_turn == computer_side && game_result() == -1)
-        computer_turn();
-    // In touch play a touch made while the beam ran or the computer thought
-    // was aimed at the old position; it must not land on the new one.
-    if (option_value[OPTION_TOUCH_PLAY])
-        drop_queued_touches();
-}

@@ -15,6 +15,8 @@
 #include "core/layout.h"
 #include "core/state.h"
 #include "game/aids.h"
+#include "game/globals.h"
+#include "game/player_side.h"
 #include "game/loop.h"
 #include "game/options.h"
 #include "game/turn.h"

@@ -1,0 +1,14 @@
+// The computer's colour in one-player play.
+#include "game/player_side.h"
+
+#include "core/state.h"
+#include "game/options.h"
+
+int32_t computer_side = RED;  // the side the computer plays in one-player play
+
+// The side the computer plays in a new game: the one the player has not
+// taken.
+int side_for_computer()
+{
+    return option_value[OPTION_PLAYER_SIDE] == 1 ? BLUE : RED;
+}

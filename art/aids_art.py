@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the pictures of the learning aids and the game records into
-art/svg/: the title's Replay key.
+art/svg/: the title's Replay key, the turn marks of the legal squares and
+the hint key of touch play.
 
 It draws with generate.py's own helpers so the new pictures match the old.
 tools/render_art runs it after generate.py and renders every SVG to its PNG
@@ -26,11 +27,45 @@ def replay_button():
     return g.svg(x1 - x0 + 1, y1 - y0 + 1, body, grad)
 
 
+# The turn marks of the legal squares, in the 10-pixel strip right of the
+# board (src/game/aids.cpp puts them at x 310, counter-clockwise at y 92 and
+# clockwise at y 126), and the hint key of touch play in the strip left of
+# it (x 0, y 100). Each is lit or grey.
+MARK_W, MARK_H = 10, 22
+HINT_W, HINT_H = 10, 40
+
+
+def turn_mark(clockwise, lit):
+    """A small curved arrow the way the turn goes, on a dark plate."""
+    ink = "#3ad84a" if lit else "#6a6c74"
+    rim = "#b6ffb6" if lit else "#3a3b40"
+    arc = (f'<path d="M5 5 A4 4 0 1 1 1.5 9" fill="none" stroke="{ink}" stroke-width="1.8" '
+           f'stroke-linecap="round"/><path d="M5.6 2.6 L2.6 5 L5.6 7.4 Z" fill="{ink}"/>')
+    flip = "translate(10 0) scale(-1 1)" if clockwise else ""
+    body = (f'<rect x="0.5" y="0.5" width="{MARK_W - 1}" height="{MARK_H - 1}" rx="2" '
+            f'fill="#14151a" stroke="{rim}"/>'
+            f'<g transform="translate(0 5)"><g transform="{flip}">{arc}</g></g>')
+    return g.svg(MARK_W, MARK_H, body)
+
+
+def hint_key():
+    """The hint key: a gold question mark on a dark plate."""
+    body = (f'<rect x="0.5" y="0.5" width="{HINT_W - 1}" height="{HINT_H - 1}" rx="2" '
+            f'fill="#14151a" stroke="{g.GOLD}"/>'
+            f'<text x="5" y="25" text-anchor="middle" font-size="13" {g.FONT} '
+            f'fill="{g.GOLD}">?</text>')
+    return g.svg(HINT_W, HINT_H, body)
+
+
 def main():
     """Writes every SVG of this script; returns the number written."""
     os.makedirs(g.OUT, exist_ok=True)
     g.write("replay_button", replay_button())
-    return 1
+    for clockwise, stem in ((False, "legal_ccw"), (True, "legal_cw")):
+        g.write(stem, turn_mark(clockwise, True))
+        g.write(stem + "_off", turn_mark(clockwise, False))
+    g.write("hint_key", hint_key())
+    return 6
 
 
 if __name__ == "__main__":

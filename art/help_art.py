@@ -226,6 +226,10 @@ OPTION_STRIPS = [
         "Escape (in touch play the bars top right) opens the game menu.",
         "A position seen a third time, same side to move, is a draw.",
     ]),
+    ("aids", "LEARNING AIDS", [
+        "The faint line is where your laser would run; dots, where a piece may go.",
+        "i, button 8 or the ? strip: a hint. REPLAY on the title: the last game.",
+    ]),
 ]
 
 

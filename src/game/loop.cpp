@@ -10,6 +10,7 @@
 #include "core/layout_check.h"
 #include "core/state.h"
 #include "game/actions.h"
+#include "game/aids.h"
 #include "game/computer_turn.h"
 #include "game/follow.h"
 #include "game/game_end.h"
@@ -106,6 +107,10 @@ static int handle_key(const SDL_KeyboardEvent &key)
     case SDLK_BACKSPACE:
         undo_turn();
         break;
+    case SDLK_i:
+        if (option_value[OPTION_HINTS])
+            ask_hint();
+        break;
     default:
         break;
     }
@@ -171,6 +176,12 @@ static void handle_button(const SDL_JoyButtonEvent &button)
         break;
     case 6:
         exit(0);
+    case HINT_BUTTON:
+        if (option_value[OPTION_HINTS]) {
+            ask_hint();
+            draw_frame(screen);
+        }
+        break;
     case 7:
         // A button press draws only what it changes.
         if (option_value[OPTION_UNDO]) {
@@ -188,8 +199,22 @@ static void handle_button(const SDL_JoyButtonEvent &button)
 // (LOOP_RETURN). Touches do something on the board only in touch play.
 int handle_event(const SDL_Event *event)
 {
+    bool press = event->type == SDL_KEYDOWN || event->type == SDL_MOUSEBUTTONDOWN ||
+                 event->type == SDL_JOYBUTTONDOWN;
+    // A hint stays up until the next key, button or touch, which then does
+    // what it always does.
+    if (hint_shown && press) {
+        clear_hint();
+        draw_frame(screen);
+    }
     switch (event->type) {
     case SDL_MOUSEBUTTONDOWN:
+        if (option_value[OPTION_HINTS] && option_value[OPTION_TOUCH_PLAY] &&
+            event->button.button == SDL_BUTTON_LEFT && event->button.x < HINT_STRIP_RIGHT) {
+            ask_hint();
+            draw_frame(screen);
+            return LOOP_GO_ON;
+        }
         if (menu_touch_key_shown && event->button.button == SDL_BUTTON_LEFT &&
             on_menu_touch_key(event->button.x, event->button.y))
             return run_game_menu();

@@ -21,6 +21,9 @@ const option_entry option_table[OPTION_COUNT] = {
     {"game_menu", {"off", "on"}, "--game-menu", "--no-game-menu", NULL},
     {"player_side", {"blue", "red"}, "--play-red", "--play-blue", NULL},
     {"records", {"off", "on"}, "--records", "--no-records", NULL},
+    {"laser_guide", {"off", "on"}, "--laser-guide", "--no-laser-guide", NULL},
+    {"show_legal", {"off", "on"}, "--show-legal", "--no-show-legal", NULL},
+    {"hints", {"off", "on"}, "--hints", "--no-hints", NULL},
 };
 
 int32_t option_value[OPTION_COUNT];   // the options this run plays with

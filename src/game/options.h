@@ -17,6 +17,9 @@ enum {
     OPTION_GAME_MENU,       // Escape opens a menu in play; resign, draw, back to the title
     OPTION_PLAYER_SIDE,     // the one player's colour: 0 blue, 1 red
     OPTION_RECORDS,         // keep a record of every game, and replay the last
+    OPTION_LASER_GUIDE,     // show where the mover's laser would run
+    OPTION_SHOW_LEGAL,      // mark where the selected piece may go
+    OPTION_HINTS,           // the hard level's move on request
     OPTION_COUNT
 };
 

@@ -30,6 +30,9 @@ static const struct {
     {"game_menu", "Escape in play: a menu to resign, restart or leave"},
     {"player_side", "Your colour against the computer; red: it opens"},
     {"records", "Keeps every game; Replay on the title shows the last"},
+    {"laser_guide", "A faint line where your laser would run, and what it hits"},
+    {"show_legal", "Marks where the selected piece may go, and its turns"},
+    {"hints", "i, button 8 or the ? strip: the hard level's move"},
 };
 
 // The one-line description of an option, or null.

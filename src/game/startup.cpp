@@ -8,6 +8,7 @@
 #include "core/layout.h"
 #include "core/layout_check.h"
 #include "core/state.h"
+#include "game/aids.h"
 #include "game/computer_turn.h"
 #include "game/events.h"
 #include "game/game_end.h"
@@ -56,6 +57,7 @@ static void follow_options()
 {
     static bool close_registered = false, sound_failed = false;
     menu_keys_on = option_value[OPTION_MENU_KEYS];
+    follow_aid_options();
     menu_touch_key_shown = option_value[OPTION_GAME_MENU] && option_value[OPTION_TOUCH_PLAY];
     layout_escape_to_title = option_value[OPTION_GAME_MENU];
     help_option_strips = 0;
@@ -65,6 +67,8 @@ static void follow_options()
         {OPTION_SHOW_MOVES, HELP_STRIP_SHOW_MOVES}, {OPTION_UNDO, HELP_STRIP_UNDO},
         {OPTION_TOUCH_PLAY, HELP_STRIP_TOUCH_PLAY}, {OPTION_MENU_KEYS, HELP_STRIP_MENU_KEYS},
         {OPTION_GAME_MENU, HELP_STRIP_GAME_MENU},
+        {OPTION_LASER_GUIDE, HELP_STRIP_AIDS},    {OPTION_SHOW_LEGAL, HELP_STRIP_AIDS},
+        {OPTION_HINTS, HELP_STRIP_AIDS},          {OPTION_RECORDS, HELP_STRIP_AIDS},
     };
     for (const auto &s : strips)
         if (option_value[s.option])

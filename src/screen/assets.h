@@ -47,6 +47,9 @@ int draw_board(SDL_Surface *surface);
 int draw_pieces(SDL_Surface *surface);
 int draw_panel(SDL_Surface *surface);
 int draw_frame(SDL_Surface *surface);
+// Drawn on every frame over the pieces and under the cursor when set; the
+// game sets it only while a player has an aid turned on.
+extern void (*frame_overlay)(SDL_Surface *surface);
 SDL_Surface *rotate_surface(SDL_Surface *image, int quarter_turns);
 Uint32 get_pixel32(SDL_Surface *surface, int x, int y);
 void put_pixel32(SDL_Surface *surface, int x, int y, Uint32 value);

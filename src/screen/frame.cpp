@@ -111,6 +111,8 @@ int draw_panel(SDL_Surface *surface)
     return 0;
 }
 
+void (*frame_overlay)(SDL_Surface *surface) = NULL;  // the play aids, while one is on
+
 // Paints the whole frame for the current state and recomputes the command
 // panel for the selected piece on the way. Returns the cursor blit's status.
 int draw_frame(SDL_Surface *surface)
@@ -127,6 +129,8 @@ int draw_frame(SDL_Surface *surface)
     draw_pieces(surface);
     // Over the pieces, under the cursor; with nothing marked this draws nothing.
     draw_move_marks(surface);
+    if (frame_overlay)
+        frame_overlay(surface);
     reset_panel();
     if (selected_piece != -1)
         update_panel(selected_piece);

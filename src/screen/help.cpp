@@ -24,9 +24,12 @@ int32_t help_option_strips = 0;  // nothing beyond the two pages
 // stacks them.
 static const char *const strip_files[HELP_STRIP_COUNT] = {
     "data/help_show_moves.png", "data/help_undo.png", "data/help_touch_play.png",
-    "data/help_menu_keys.png", "data/help_game_menu.png",
+    "data/help_menu_keys.png", "data/help_game_menu.png", "data/help_aids.png",
 };
 enum { STRIP_LEFT = 8, STRIP_TOP = 42, STRIP_STEP = 33 };
+// A strip's height, the row the strips must end above (the keys start at
+// 212), and where they start when they close up.
+enum { STRIP_HEIGHT = 31, STRIP_BOTTOM = 211, STRIP_TOP_CLOSE = 34 };
 
 enum { MOST_PAGES = 3, HELP_CLOSED = -1 };
 
@@ -70,13 +73,21 @@ static void show_page(SDL_Surface *surface, const help_art &art, int number, int
     else
         SDL_FillRect(surface, NULL, SDL_MapRGB(surface->format, 10, 12, 28));
     if (number == 2) {
-        int top = STRIP_TOP;
+        // With every option on, the strips close up to stay above the keys.
+        int shown = 0;
+        for (SDL_Surface *strip : art.strips)
+            shown += strip != NULL;
+        int top = STRIP_TOP, step = STRIP_STEP;
+        if (shown > 1 && STRIP_TOP + (shown - 1) * STRIP_STEP + STRIP_HEIGHT > STRIP_BOTTOM) {
+            top = STRIP_TOP_CLOSE;
+            step = (STRIP_BOTTOM - STRIP_HEIGHT - top) / (shown - 1);
+        }
         for (SDL_Surface *strip : art.strips) {
             if (!strip)
                 continue;
             SDL_Rect where = {STRIP_LEFT, (Sint16)top, 0, 0};
             SDL_BlitSurface(strip, NULL, surface, &where);
-            top += STRIP_STEP;
+            top += step;
         }
     }
     if (menu_keys_on) {

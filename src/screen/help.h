@@ -13,6 +13,7 @@ enum {
     HELP_STRIP_TOUCH_PLAY,
     HELP_STRIP_MENU_KEYS,
     HELP_STRIP_GAME_MENU,
+    HELP_STRIP_AIDS,  // the laser guide, legal squares, hints and records
     HELP_STRIP_COUNT
 };
 extern int32_t help_option_strips;  // set by the game from the player's options

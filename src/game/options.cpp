@@ -16,17 +16,27 @@ const option_entry option_table[OPTION_COUNT] = {
     {"touch_play", {"off", "on"}, "--touch-play", "--no-touch-play", NULL},
     {"menu_keys", {"off", "on"}, "--menu-keys", "--no-menu-keys", NULL},
     {"sound", {"off", "on"}, "--sound", "--no-sound", NULL},
+    {"scale", {"1", "2", "3", "4"}, NULL, NULL, "--scale="},
+    {"fullscreen", {"off", "on"}, "--fullscreen", "--no-fullscreen", NULL},
+    {"pointer", {"off", "on"}, "--pointer", "--no-pointer", NULL},
 };
 
 int32_t option_value[OPTION_COUNT];   // the options this run plays with
 int32_t option_saved[OPTION_COUNT];   // the options as the file has them
 int32_t option_forced[OPTION_COUNT];  // set by a flag: this run only
+int32_t desktop_start = 0;            // --desktop was given
+
+// What --desktop turns on for its run, besides a window fitted to the
+// screen: what a player with a mouse and a keyboard wants.
+static const int desktop_options[] = {OPTION_POINTER, OPTION_TOUCH_PLAY, OPTION_MENU_KEYS,
+                                      OPTION_SHOW_MOVES};
 
 // Every option back to its default, nothing forced.
 void reset_options()
 {
     for (int i = 0; i < OPTION_COUNT; i++)
         option_value[i] = option_saved[i] = option_forced[i] = 0;
+    desktop_start = 0;
 }
 
 // The options file: $XDG_CONFIG_HOME/laserboard/options. Returns 0, or -1
@@ -45,10 +55,19 @@ static int option_named(const char *text, size_t n)
     return -1;
 }
 
-// The value (0 or 1) that option i calls text, or -1.
+// How many values option i has.
+int option_value_count(int option)
+{
+    int n = 0;
+    while (n < OPTION_VALUES && option_table[option].values[n])
+        n++;
+    return n;
+}
+
+// The value that option i calls text, or -1.
 static int value_named(int i, const char *text)
 {
-    for (int v = 0; v < 2; v++)
+    for (int v = 0; v < option_value_count(i); v++)
         if (strcmp(option_table[i].values[v], text) == 0)
             return v;
     return -1;
@@ -58,7 +77,7 @@ static int value_named(int i, const char *text)
 // and is what the file will keep.
 void set_option(int option, int32_t value)
 {
-    if (option < 0 || option >= OPTION_COUNT || value < 0 || value > 1)
+    if (option < 0 || option >= OPTION_COUNT || value < 0 || value >= option_value_count(option))
         return;
     option_value[option] = option_saved[option] = value;
     option_forced[option] = 0;
@@ -201,17 +220,31 @@ void print_usage(FILE *to)
           to);
     for (int i = 0; i < OPTION_COUNT; i++) {
         const option_entry &o = option_table[i];
-        if (o.flag_value)
-            fprintf(to, "  %s%s|%s\n", o.flag_value, o.values[0], o.values[1]);
-        else
+        if (o.flag_value) {
+            fprintf(to, "  %s%s", o.flag_value, o.values[0]);
+            for (int v = 1; v < option_value_count(i); v++)
+                fprintf(to, "|%s", o.values[v]);
+            fputc('\n', to);
+        } else
             fprintf(to, "  %s, %s\n", o.flag_on, o.flag_off);
     }
+    fputs("  --desktop   for this run: the window as large as the screen allows, the\n"
+          "              pointer, touch play, menu keys and show moves\n",
+          to);
     fputs("  --help    show this and leave\n", to);
 }
 
 // Applies one flag; 0 when it is not one of ours.
 static int apply_flag(const char *arg)
 {
+    if (strcmp(arg, "--desktop") == 0) {
+        for (int option : desktop_options) {
+            option_value[option] = 1;
+            option_forced[option] = 1;
+        }
+        desktop_start = 1;
+        return 1;
+    }
     for (int i = 0; i < OPTION_COUNT; i++) {
         const option_entry &o = option_table[i];
         int value = -1;

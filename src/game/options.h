@@ -14,15 +14,22 @@ enum {
     OPTION_TOUCH_PLAY,      // touches on the board select, move and turn
     OPTION_MENU_KEYS,       // a focus ring and keys on the title, menus and pop-up
     OPTION_SOUND,           // short sound effects
+    OPTION_SCALE,           // the window's size: value + 1 times 320x240
+    OPTION_FULLSCREEN,      // the game fills the screen
+    OPTION_POINTER,         // the mouse pointer is shown
     OPTION_COUNT
 };
 
-// One option: its name in the file, its two values (0 is the default), and
-// the command-line flags that set it: to value 1, to value 0, or to the
-// value named after the '=' (null where the option has no such flag).
+// The most values an option has.
+#define OPTION_VALUES 4
+
+// One option: its name in the file, its values (0 is the default; the list
+// ends at the first null), and the command-line flags that set it: to value
+// 1, to value 0, or to the value named after the '=' (null where the option
+// has no such flag).
 struct option_entry {
     const char *name;
-    const char *values[2];
+    const char *values[OPTION_VALUES];
     const char *flag_on;
     const char *flag_off;
     const char *flag_value;
@@ -32,6 +39,7 @@ extern const option_entry option_table[OPTION_COUNT];
 extern int32_t option_value[OPTION_COUNT];   // what this run plays with
 extern int32_t option_saved[OPTION_COUNT];   // what the options file holds
 extern int32_t option_forced[OPTION_COUNT];  // 1: set on the command line for this run
+extern int32_t desktop_start;  // 1: started with --desktop, which fits the window to the screen
 
 // Command-line results besides "go on and play".
 enum { OPTIONS_PLAY = -1, OPTIONS_HELP_SHOWN = 0, OPTIONS_BAD_ARGUMENT = 2 };
@@ -43,3 +51,4 @@ int save_options(const char *path);
 int parse_option_flags(int argc, char **argv);
 void print_usage(FILE *to);
 void set_option(int option, int32_t value);
+int option_value_count(int option);

@@ -12,6 +12,7 @@
 #include "game/resume.h"
 #include "game/touch_play.h"
 #include "game/turn.h"
+#include "game/window.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
@@ -71,12 +72,13 @@ int options_from_title(SDL_Surface *surface)
 // Returns -1 when play is to start, otherwise the program's exit status.
 int start_game()
 {
+    prepare_window();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
         printf("Unable to init SDL: %s\n", SDL_GetError());
         return 1;
     }
     atexit(SDL_Quit);
-    screen = SDL_SetVideoMode(320, 240, 16, 0);
+    screen = open_window();
     if (!screen) {
         printf("Unable to set 320x240 video mode: %s\n", SDL_GetError());
         return 1;
@@ -88,7 +90,7 @@ int start_game()
         if (!joy)
             fprintf(stderr, "Couldn't open joystick 0: %s\n", SDL_GetError());
     }
-    SDL_ShowCursor(0);
+    SDL_ShowCursor(option_value[OPTION_POINTER] ? 1 : 0);
     follow_options();
     single_player = 0;
     title_buttons[TITLE_OPTIONS].press = options_from_title;

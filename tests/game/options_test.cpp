@@ -108,7 +108,7 @@ TEST_F(Options, RewritingKeepsUnknownLinesInPlaceAndAddsMissingOptions)
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "# my settings\nundo=off\ncolour=green\n" + long_line +
                           "\nlast line\nshow_moves=on\nresume=off\nlevel=normal\n"
-                          "touch_play=off\nmenu_keys=off\nsound=off\n");
+                          "touch_play=off\nmenu_keys=off\nsound=off\nscale=1\nfullscreen=off\npointer=off\n");
     // Read back, the file gives the same options.
     reset_options();
     ASSERT_EQ(load_options(path.c_str()), 0);
@@ -143,7 +143,7 @@ TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)
     EXPECT_EQ(option_value[OPTION_LEVEL], 1);
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "show_moves=on\nundo=on\nresume=off\nlevel=normal\n"
-                      "touch_play=off\nmenu_keys=off\nsound=off\n");
+                      "touch_play=off\nmenu_keys=off\nsound=off\nscale=1\nfullscreen=off\npointer=off\n");
 }
 
 TEST_F(Options, TouchMenuKeysAndSoundHaveFlagsBothWaysAndLinesInTheFile)

@@ -1,0 +1,59 @@
+// The game's window from the options: its scale, full screen, and what
+// --desktop fits to the screen. The game always draws on 320x240.
+#include "game/window.h"
+
+#include "game/options.h"
+#include "screen/scale.h"
+
+// The scale --desktop gives a screen of this size: 3 when a window of
+// 960x720 fits with room for a title bar and a panel or two, else 2.
+int desktop_scale(int screen_w, int screen_h)
+{
+    return screen_w >= 3 * SCREEN_WIDTH && screen_h >= 3 * SCREEN_HEIGHT + 80 ? 3 : 2;
+}
+
+// The scale the options ask for, 1 to 4.
+static int option_scale()
+{
+    return option_value[OPTION_SCALE] + 1;
+}
+
+// The scale of this run: the option's, or with --desktop (and no --scale)
+// the one that fits the screen SDL reports; 2 when it reports none.
+static int chosen_scale()
+{
+    if (!desktop_start || option_forced[OPTION_SCALE])
+        return option_scale();
+    const SDL_VideoInfo *info = SDL_GetVideoInfo();
+    if (!info || info->current_w <= 0 || info->current_h <= 0)
+        return 2;
+    return desktop_scale(info->current_w, info->current_h);
+}
+
+// Before SDL_Init: sdl12-compat reads its scaling hints from the
+// environment, so they go there first when the window is to be enlarged or
+// to fill the screen. With scale 1 in a window nothing is set, as before.
+void prepare_window()
+{
+    if (sdl_scales_itself() && (option_scale() > 1 || option_value[OPTION_FULLSCREEN]))
+        ask_sdl_to_scale(option_scale());
+}
+
+// Sets the video mode and gives the 320x240 surface the game draws on (the
+// video surface itself unless classic SDL needs a surface to enlarge from),
+// or null. sdl12-compat enlarges by its hint; full screen, it fills the
+// screen keeping the picture's shape.
+SDL_Surface *open_window()
+{
+    Uint32 flags = option_value[OPTION_FULLSCREEN] ? SDL_FULLSCREEN : 0;
+    int scale = chosen_scale();
+    if (scale == 1 || sdl_scales_itself()) {
+        // --desktop knows its scale only now that SDL can say how large
+        // the screen is; sdl12-compat reads the hint when the mode is set.
+        if (scale > 1)
+            ask_sdl_to_scale(scale);
+        window_scale = scale;
+        return SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, 16, flags);
+    }
+    return open_scaled_window(scale, flags);
+}

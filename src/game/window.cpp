@@ -18,24 +18,42 @@ static int option_scale()
     return option_value[OPTION_SCALE] + 1;
 }
 
-// The scale of this run: the option's, or with --desktop (and no --scale)
-// the one that fits the screen SDL reports; 2 when it reports none.
+// The scale a full screen of this size is filled best with: the largest
+// whole number of times 320x240 that fits, 1 to 4.
+int fullscreen_scale(int screen_w, int screen_h)
+{
+    int scale = screen_w / SCREEN_WIDTH < screen_h / SCREEN_HEIGHT ? screen_w / SCREEN_WIDTH
+                                                                   : screen_h / SCREEN_HEIGHT;
+    return scale < 1 ? 1 : scale > MAX_WINDOW_SCALE ? MAX_WINDOW_SCALE : scale;
+}
+
+// The scale of this run: the option's; with --desktop (and no --scale) the
+// one that fits the screen SDL reports, 2 when it reports none; and full
+// screen at scale 1 on classic SDL, which centres a small picture on a
+// larger screen, the one that fills the screen best.
 static int chosen_scale()
 {
-    if (!desktop_start || option_forced[OPTION_SCALE])
+    bool fit_desktop = desktop_start && !option_forced[OPTION_SCALE];
+    bool fill_screen = !fit_desktop && option_value[OPTION_FULLSCREEN] && option_scale() == 1 &&
+                       !sdl_scales_itself();
+    if (!fit_desktop && !fill_screen)
         return option_scale();
     const SDL_VideoInfo *info = SDL_GetVideoInfo();
     if (!info || info->current_w <= 0 || info->current_h <= 0)
-        return 2;
-    return desktop_scale(info->current_w, info->current_h);
+        return fit_desktop ? 2 : 1;
+    return fit_desktop ? desktop_scale(info->current_w, info->current_h)
+                       : fullscreen_scale(info->current_w, info->current_h);
 }
 
 // Before SDL_Init: sdl12-compat reads its scaling hints from the
-// environment, so they go there first when the window is to be enlarged or
-// to fill the screen. With scale 1 in a window nothing is set, as before.
+// environment, the scale method when it starts, so they go there first
+// when the window is to be enlarged (--desktop's too, whose scale is known
+// only later) or to fill the screen. With scale 1 in a window nothing is
+// set, as before.
 void prepare_window()
 {
-    if (sdl_scales_itself() && (option_scale() > 1 || option_value[OPTION_FULLSCREEN]))
+    if (sdl_scales_itself() &&
+        (option_scale() > 1 || option_value[OPTION_FULLSCREEN] || desktop_start))
         ask_sdl_to_scale(option_scale());
 }
 

@@ -6,3 +6,4 @@
 void prepare_window();
 SDL_Surface *open_window();
 int desktop_scale(int screen_w, int screen_h);
+int fullscreen_scale(int screen_w, int screen_h);

@@ -17,6 +17,7 @@ GAME_ENV=()            # more NAME=VALUE settings for the game, such as SDL_AUDI
 PRELOAD_SLOW_BEAM=1    # 0: start the game without the beam-slowing library
 PATIENCE=${PATIENCE:-5}  # seconds to wait for a screen to appear
 SCALE=1                # the window's scale: shots are sampled back to 320x240
+SHOOT_ROOT=0           # 1: shots are of the whole screen (a full-screen game)
 # The SDL 1.2 build the game runs on: the classic library it is linked with,
 # or the one LASERBOARD_E2E_SDL names (sdl12-compat), preloaded in its place.
 # SDL_ENV holds the setting for scripts that start the game themselves.
@@ -150,7 +151,9 @@ shot() {
   local file="$WORK/$1.png"
   [ "$SCALE" -gt 1 ] && file="$WORK/$1-full.png"
   for _ in $(seq 10); do
-    if /usr/bin/import -window "$WIN" "$file" 2>/dev/null; then
+    local window=$WIN
+    [ "$SHOOT_ROOT" = 1 ] && window=root
+    if /usr/bin/import -window "$window" "$file" 2>/dev/null; then
       [ "$SCALE" -gt 1 ] && check sample "$file" "$SCALE" "$WORK/$1.png"
       return 0
     fi

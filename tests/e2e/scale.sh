@@ -2,7 +2,9 @@
 # The scaled window: --scale=2 opens a window of 640x480 whose picture,
 # taken every second pixel, is the 320x240 one; the title and the layout
 # choice answer touches at twice the 1x points; and the first frame of play
-# is the 1x frame pixel for pixel. --scale=3 opens 960x720.
+# is the 1x frame pixel for pixel. --scale=3 opens 960x720, and --desktop
+# fits the window to the screen with the menus' keys and touch play on.
+# --fullscreen fills a 640x480 screen.
 # $1: the bin folder of the build.
 set -euo pipefail
 # shellcheck source=tests/e2e/harness.bash
@@ -50,4 +52,38 @@ click 465 591  # TWO PLAYERS
 wait_for "the layout choice at 3x" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
 keys ctrl+c
 wait_exit 10
+# --desktop on this 1024x768 screen: twice the size (three times needs
+# 960x800), the menus' ring on the title, and touch play on the board.
+SCALE=2
+launch_game --desktop
+[ "$(window_size)" = 640x480 ] || fail "--desktop opened $(window_size), not 640x480"
+holds squares "$WORK/now-full.png" 2 || fail "--desktop: the window is not made of 2x2 squares"
+holds colour "$WORK/now.png" 80 148 255 224 0 || fail "--desktop: no ring on ONE PLAYER"
+click 310 394
+wait_for "the layout choice" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0 0.8
+keys Return  # the ring is on CLASSIC
+wait_for "the board" "$PATIENCE" holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
+click 230 210  # blue's pyramid on (3, 3), at (115, 105) at 1x
+wait_for "the pyramid selected by a touch" "$PATIENCE" bash -c \
+  "[ \$(python3 '$E2E_DIR/screen_check.py' count '$WORK/now.png' 100 90 129 119 255 224 64) -gt 25 ]"
+cursor_at 3 3 || fail "the touch did not bring the cursor to (3, 3)"
+keys ctrl+c
+wait_exit 10
+
+# Full screen on a 640x480 screen, like a handheld's. Classic SDL cannot
+# change the screen's mode here, so the game fills it at twice the size,
+# and the title answers touches there. (sdl12-compat fills a screen
+# through the window manager, which this X server does not have.)
+if [ -z "$SDL_PRELOAD" ]; then
+  kill "$XVFB_PID"
+  XVFB_SCREEN=640x480x24 start_x
+  SCALE=2
+  SHOOT_ROOT=1  # the picture is in SDL's full-screen window, not the named one
+  launch_game --fullscreen
+  click 310 394
+  wait_for "the layout choice in full screen" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
+  keys ctrl+c
+  wait_exit 10
+fi
+
 echo "scale: 2x and 3x windows show the 1x picture, enlarged, and answer touches at the enlarged points"

@@ -127,4 +127,16 @@ TEST(WindowOptions, DesktopFitsThreeTimesWhereTheScreenHasRoomElseTwice)
         EXPECT_EQ(s.scale, desktop_scale(s.w, s.h)) << s.w << "x" << s.h;
 }
 
+TEST(WindowOptions, FullScreenOnClassicSDLIsFilledByTheLargestWholeScaleThatFits)
+{
+    const struct {
+        int w, h, scale;
+    } screens[] = {
+        {320, 240, 1}, {640, 480, 2}, {800, 480, 2}, {1024, 768, 3},
+        {1920, 1080, 4}, {3840, 2160, 4}, {639, 480, 1}, {200, 100, 1},
+    };
+    for (const auto &s : screens)
+        EXPECT_EQ(s.scale, fullscreen_scale(s.w, s.h)) << s.w << "x" << s.h;
+}
+
 }  // namespace

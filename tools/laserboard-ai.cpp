@@ -17,13 +17,14 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "core/check_report.h"
 #include "core/layout.h"
 #include "core/layout_check.h"
+#include "core/regular_file.h"
 #include "core/state.h"
-#include "game/turn.h"
+#include "game/user_files.h"
 #include "rules/laser.h"
-#include "rules/moves.h"
-#include "rules/panel.h"
+#include "rules/model.h"
 #include "search/hard_search.h"
 #include "search/level.h"
 #include "search/movegen.h"
@@ -120,17 +121,30 @@ static int write_error(const char *path, int error)
     return 1;
 }
 
-// Saves the game state to `path`; 0, or 1 after saying why it failed.
+// Writes the game state into the temporary file that replaces OUT.
+static int write_position(FILE *file, void *)
+{
+    return write_layout(file, game_pieces, &layout_type, &player_turn, &game_phase);
+}
+
+// Saves the game state to `path`, replacing it only with a complete file;
+// 0, or 1 after saying why it failed.
 static int save_position(const char *path)
 {
     errno = 0;
-    if (save_layout_to(path, game_pieces, &layout_type, &player_turn, &game_phase) != 0)
-        return write_error(path, errno);
-    return 0;
+    if (write_replacing(path, write_position, NULL) == 0)
+        return 0;
+    // EINVAL: OUT is a FIFO or a device, which a rename would throw away.
+    if (errno == EINVAL) {
+        fprintf(stderr, "laserboard-ai: cannot write %s: %s\n", path, read_problem());
+        return 1;
+    }
+    return write_error(path, errno);
 }
 
 // Loads a layout into the game state with load_layout; its own messages are
-// replaced by one line of ours. Returns 0, or -1 after that line.
+// replaced by one line of ours that says why. Returns 0, or -1 after that
+// line.
 static int load_position(const char *path)
 {
     fflush(stderr);
@@ -146,17 +160,35 @@ static int load_position(const char *path)
     if (saved >= 0)
         close(saved);
     if (result != 0) {
-        fprintf(stderr, "laserboard-ai: %s cannot be loaded or is incomplete\n", path);
+        fprintf(stderr, "laserboard-ai: cannot load %s: %s\n", path, read_problem());
         return -1;
     }
     return 0;
+}
+
+// Loads a board for the search: one with a problem that changes the game
+// (two pieces on a square, which the search's board and the game's table
+// would see differently; a sphynx out of its corner; a pharaoh missing) is
+// refused with the checker's first problem and its line. Returns 0, or -1
+// after one line saying why.
+static int load_playable_position(const char *path)
+{
+    if (load_position(path) != 0)
+        return -1;
+    char problem[REPORT_TEXT];
+    int line = check_layout(path, NULL) < 0 ? -1 : report_first_serious(problem, sizeof problem);
+    if (line < 0)
+        return 0;
+    fprintf(stderr, "laserboard-ai: %s:%d: %s; the search plays only boards the game can play\n",
+            path, line, problem);
+    return -1;
 }
 
 // Loads a position the computer is to answer; the computer always plays
 // red, which a file with blue to move should be told.
 static int load_position_for_red(const char *path)
 {
-    if (load_position(path) != 0)
+    if (load_playable_position(path) != 0)
         return -1;
     if (player_turn == BLUE)
         fprintf(stderr, "laserboard-ai: %s has BLUE to move; the computer plays red\n", path);
@@ -224,6 +256,15 @@ static int command_think(int argc, char **argv)
     return 0;
 }
 
+// Plays red's move `m` as the computer's turn does, without drawing: the
+// move, red's laser and its capture, the turn handed to blue.
+static void play_red_reply(const search_move *m)
+{
+    player_turn = RED;
+    play_search_move(m);
+    close_turn();
+}
+
 // reply [--level=LEVEL] FILE SEED OUT: plays that move as the computer's
 // turn does and saves the result.
 static int command_reply(int argc, char **argv)
@@ -239,33 +280,22 @@ static int command_reply(int argc, char **argv)
     search_move m;
     int score;
     think(&m, (unsigned)seed, level, &score);
-    // The panel's buttons carry the move kinds apply_button plays; the game
-    // lays them out at start-up.
-    layout_panel(325, 60);
     clear_beam();
-    play_computer_reply(&m);
+    play_red_reply(&m);
     return save_position(plain[2]);
 }
 
-// One random legal move for the side to move, with the game's own panel,
-// that leaves both pharaohs standing; 0 when there is none.
+// One random legal move for the side to move, by the game's rules, that
+// leaves both pharaohs standing; 0 when there is none.
 static int random_move()
 {
-    int moves[NUM_PIECES * NUM_BUTTONS], count = 0;
-    for (int i = 0; i < NUM_PIECES; i++) {
-        if (game_pieces[i].x < 0 || game_pieces[i].side != player_turn)
-            continue;
-        update_panel(i);
-        for (int b = 0; b < NUM_BUTTONS; b++)
-            if (command_buttons[b].state == BUTTON_ON)
-                moves[count++] = i * NUM_BUTTONS + b;
-    }
-    reset_panel();
+    turn_move moves[MAX_SIDE_MOVES];
+    int count = side_moves(player_turn, moves);
     piece_record before[NUM_PIECES];
     memcpy(before, game_pieces, sizeof before);
     while (count > 0) {
         int pick = rand() % count;
-        apply_button(moves[pick] / NUM_BUTTONS, moves[pick] % NUM_BUTTONS);
+        apply_move(moves[pick].piece, moves[pick].kind);
         fire_laser();
         clear_beam();
         if (find_winner() == -1)
@@ -279,6 +309,9 @@ static int random_move()
 // playout FILE SEED PLIES OUT: random legal play with the game's rules.
 static int command_playout(int argc, char **argv)
 {
+    for (int i = 0; i < argc; i++)
+        if (strncmp(argv[i], "--", 2) == 0)
+            return argument_error("unknown option '%s': playout takes none", argv[i]);
     if (argc != 4)
         return argc < 4 ? argument_error("playout needs FILE SEED PLIES OUT")
                         : argument_error("unexpected argument '%s'", argv[4]);
@@ -289,7 +322,6 @@ static int command_playout(int argc, char **argv)
     if (load_position(argv[0]) != 0)
         return 2;
     srand((unsigned)seed);
-    layout_panel(325, 60);
     clear_beam();
     game_phase = MOVE;
     for (unsigned p = 0; p < plies; p++) {
@@ -371,43 +403,31 @@ static void turn_position_round()
     }
 }
 
-// True when red may play `m` in game_pieces by the command panel's rules;
-// NO_MOVE only when red has no move at all.
-static bool panel_allows(const search_move &m)
+// True when red may play `m` in game_pieces by the game's rules; NO_MOVE
+// only when red has no move at all.
+static bool rules_allow(const search_move &m)
 {
-    int saved_phase = game_phase;
-    game_phase = MOVE;
-    bool allowed = false, any = false;
-    int piece = m.kind >= 0 && m.kind <= 9 ? piece_at(m.row - 1, 8 - m.col) : -1;
-    for (int i = 0; i < NUM_PIECES; i++) {
-        const piece_record &p = game_pieces[i];
-        if (p.x < 0 || p.side != RED || piece_at(p.x, p.y) != i)
-            continue;
-        update_panel(i);
-        for (int b = 0; b < NUM_BUTTONS; b++)
-            if (command_buttons[b].state == BUTTON_ON) {
-                any = true;
-                allowed = allowed || (i == piece && command_buttons[b].kind == m.kind);
-            }
+    if (m.row == NO_MOVE) {
+        turn_move moves[MAX_SIDE_MOVES];
+        return side_moves(RED, moves) == 0;
     }
-    reset_panel();
-    game_phase = saved_phase;
-    return m.row == NO_MOVE ? !any : allowed;
+    int piece = search_move_piece(&m);
+    return piece >= 0 && game_pieces[piece].side == RED && is_legal(piece, m.kind);
 }
 
 // Plays one ply of a match: `side`'s move chosen at `level` and its laser
 // fired, as the computer's turn plays red's. The levels always play red, so
 // blue's move is chosen on the position turned round. Changes game_pieces.
-// False, with nothing played, for a move the panel would not allow.
+// False, with nothing played, for a move the rules do not allow.
 static bool play_match_ply(int side, int level, unsigned seed, search_move *m)
 {
     if (side == BLUE)
         turn_position_round();
     int score;
     think(m, seed, level, &score);
-    bool allowed = panel_allows(*m);
+    bool allowed = rules_allow(*m);
     if (allowed)
-        play_computer_reply(m);
+        play_red_reply(m);
     if (side == BLUE)
         turn_position_round();
     return allowed;
@@ -421,12 +441,11 @@ static unsigned match_move_seed(unsigned game_seed, int ply)
 
 // One game of a match from `path`, blue first: the winning side, 0 for a
 // draw after `plies` plies, or -1 after saying that a level chose a move
-// the panel does not allow. *played is set to the plies played.
+// the rules do not allow. *played is set to the plies played.
 static int play_match_game(const char *path, int blue_level, int red_level, unsigned seed,
                            int plies, int *played)
 {
     load_position(path);
-    layout_panel(325, 60);
     clear_beam();
     selected_piece = -1;
     game_phase = MOVE;
@@ -508,7 +527,11 @@ static int command_match(int argc, char **argv)
     char **layouts = argv + first + 2;
     int count = argc - first - 2;
     for (int l = 0; l < count; l++)
-        if (load_position(layouts[l]) != 0)
+        if (strncmp(layouts[l], "--", 2) == 0)
+            return argument_error("option '%s' after the layouts: options come before LEVEL_A",
+                                  layouts[l]);
+    for (int l = 0; l < count; l++)
+        if (load_playable_position(layouts[l]) != 0)
             return 2;
     if (games == 0)
         games = 2 * (unsigned long)count;
@@ -531,8 +554,8 @@ static int command_match(int argc, char **argv)
         if (winner == 0)
             printf("draw after %d plies\n", played);
         else
-            printf("%s wins (%s) in %d plies\n", winner == BLUE ? "blue" : "red",
-                   level_name(winner == BLUE ? blue : red), played);
+            printf("%s wins (%s) in %d %s\n", winner == BLUE ? "blue" : "red",
+                   level_name(winner == BLUE ? blue : red), played, played == 1 ? "ply" : "plies");
         fflush(stdout);
     }
     printf("score %.1f%%\n", 100.0 * points / (double)games);
@@ -547,7 +570,7 @@ static int command_check(int argc, char **argv)
         return argument_error("check needs exactly one FILE, not %d arguments", argc);
     int problems = check_layout(argv[0], stdout);
     if (problems < 0) {
-        fprintf(stderr, "laserboard-ai: cannot read %s: %s\n", argv[0], strerror(errno));
+        fprintf(stderr, "laserboard-ai: cannot read %s: %s\n", argv[0], read_problem());
         return 2;
     }
     return problems > 0 ? 1 : 0;

@@ -14,6 +14,7 @@
 #include "core/layout.h"
 #include "core/state.h"
 #include "rules/panel.h"
+#include "screen/panel_layout.h"
 #include "screen/assets.h"
 
 // Draws one round of 80 frames; returns the number drawn.

@@ -3,6 +3,7 @@
 // into one line.
 #pragma once
 
+#include <stddef.h>
 #include <stdio.h>
 
 // A check finds at most 9 problems in each of the 26 records and a few dozen
@@ -12,4 +13,6 @@
 
 void report_clear();
 void report_add(int line, const char *format, ...) __attribute__((format(printf, 2, 3)));
+void report_note(int line, const char *format, ...) __attribute__((format(printf, 2, 3)));
+int report_first_serious(char *text, size_t size);
 int report_print(const char *path, FILE *out);

@@ -2,8 +2,11 @@
 #include "core/layout.h"
 
 #include <ctype.h>
+#include <errno.h>
 #include <stdio.h>
 #include <string.h>
+
+#include "core/regular_file.h"
 
 #define RECORD_BYTES 10
 #define WORD_MAX 10  // no keyword is longer than 7; longer words match nothing
@@ -33,29 +36,58 @@ static int letter_value(const char *table, char c, int offset)
     return hit ? (int)(hit - table) + offset : -1;
 }
 
+// A stream read with a budget of bytes, so that no input, however long,
+// can make the reader count past what its numbers hold or read for ever.
+struct budget_reader {
+    FILE *file;
+    long long left;  // bytes still allowed
+    bool over;       // the budget ran out before the file did
+};
+
+// The next byte, or EOF at the end of the file or of the budget.
+static int next_byte(budget_reader *r)
+{
+    if (r->left <= 0) {
+        r->over = r->over || getc(r->file) != EOF;
+        return EOF;
+    }
+    int c = getc(r->file);
+    if (c != EOF)
+        r->left--;
+    return c;
+}
+
+// Puts the byte just read back.
+static void put_back(budget_reader *r, int c)
+{
+    ungetc(c, r->file);
+    r->left++;
+}
+
 // Reads one header word after any white space, whole however long it is,
 // and leaves the byte after it unread: the records start right there.
 // Returns its length, or -1 when the file ends or fails before a word.
-static int read_word(FILE *file, char *word)
+static long long read_word(budget_reader *r, char *word)
 {
-    int c, length = 0;
-    while ((c = getc(file)) != EOF && isspace(c))
+    int c;
+    long long length = 0;
+    while ((c = next_byte(r)) != EOF && isspace(c))
         ;
     if (c == EOF)
         return -1;
-    for (; c != EOF && !isspace(c); c = getc(file)) {
+    for (; c != EOF && !isspace(c); c = next_byte(r)) {
         if (length < WORD_MAX + 1)
             word[length] = (char)c;
         length++;
     }
     if (c != EOF)
-        ungetc(c, file);
+        put_back(r, c);
     word[length < WORD_MAX + 1 ? length : WORD_MAX + 1] = 0;
     return length;
 }
 
 // Applies one header word to the three variables; other words set nothing.
-static void apply_word(const char *word, int length, int32_t vars[3])
+static void apply_word(const char *word, long long length, int32_t vars[3])
 {
     if (length > WORD_MAX)
         return;
@@ -90,18 +122,16 @@ static void apply_record(const unsigned char *r, piece_record *p)
     p->y = y;
 }
 
-// Reads a layout file into a copy of the table and the three variables and
-// commits them only when all 26 records were there, so a short or unreadable
-// file changes nothing. Returns 0 on success, -1 otherwise.
-int load_layout(const char *path, piece_record *pieces, int32_t *layout,
-                int32_t *turn, int32_t *phase)
+// Reads a layout from an open stream into a copy of the table and the three
+// variables and commits them only when all 26 records were there, so a
+// short, unreadable or over-long stream changes nothing. Reads at most
+// LAYOUT_FILE_MAX bytes. Returns 0 on success; -1 with errno EIO for a
+// stream that failed, EFBIG for one too long, ENODATA for one that ends
+// early (read_problem() saying which).
+int read_layout(FILE *file, piece_record *pieces, int32_t *layout, int32_t *turn,
+                int32_t *phase)
 {
-    FILE *file = fopen(path, "rb");
-    if (!file) {
-        fprintf(stderr, "Could not load layout from file: %s", path);
-        return -1;
-    }
-
+    budget_reader r = {file, LAYOUT_FILE_MAX, false};
     piece_record copy[NUM_PIECES];
     memcpy(copy, pieces, sizeof copy);
     int32_t vars[3] = {*layout, *turn, *phase};
@@ -109,7 +139,7 @@ int load_layout(const char *path, piece_record *pieces, int32_t *layout,
     bool complete = true;
 
     for (int w = 0; w < 3 && complete; w++) {
-        int length = read_word(file, word);
+        long long length = read_word(&r, word);
         if (length < 0)
             complete = false;
         else
@@ -117,21 +147,27 @@ int load_layout(const char *path, piece_record *pieces, int32_t *layout,
     }
     for (int i = 0; i < NUM_PIECES && complete; i++) {
         unsigned char record[RECORD_BYTES];
-        if (fread(record, 1, RECORD_BYTES, file) != RECORD_BYTES)
+        int k = 0, c;
+        while (k < RECORD_BYTES && (c = next_byte(&r)) != EOF)
+            record[k++] = (unsigned char)c;
+        if (k != RECORD_BYTES)
             complete = false;
         else
             apply_record(record, &copy[i]);
     }
-
-    // A directory opens but cannot be read: that is a failed load, not a short file.
-    bool unreadable = ferror(file) != 0;
-    fclose(file);
-    if (unreadable) {
-        fprintf(stderr, "Could not load layout from file: %s", path);
+    if (ferror(file)) {
+        set_read_problem("%s", strerror(errno ? errno : EIO));
+        errno = EIO;
+        return -1;
+    }
+    if (r.over) {
+        set_read_problem("more than %d bytes, longer than any layout", LAYOUT_FILE_MAX);
+        errno = EFBIG;
         return -1;
     }
     if (!complete) {
-        fprintf(stderr, "Layout file %s is incomplete: it needs 26 piece lines\n", path);
+        set_read_problem("incomplete: it needs 26 piece lines");
+        errno = ENODATA;
         return -1;
     }
     memcpy(pieces, copy, sizeof copy);
@@ -139,6 +175,34 @@ int load_layout(const char *path, piece_record *pieces, int32_t *layout,
     *turn = vars[SETS_TURN];
     *phase = vars[SETS_PHASE];
     return 0;
+}
+
+// Reads a layout file (a regular file only: a FIFO or a device would block
+// or never end) into the table and the three variables, changing nothing
+// unless it is whole. Returns 0 on success, -1 otherwise, with errno and
+// read_problem() saying why.
+int load_layout(const char *path, piece_record *pieces, int32_t *layout,
+                int32_t *turn, int32_t *phase)
+{
+    FILE *file = open_regular_file(path, LAYOUT_FILE_MAX);
+    if (!file) {
+        int why = errno;
+        fprintf(stderr, "Could not load layout from file: %s", path);
+        errno = why;
+        return -1;
+    }
+    int result = read_layout(file, pieces, layout, turn, phase);
+    int why = errno;
+    fclose(file);
+    errno = why;
+    if (result == 0)
+        return 0;
+    if (why == ENODATA)
+        fprintf(stderr, "Layout file %s is incomplete: it needs 26 piece lines\n", path);
+    else
+        fprintf(stderr, "Could not load layout from file: %s", path);
+    errno = why;
+    return -1;
 }
 
 // Writes one piece as a line; a captured piece gets "-" for both
@@ -165,14 +229,26 @@ int save_layout(const piece_record *pieces, const int32_t *layout,
 }
 
 // Writes a position in the layout format to any path, as save_layout does
-// to the save file; the analysis tool writes its replies with it.
+// to the save file.
 int save_layout_to(const char *path, const piece_record *pieces, const int32_t *layout,
                    const int32_t *turn, const int32_t *phase)
 {
-    static const char *layout_words[] = {"CLASSIC\n", "HYPER\n", "DEEP\n"};
     FILE *file = fopen(path, "w");
     if (!file)
         return -1;
+    bool failed = write_layout(file, pieces, layout, turn, phase) != 0;
+    if (fclose(file) != 0)
+        failed = true;
+    return failed ? -1 : 0;
+}
+
+// Writes a position in the layout format to an open stream; the saved game
+// and the analysis tool write theirs through it into a temporary file.
+// Returns 0, or -1 when the stream has failed.
+int write_layout(FILE *file, const piece_record *pieces, const int32_t *layout,
+                 const int32_t *turn, const int32_t *phase)
+{
+    static const char *layout_words[] = {"CLASSIC\n", "HYPER\n", "DEEP\n"};
     if (*layout >= 0 && *layout <= 2) fputs(layout_words[*layout], file);
     if (*turn == RED) fputs("RED\n", file);
     if (*turn == BLUE) fputs("BLUE\n", file);
@@ -182,8 +258,7 @@ int save_layout_to(const char *path, const piece_record *pieces, const int32_t *
         save_record(file, pieces[i]);
     // A full disk shows only when the buffer is written out: a save that did
     // not reach the file is a failed save, not a success.
-    bool failed = ferror(file) != 0;
-    if (fclose(file) != 0)
-        failed = true;
-    return failed ? -1 : 0;
+    if (fflush(file) != 0)
+        return -1;
+    return ferror(file) ? -1 : 0;
 }

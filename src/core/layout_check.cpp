@@ -32,6 +32,7 @@
 #include <string.h>
 
 #include "core/check_report.h"
+#include "core/regular_file.h"
 #include "core/state.h"
 
 #define RECORD_BYTES 10
@@ -40,9 +41,13 @@
 #define UNKNOWN (-9)   // a field no record byte set
 
 // Reads the file a byte at a time, keeping the line of every byte and the
-// carriage returns seen, and can give back one byte as ungetc does.
+// carriage returns seen, and can give back one byte as ungetc does. It
+// stops after LAYOUT_FILE_MAX bytes, so its line and byte counts stay far
+// inside an int whatever the file holds.
 struct byte_source {
     FILE *file;
+    long long left;  // bytes still to be read before the file counts as too long
+    bool over;       // the file went on past that
     int line;      // line of the next new byte
     int last_line; // line of the last byte read
     int given_back, given_back_line;  // the byte given back, or EOF
@@ -62,11 +67,13 @@ static int next_byte(byte_source *s, int *line)
         s->given_back = EOF;
         return c;
     }
-    int c = getc(s->file);
+    int c = s->left > 0 ? getc(s->file) : EOF;
     if (c == EOF) {
+        s->over = s->over || (s->left <= 0 && getc(s->file) != EOF);
         *line = s->line;
         return EOF;
     }
+    s->left--;
     *line = s->last_line = s->line;
     if (c == '\n')
         s->line++;
@@ -121,7 +128,7 @@ static const char *variable_names[] = {"the layout", "the side to move", "the ph
 // One header word as read: where it starts, how long it is and as much of
 // it as a message quotes.
 struct header_word {
-    int line, length;
+    int line, length;  // the length is at most LAYOUT_FILE_MAX
     char word[WORD_MAX + 2];     // what the reader compares
     char shown[WORD_SHOWN + 4];  // printable, "..." added to a longer word
 };
@@ -191,6 +198,10 @@ static int check_header(byte_source *s)
         if (sets != SETS_NOTHING)
             setter[sets] = i;
     }
+    if (setter[SETS_PHASE] >= 0 && strcmp(words[setter[SETS_PHASE]].word, "FIRE") == 0)
+        report_add(words[setter[SETS_PHASE]].line,
+                   "the phase FIRE offers no move to either side, so the game can never go on; "
+                   "a board starts in MOVE");
     return 3;
 }
 
@@ -436,8 +447,78 @@ static void check_pharaoh(const read_piece *pieces, int side)
                    side_names[side], other);
 }
 
+// True when (x, y) is one of the two laser squares, whose pieces
+// check_sphynx has already judged.
+static bool laser_square(int x, int y)
+{
+    return (x == 0 && y == 0) || (x == BOARD_COLS - 1 && y == BOARD_ROWS - 1);
+}
+
+// Checks that a side has one sphynx and one pharaoh: a second one is
+// reported on its own line, a sphynx counted first when it stands on its
+// laser square. A sphynx on a laser square is judged by check_sphynx
+// alone. Adds problems.
+static void check_one_each(const read_piece *pieces, int side)
+{
+    static const int kinds[] = {SPHYNX, PHARAOH};
+    int home = side == RED ? first_on(pieces, 0, 0)
+                           : first_on(pieces, BOARD_COLS - 1, BOARD_ROWS - 1);
+    for (int kind : kinds) {
+        int first = -1;
+        if (kind == SPHYNX && home >= 0 && pieces[home].kind == SPHYNX && pieces[home].side == side)
+            first = home;
+        for (int i = 0; i < NUM_PIECES; i++) {
+            const read_piece &p = pieces[i];
+            if (p.kind != kind || p.side != side || i == first)
+                continue;
+            if (first < 0)
+                first = i;
+            else if (kind != SPHYNX || !laser_square(p.x, p.y))
+                report_add(p.line, "a second %s %s, after the one on line %d; a side has one",
+                           side_names[side], kind_names[kind], pieces[first].line);
+        }
+    }
+}
+
+// Checks that the sphynx on a side's laser square faces into the board: one
+// facing off it fires straight off the board and, turning only between its
+// two facings, never fires into it. Adds a problem.
+static void check_sphynx_facing(const read_piece *pieces, int side, int x, int y)
+{
+    static const char *facing_names[] = {"up", "right", "down", "left"};
+    int there = first_on(pieces, x, y);
+    if (there < 0 || pieces[there].kind != SPHYNX || pieces[there].side != side ||
+        pieces[there].facing == UNKNOWN)
+        return;
+    int f = pieces[there].facing;
+    bool into = side == RED ? (f == RIGHT || f == DOWN) : (f == LEFT || f == UP);
+    if (!into)
+        report_add(pieces[there].line,
+                   "%s's sphynx faces %s, off the board, so %s's laser can never strike; from "
+                   "(%d, %d) it faces %s or %s",
+                   side_names[side], facing_names[f], side_names[side], x, y,
+                   side == RED ? "right" : "left", side == RED ? "down" : "up");
+}
+
+// Notes a piece on its opponent's home column, which its side may never
+// step into (a scarab's exchange can still put it there, so a game can
+// reach it and it changes nothing). Adds notes.
+static void check_home_columns(const read_piece *pieces)
+{
+    for (int i = 0; i < NUM_PIECES; i++) {
+        const read_piece &p = pieces[i];
+        if (p.x < 0 || p.side == UNKNOWN || laser_square(p.x, p.y))
+            continue;
+        int barred = p.side == RED ? BOARD_COLS - 1 : 0;
+        if (p.x == barred)
+            report_note(p.line, "a %s piece on (%d, %d), in the column %s may never step into",
+                        side_names[p.side], p.x, p.y, side_names[p.side]);
+    }
+}
+
 // Checks the board the 26 records give: one piece a square, each sphynx on
-// its side's laser square, a pharaoh for each side. Adds problems.
+// its side's laser square facing into the board, one sphynx and one
+// pharaoh for each side. Adds problems.
 static void check_board(const read_records &r)
 {
     read_piece pieces[NUM_PIECES];
@@ -457,6 +538,11 @@ static void check_board(const read_records &r)
     check_sphynx(pieces, BLUE, BOARD_COLS - 1, BOARD_ROWS - 1);
     check_pharaoh(pieces, RED);
     check_pharaoh(pieces, BLUE);
+    check_sphynx_facing(pieces, RED, 0, 0);
+    check_sphynx_facing(pieces, BLUE, BOARD_COLS - 1, BOARD_ROWS - 1);
+    check_one_each(pieces, RED);
+    check_one_each(pieces, BLUE);
+    check_home_columns(pieces);
 }
 
 // Reads what follows the last record: its line feed, which the reader never
@@ -471,20 +557,18 @@ static void check_after_records(byte_source *s, bool last_in_step)
         if (extra++ == 0)
             first_line = line;
     if (extra > 0 && last_in_step)
-        report_add(first_line, "%ld byte%s after the last record, which the game never reads",
+        report_note(first_line, "%ld byte%s after the last record, which the game never reads",
                    extra, extra == 1 ? "" : "s");
 }
 
-// Checks a layout file and prints its problems on `out`, one line each as
-// "PATH:LINE: what is wrong", in line order. Returns the number of lines
-// printed (0 for a sound file), or -1 with errno set and nothing printed
-// when the file cannot be opened or read. Changes the report's problem list.
-int check_layout(const char *path, FILE *out)
+// Checks a layout read from an open stream and prints its problems on
+// `out` as "NAME:LINE: what is wrong", in line order. Returns the number of
+// lines printed (0 for a sound file), or -1 with errno set and nothing
+// printed when the stream fails or runs past LAYOUT_FILE_MAX bytes (EFBIG).
+// Changes the report's problem list.
+int check_layout_stream(FILE *file, const char *name, FILE *out)
 {
-    FILE *file = fopen(path, "rb");
-    if (!file)
-        return -1;
-    byte_source s = {file, 1, 1, EOF, 0, EOF, 0, 0, 0, false};
+    byte_source s = {file, LAYOUT_FILE_MAX, false, 1, 1, EOF, 0, EOF, 0, 0, 0, false};
     static read_records records;  // kept off the stack of a small device
     records.count = 0;
     report_clear();
@@ -496,12 +580,15 @@ int check_layout(const char *path, FILE *out)
             check_after_records(&s, stray_line_feed(records.bytes[NUM_PIECES - 1]) == -1);
     }
     if (ferror(file)) {
-        int error = errno;
-        fclose(file);
-        errno = error;
+        set_read_problem("%s", strerror(errno ? errno : EIO));
+        errno = EIO;
         return -1;
     }
-    fclose(file);
+    if (s.over) {
+        set_read_problem("more than %d bytes, longer than any layout", LAYOUT_FILE_MAX);
+        errno = EFBIG;
+        return -1;
+    }
 
     if (s.crs > 0) {
         char more[80] = "";
@@ -521,5 +608,19 @@ int check_layout(const char *path, FILE *out)
                    records.count);
     else
         check_board(records);
-    return report_print(path, out);
+    return report_print(name, out);
+}
+
+// Checks a layout file as check_layout_stream does. A FIFO, a device or a
+// folder is not read at all (-1, errno and read_problem() saying why).
+int check_layout(const char *path, FILE *out)
+{
+    FILE *file = open_regular_file(path, LAYOUT_FILE_MAX);
+    if (!file)
+        return -1;
+    int result = check_layout_stream(file, path, out);
+    int error = errno;
+    fclose(file);
+    errno = error;
+    return result;
 }

@@ -5,3 +5,4 @@
 #include <stdio.h>
 
 int check_layout(const char *path, FILE *out);
+int check_layout_stream(FILE *file, const char *name, FILE *out);

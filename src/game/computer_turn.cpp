@@ -4,7 +4,7 @@
 #include "game/history.h"
 #include "game/options.h"
 #include "game/turn.h"
-#include "rules/panel.h"
+#include "rules/model.h"
 #include "screen/sound.h"
 #include "search/level.h"
 #include "search/search.h"

@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "core/regular_file.h"
 #include "game/data_folder.h"
 #include "game/loop.h"
 #include "game/options.h"
@@ -24,7 +25,7 @@ int main(int argc, char **argv)
     char path[4096];
     if (options_file_path(path, sizeof path) == 0 && load_options(path) != 0)
         fprintf(stderr, "cannot read %s: %s; playing with the default options\n", path,
-                strerror(errno));
+                read_problem());
     status = start_game();
     if (status >= 0)
         return status;

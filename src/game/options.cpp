@@ -5,7 +5,9 @@
 
 #include <errno.h>
 #include <string.h>
+#include <strings.h>
 
+#include "core/regular_file.h"
 #include "game/user_files.h"
 
 const option_entry option_table[OPTION_COUNT] = {
@@ -83,133 +85,238 @@ void set_option(int option, int32_t value)
     option_forced[option] = 0;
 }
 
-// Reads one line into buf (at most size - 1 bytes, the line feed dropped).
-// Returns 1 for a line, 0 at the end of the file; *whole is 0 when the line
-// was longer than buf, in which case the rest is left for the next call.
-static int read_line(FILE *file, char *buf, size_t size, int *whole)
+// The options file as read: kept whole in memory (it is a few dozen bytes;
+// OPTIONS_FILE_MAX bounds it), so that a line is a run of bytes with a
+// length and a zero byte or a long line can never split or join lines.
+static char options_text[OPTIONS_FILE_MAX + 1];
+
+// Reads the regular file at path into options_text. Returns its length, 0
+// for a missing file, or -1 with errno set (EISDIR for a folder, EINVAL for
+// a FIFO or a device, EFBIG for one too large, as read_problem() says).
+static long read_options_text(const char *path)
 {
-    if (!fgets(buf, (int)size, file))
-        return 0;
-    size_t n = strlen(buf);
-    *whole = n > 0 && buf[n - 1] == '\n';
-    if (*whole)
-        buf[n - 1] = '\0';
-    else if (feof(file))
-        *whole = 1;  // the last line of a file without a final line feed
-    return 1;
+    FILE *file = open_regular_file(path, OPTIONS_FILE_MAX);
+    if (!file)
+        return errno == ENOENT ? 0 : -1;
+    size_t n = fread(options_text, 1, sizeof options_text, file);
+    int failed = ferror(file), why = errno;
+    fclose(file);
+    if (failed) {
+        set_read_problem("%s", strerror(why));
+        errno = why;
+        return -1;
+    }
+    if (n > OPTIONS_FILE_MAX) {
+        set_read_problem("more than %d bytes, too long for an options file", OPTIONS_FILE_MAX);
+        errno = EFBIG;
+        return -1;
+    }
+    return (long)n;
 }
 
-// The option a whole line sets, or -1 for a line we do not know; *value is
-// the value, -1 when the line names the option with a value it does not have.
-static int parse_line(const char *line, int *value)
+// One line of the options file: where it lies in options_text, and what
+// the reader made of it.
+struct options_line {
+    const char *start;
+    long length;     // without the line feed
+    bool ends;       // a line feed follows
+    bool zero_byte;  // holds a zero byte: it is not read
+    bool carriage;   // ends in a carriage return, which is read past
+    bool blanks;     // blanks or tabs stand around the name or the value
+    int option;      // the option it names, -1 for none
+    const char *value;
+    long value_length;
+};
+
+// True for the blanks read past around a name and a value.
+static bool blank(char c)
 {
-    const char *eq = strchr(line, '=');
+    return c == ' ' || c == '\t';
+}
+
+// The line of the options text that starts at offset `at` of `length`
+// bytes, taken apart. Returns the offset of the next line.
+static long split_options_line(long at, long length, options_line *line)
+{
+    const char *s = options_text + at;
+    long n = 0;
+    while (at + n < length && s[n] != '\n')
+        n++;
+    *line = options_line{s, n, at + n < length, memchr(s, 0, (size_t)n) != NULL, false, false,
+                         -1, NULL, 0};
+    long end = n;
+    if (end > 0 && s[end - 1] == '\r') {
+        line->carriage = true;
+        end--;
+    }
+    const char *eq = (const char *)memchr(s, '=', (size_t)end);
+    if (eq) {
+        long name_start = 0, name_end = eq - s, value_start = name_end + 1, value_end = end;
+        while (name_start < name_end && blank(s[name_start])) name_start++;
+        while (name_end > name_start && blank(s[name_end - 1])) name_end--;
+        while (value_start < value_end && blank(s[value_start])) value_start++;
+        while (value_end > value_start && blank(s[value_end - 1])) value_end--;
+        line->blanks = name_start > 0 || name_end < eq - s || value_start > eq - s + 1 ||
+                       value_end < end;
+        line->option = option_named(s + name_start, (size_t)(name_end - name_start));
+        line->value = s + value_start;
+        line->value_length = value_end - value_start;
+    }
+    return at + n + (line->ends ? 1 : 0);
+}
+
+// Writes bytes for a message: control characters and bytes past ASCII as
+// \xNN, so nothing in the file can drive the terminal; past `max` bytes
+// "..." ends it.
+static void quote_bytes(char *out, size_t size, const char *s, long n, long max)
+{
+    size_t used = 0;
+    for (long i = 0; i < n && i < max && used + 5 < size; i++) {
+        unsigned char c = (unsigned char)s[i];
+        if (c < ' ' || c >= 127)
+            used += (size_t)snprintf(out + used, size - used, "\\x%02x", c);
+        else
+            out[used++] = (char)c;
+    }
+    if (n > max && used + 4 < size) {
+        memcpy(out + used, "...", 3);
+        used += 3;
+    }
+    out[used] = '\0';
+}
+
+// The option named in any case other than its own ("Undo", "LEVEL"), or -1.
+static int option_named_in_other_case(const options_line &line)
+{
+    const char *eq = (const char *)memchr(line.start, '=', (size_t)line.length);
     if (!eq)
         return -1;
-    int i = option_named(line, (size_t)(eq - line));
-    if (i >= 0)
-        *value = value_named(i, eq + 1);
-    return i;
+    const char *a = line.start, *b = eq;
+    while (a < b && blank(*a)) a++;
+    while (b > a && blank(b[-1])) b--;
+    for (int i = 0; i < OPTION_COUNT; i++)
+        if (strlen(option_table[i].name) == (size_t)(b - a) &&
+            strncasecmp(option_table[i].name, a, (size_t)(b - a)) == 0)
+            return i;
+    return -1;
+}
+
+// The value (0 or 1) that a line gives its option, -1 for a bad one.
+static int line_value(const options_line &line)
+{
+    for (int v = 0; v < 2; v++) {
+        const char *name = option_table[line.option].values[v];
+        if ((long)strlen(name) == line.value_length &&
+            memcmp(name, line.value, (size_t)line.value_length) == 0)
+            return v;
+    }
+    return -1;
+}
+
+// Reads one line into option_saved and option_value, and says on stderr
+// what is wrong with a line that names one of our options, with its
+// number: a zero byte (the line is not read), a name in capitals (not
+// read: names are lower case), a bad value (read as the default), and a
+// carriage return or blanks around '=' (read past; the line is read).
+static void read_options_line(const char *path, int number, const options_line &line)
+{
+    char shown[200];
+    quote_bytes(shown, sizeof shown, line.start, line.length, 60);
+    if (line.zero_byte) {
+        if (line.option >= 0 || option_named_in_other_case(line) >= 0 ||
+            memchr(line.start, '=', (size_t)line.length))
+            fprintf(stderr, "%s:%d: a zero byte in '%s'; the line is not read\n", path, number,
+                    shown);
+        return;
+    }
+    if (line.option < 0) {
+        int other = option_named_in_other_case(line);
+        if (other >= 0)
+            fprintf(stderr, "%s:%d: '%s' is not read: the option is %s, in lower case\n", path,
+                    number, shown, option_table[other].name);
+        return;
+    }
+    const option_entry &o = option_table[line.option];
+    int value = line_value(line);
+    if (value < 0) {
+        char bad[200];
+        quote_bytes(bad, sizeof bad, line.value, line.value_length, 40);
+        char length[48] = "";
+        if (line.value_length > 40)
+            snprintf(length, sizeof length, " (%ld characters)", line.value_length);
+        fprintf(stderr, "%s:%d: %s cannot be '%s'%s, only %s or %s; the line counts as %s=%s\n",
+                path, number, o.name, bad, length, o.values[0], o.values[1], o.name,
+                o.values[0]);
+        value = 0;
+    } else if (line.carriage || line.blanks) {
+        fprintf(stderr, "%s:%d: '%s' is read as %s=%s (%s)\n", path, number, shown, o.name,
+                o.values[value],
+                line.carriage ? "the carriage return at its end is left out"
+                              : "the blanks around the name and the value are left out");
+    }
+    option_saved[line.option] = value;
+    if (!option_forced[line.option])
+        option_value[line.option] = value;
 }
 
 // Reads the options file at path into option_saved and option_value. A
-// missing file leaves the defaults; a bad value is reported on stderr with
-// its line number and read as the default. Returns 0, or -1 with errno set
-// when the file exists but cannot be read.
+// missing file leaves the defaults; what is wrong with a line naming one of
+// our options is reported on stderr with its line number. Returns 0, or -1
+// with errno set (and read_problem() saying why) when the file is there but
+// cannot be read: a folder, a FIFO, a device, a file too large.
 int load_options(const char *path)
 {
-    FILE *file = fopen(path, "r");
-    if (!file)
-        return errno == ENOENT ? 0 : -1;
-    char line[256];
-    int whole = 1, number = 0, starts_line = 1;
-    while (read_line(file, line, sizeof line, &whole)) {
-        // The tail of an over-long line is not a line of its own.
-        int first_piece = starts_line;
-        starts_line = whole;
-        if (!first_piece)
-            continue;
-        number++;
-        int value = 0, i = whole ? parse_line(line, &value) : -1;
-        if (i < 0)
-            continue;
-        if (value < 0) {
-            fprintf(stderr, "%s:%d: %s cannot be '%s'; playing with %s=%s\n", path, number,
-                    option_table[i].name, strchr(line, '=') + 1, option_table[i].name,
-                    option_table[i].values[0]);
-            value = 0;
-        }
-        option_saved[i] = value;
-        if (!option_forced[i])
-            option_value[i] = value;
+    long length = read_options_text(path);
+    if (length < 0)
+        return -1;
+    options_line line;
+    int number = 0;
+    for (long at = 0; at < length;) {
+        at = split_options_line(at, length, &line);
+        read_options_line(path, ++number, line);
     }
-    // A read that fails part way (a folder where the file belongs, a bad
-    // disk) is not the end of the file; the caller says why, so errno is
-    // kept past fclose.
-    int failed = ferror(file);
-    int why = errno;
-    fclose(file);
-    errno = why;
-    return failed ? -1 : 0;
+    return 0;
 }
 
-// What save_options hands to replace_file: the old file, if any.
-struct options_rewrite {
-    FILE *old;
-};
-
-// Writes the new options file: every line of the old one in its place, the
-// lines of our options with their saved values, then our options that the
-// old file did not name. Returns 0 when all of it reached the file.
-static int write_options(const char *temp_path, void *context)
+// Writes the new options file: every line of the old one in its place, byte
+// for byte, the lines of our options with their saved values, then our
+// options that the old file did not name. A second line for one of our
+// options would only contradict the first, so it goes; so does a line that
+// names one with a zero byte in it or in capitals, since the line written
+// for that option replaces it. Returns 0 when all of it reached the file.
+static int write_options(FILE *file, void *context)
 {
-    FILE *old = ((options_rewrite *)context)->old;
-    FILE *file = fopen(temp_path, "w");
-    if (!file)
-        return -1;
+    long length = *(long *)context;
     int written[OPTION_COUNT] = {0};
-    if (old) {
-        char line[256];
-        int whole = 1, starts_line = 1;
-        while (read_line(old, line, sizeof line, &whole)) {
-            int first_piece = starts_line;
-            starts_line = whole;
-            int value = 0, i = (first_piece && whole) ? parse_line(line, &value) : -1;
-            if (i >= 0 && !written[i]) {
-                fprintf(file, "%s=%s\n", option_table[i].name,
-                        option_table[i].values[option_saved[i]]);
-                written[i] = 1;
-            } else if (i < 0) {
-                fputs(line, file);
-                if (whole)
-                    fputc('\n', file);
-            }
-            // A second line for one of our options would only contradict
-            // the first, so it goes.
+    options_line line;
+    for (long at = 0; at < length;) {
+        at = split_options_line(at, length, &line);
+        int i = line.option >= 0 ? line.option : option_named_in_other_case(line);
+        if (i >= 0 && !written[i]) {
+            fprintf(file, "%s=%s\n", option_table[i].name, option_table[i].values[option_saved[i]]);
+            written[i] = 1;
+        } else if (i < 0) {
+            fwrite(line.start, 1, (size_t)line.length, file);
+            fputc('\n', file);
         }
     }
     for (int i = 0; i < OPTION_COUNT; i++)
         if (!written[i])
             fprintf(file, "%s=%s\n", option_table[i].name,
                     option_table[i].values[option_saved[i]]);
-    bool failed = ferror(file) != 0 || (old && ferror(old));
-    if (fclose(file) != 0)
-        failed = true;
-    return failed ? -1 : 0;
+    return ferror(file) ? -1 : 0;
 }
 
 // Writes option_saved to the options file at path, keeping its other lines,
-// and replacing the file only once the new one is complete. Returns 0, or
-// -1 with errno telling why.
+// and replacing the file only once the new one is complete. An old file
+// that cannot be read (a FIFO, a folder) is not replaced. Returns 0, or -1
+// with errno telling why.
 int save_options(const char *path)
 {
-    options_rewrite rewrite = {fopen(path, "r")};
-    int result = replace_file(path, write_options, &rewrite);
-    int why = errno;
-    if (rewrite.old)
-        fclose(rewrite.old);
-    errno = why;
-    return result;
+    long length = read_options_text(path);
+    if (length < 0)
+        return -1;
+    return replace_file(path, write_options, &length);
 }
 
 // Prints how the game is started.

@@ -6,7 +6,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "core/regular_file.h"
 #include "game/options.h"
+#include "game/user_files.h"
 #include "screen/menu_keys.h"
 #include "screen/options_view.h"
 
@@ -56,12 +58,13 @@ static void save_changes(bool changed)
     if (!changed)
         return;
     if (options_file_path(path, sizeof path) != 0) {
-        fprintf(stderr, "laserboard: no folder to keep the options in (HOME is not set)\n");
+        fprintf(stderr, "laserboard: no folder to keep the options in: %s\n",
+                user_folder_problem(USER_CONFIG));
         return;
     }
     if (save_options(path) != 0)
         fprintf(stderr, "laserboard: cannot save the options to %s: %s\n", path,
-                strerror(errno));
+                errno == EINVAL ? read_problem() : strerror(errno));
 }
 
 // What one event does on the screen.

@@ -1,14 +1,20 @@
-// The saved game: save_layout.txt in the layout format, and save_players.txt
-// beside it saying whether the computer plays red. Both live in the
-// player's data folder and are replaced whole, never written in place.
+// The saved game: save_layout.txt in the player's data folder, the position
+// in the layout format followed by a line saying whether the computer plays
+// red, replaced whole and never written in place. Saves of earlier versions
+// kept that line in save_players.txt beside it; they are still read.
 #include "game/resume.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include "core/check_report.h"
 #include "core/layout.h"
+#include "core/layout_check.h"
+#include "core/regular_file.h"
 #include "core/state.h"
 #include "game/options.h"
 #include "game/user_files.h"
@@ -17,140 +23,302 @@
 
 static const char *const resume_file_names[2] = {"save_layout.txt", "save_players.txt"};
 static const char *const players_lines[2] = {"players=2\n", "players=1\n"};
+static const char *const lock_name = "save.lock";
 
 int32_t game_resumed = 0;  // 1: this game was continued from the save
 
 static int failure_reported = 0;  // one line per run of failures, not one per turn
 
-// The path of one of the two files of the saved game. Returns 0, or -1 when
-// the player has no data folder.
+// The save as this run last wrote or read it: the position in the layout
+// format with the players line after the last piece line, all in one file,
+// so that the position and who plays can never come from two games.
+static char save_text[SAVE_FILE_MAX + 1];
+static long save_length;
+
+// The path of one of the two files of the saved game: the save itself, or
+// the players file that saves of earlier versions kept beside it. Returns
+// 0, or -1 when the player has no data folder.
 int resume_file_path(char *out, size_t size, int which)
 {
     return user_file_path(out, size, USER_DATA, resume_file_names[which]);
 }
 
-// Writes the position into the temporary file of the layout save.
-static int write_position(const char *temp_path, void *)
+// Says once, until a save works again, why the game is not saved.
+static void report_save_failure(const char *format, const char *a, const char *b)
 {
-    return save_layout_to(temp_path, game_pieces, &layout_type, &player_turn, &game_phase);
-}
-
-// Writes who plays into the temporary file of the players save.
-static int write_players(const char *temp_path, void *)
-{
-    FILE *file = fopen(temp_path, "w");
-    if (!file)
-        return -1;
-    fputs(players_lines[single_player ? 1 : 0], file);
-    bool failed = ferror(file) != 0;
-    if (fclose(file) != 0)
-        failed = true;
-    return failed ? -1 : 0;
-}
-
-// Saves the game as it stands, each file replaced only once its new copy is
-// complete, so a full disk leaves the previous save as it was. A failure is
-// reported on stderr once until a save succeeds again; play goes on either
-// way. Returns 0 when both files were written.
-int save_resume_game()
-{
-    char position[4096], players[4096];
-    if (resume_file_path(position, sizeof position, RESUME_LAYOUT) != 0 ||
-        resume_file_path(players, sizeof players, RESUME_PLAYERS) != 0) {
-        if (!failure_reported)
-            fprintf(stderr, "laserboard: no folder to save the game in (HOME is not set)\n");
-        failure_reported = 1;
-        return -1;
+    if (!failure_reported) {
+        fprintf(stderr, format, a, b);
+        fputc('\n', stderr);
     }
-    const char *failed = NULL;
-    if (replace_file(players, write_players, NULL) != 0)
-        failed = players;
-    else if (replace_file(position, write_position, NULL) != 0)
-        failed = position;
-    if (!failed) {
-        failure_reported = 0;
-        return 0;
-    }
-    if (!failure_reported)
-        fprintf(stderr, "laserboard: cannot save the game to %s: %s\n", failed,
-                strerror(errno));
     failure_reported = 1;
-    return -1;
 }
 
-// Removes the saved game: a game that has been won is not to be continued.
-void remove_resume_game()
+// Only one running game writes the save: this run takes a lock on a file
+// beside it the first time it saves, and keeps it while it runs. Returns 1
+// when this run holds it; 0 when another copy of the game does, said once.
+static int hold_save_lock(const char *save_path)
 {
-    char path[4096];
-    for (int which = RESUME_LAYOUT; which <= RESUME_PLAYERS; which++)
-        if (resume_file_path(path, sizeof path, which) == 0)
-            unlink(path);
+    static char locked_folder[4096];
+    static int fd = -1, refused = 0;
+    char folder[4096];
+    snprintf(folder, sizeof folder, "%s", save_path);
+    char *slash = strrchr(folder, '/');
+    if (slash)
+        *slash = '\0';
+    if (fd >= 0 && strcmp(folder, locked_folder) == 0)
+        return 1;
+    if (refused && strcmp(folder, locked_folder) == 0)
+        return 0;
+    // A save in another folder (the tests change XDG_DATA_HOME) has its own lock.
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+    refused = 0;
+    snprintf(locked_folder, sizeof locked_folder, "%s", folder);
+    char lock_path[4200];
+    snprintf(lock_path, sizeof lock_path, "%s/%s", folder, lock_name);
+    if (make_parent_folders(lock_path) != 0)
+        return 1;  // the save itself will fail and say why
+    fd = open(lock_path, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0)
+        return 1;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return 1;
+    close(fd);
+    fd = -1;
+    refused = 1;
+    fprintf(stderr,
+            "laserboard: another copy of the game is saving its game in %s; this one will not "
+            "save or remove it\n",
+            folder);
+    return 0;
 }
 
-// Reads the players file: 1 for one player, 0 for two, -1 when it is not one
-// of the two lines this game writes.
-static int read_players(const char *path)
+// Writes the save as it stands in save_text into the temporary file.
+static int write_save_text(FILE *file, void *)
 {
-    FILE *file = fopen(path, "r");
+    fwrite(save_text, 1, (size_t)save_length, file);
+    return ferror(file) ? -1 : 0;
+}
+
+// Reads a whole file of at most SAVE_FILE_MAX bytes into save_text.
+// Returns 0, or -1 with errno set (ENOENT for none) and read_problem().
+static int read_save_text(const char *path)
+{
+    FILE *file = open_regular_file(path, SAVE_FILE_MAX);
     if (!file)
         return -1;
-    char line[32] = "";
-    int result = -1;
-    if (fgets(line, sizeof line, file))
-        for (int i = 0; i < 2; i++)
-            if (strcmp(line, players_lines[i]) == 0)
-                result = i;
+    size_t n = fread(save_text, 1, sizeof save_text, file);
+    int failed = ferror(file), why = errno;
     fclose(file);
-    return result;
+    if (failed || n > SAVE_FILE_MAX) {
+        set_read_problem("%s", failed ? strerror(why) : "too long for a saved game");
+        errno = failed ? why : EFBIG;
+        return -1;
+    }
+    save_length = (long)n;
+    save_text[n] = '\0';
+    return 0;
 }
 
 // True when the bytes are a piece line as this game writes them: kind, side,
 // facing, then a square or "- -" for a captured piece.
-static bool piece_line(const char *s)
+static bool piece_line(const char *s, size_t n)
 {
-    if (strlen(s) != 9 || s[1] != ' ' || s[3] != ' ' || s[5] != ' ' || s[7] != ' ')
+    if (n != 9 || s[1] != ' ' || s[3] != ' ' || s[5] != ' ' || s[7] != ' ')
         return false;
-    if (!strchr("SPYCA", s[0]) || !strchr("RB", s[2]) || !strchr("URDL", s[4]))
+    if (!s[0] || !strchr("SPYCA", s[0]) || !s[2] || !strchr("RB", s[2]) || !s[4] ||
+        !strchr("URDL", s[4]))
         return false;
     if (s[6] == '-' && s[8] == '-')
         return true;
     return s[6] >= '0' && s[6] <= '9' && s[8] >= '0' && s[8] <= '7';
 }
 
-// True when the file holds a whole position as save_layout_to writes it:
-// the three header lines and 26 piece lines. The layout reader takes
-// anything and keeps what it cannot read, so a damaged save would come back
-// as a mixture of two games; it is checked here first.
-static bool whole_position(const char *path)
+// Takes apart the save in save_text as this game writes it: the three
+// header lines, 26 piece lines, and the players line (which saves of
+// earlier versions kept in a file of their own). Returns 1 or 0 for the
+// players line's one or two players, -2 when there is none, -1 when the
+// text is not a save this game wrote. The layout reader takes anything and
+// keeps what it cannot read, so a damaged save would come back as a mixture
+// of two games; it is checked here first.
+static int parse_save_text()
 {
     static const char *const headers[3][3] = {
         {"CLASSIC", "HYPER", "DEEP"}, {"RED", "BLUE", NULL}, {"MOVE", "FIRE", NULL}};
-    FILE *file = fopen(path, "r");
-    if (!file)
-        return false;
-    char line[64];
-    bool ok = true;
-    int n = 0;
-    while (ok && fgets(line, sizeof line, file)) {
-        size_t len = strlen(line);
-        if (len == 0 || line[len - 1] != '\n') {
-            ok = false;
-            break;
-        }
-        line[len - 1] = '\0';
+    int n = 0, players = -2;
+    for (long at = 0; at < save_length; n++) {
+        const char *line = save_text + at;
+        const char *end = (const char *)memchr(line, '\n', (size_t)(save_length - at));
+        if (!end)
+            return -1;
+        size_t length = (size_t)(end - line);
+        at += (long)length + 1;
         if (n < 3) {
             bool known = false;
             for (const char *word : headers[n])
-                known = known || (word && strcmp(line, word) == 0);
-            ok = known;
+                known = known || (word && strlen(word) == length && memcmp(line, word, length) == 0);
+            if (!known)
+                return -1;
+        } else if (n < 3 + NUM_PIECES) {
+            if (!piece_line(line, length))
+                return -1;
+        } else if (n == 3 + NUM_PIECES) {
+            players = -1;
+            for (int i = 0; i < 2; i++)
+                if (strlen(players_lines[i]) == length + 1 &&
+                    memcmp(line, players_lines[i], length + 1) == 0)
+                    players = i;
+            if (players < 0)
+                return -1;
         } else {
-            ok = n < 3 + NUM_PIECES && piece_line(line);
+            return -1;
         }
-        n++;
     }
-    ok = ok && !ferror(file) && n == 3 + NUM_PIECES;
+    return n >= 3 + NUM_PIECES ? players : -1;
+}
+
+// The first problem the layout checker finds in the position of save_text
+// that changes the game (a stacked square, a sphynx out of its corner, a
+// missing pharaoh...), written into why as "line N: ..."; false when none.
+static bool save_text_problem(char *why, size_t size)
+{
+    FILE *text = fmemopen(save_text, (size_t)save_length, "rb");
+    if (!text) {
+        snprintf(why, size, "%s", strerror(errno));
+        return true;
+    }
+    int result = check_layout_stream(text, "save", NULL);
+    fclose(text);
+    if (result < 0) {
+        snprintf(why, size, "%s", read_problem());
+        return true;
+    }
+    char first[REPORT_TEXT];
+    int line = report_first_serious(first, sizeof first);
+    if (line < 0)
+        return false;
+    snprintf(why, size, "line %d: %s", line, first);
+    return true;
+}
+
+// Puts the game as it stands into save_text, players line included.
+// Returns 0, or -1 when it does not fit (it always does).
+static int render_save_text()
+{
+    FILE *text = fmemopen(save_text, sizeof save_text, "w");
+    if (!text)
+        return -1;
+    int failed = write_layout(text, game_pieces, &layout_type, &player_turn, &game_phase) != 0;
+    fputs(players_lines[single_player ? 1 : 0], text);
+    failed = failed || fflush(text) != 0 || ferror(text);
+    save_length = ftell(text);
+    fclose(text);
+    return failed || save_length <= 0 || save_length >= (long)sizeof save_text ? -1 : 0;
+}
+
+// Saves the game as it stands, in one file replaced only once its new copy
+// is complete, so a full disk or a kill leaves the previous save as it was.
+// A position the reader would refuse is not written: the checker that
+// Continue trusts looks at it first. A failure is reported on stderr once
+// until a save succeeds again; play goes on either way. Returns 0 when the
+// game was saved.
+int save_resume_game()
+{
+    char position[4096], players[4096];
+    if (resume_file_path(position, sizeof position, RESUME_LAYOUT) != 0 ||
+        resume_file_path(players, sizeof players, RESUME_PLAYERS) != 0) {
+        report_save_failure("laserboard: no folder to save the game in: %s%s",
+                            user_folder_problem(USER_DATA), "");
+        return -1;
+    }
+    if (!hold_save_lock(position))
+        return -1;
+    char why[REPORT_TEXT + 64];
+    if (render_save_text() != 0 || parse_save_text() < 0) {
+        report_save_failure("laserboard: this game cannot be saved%s%s", "", "");
+        return -1;
+    }
+    if (save_text_problem(why, sizeof why)) {
+        report_save_failure("laserboard: this game cannot be saved, as the save could not be "
+                            "read back: %s%s",
+                            why, "");
+        return -1;
+    }
+    if (replace_file(position, write_save_text, NULL) != 0) {
+        report_save_failure("laserboard: cannot save the game to %s: %s", position,
+                            strerror(errno));
+        return -1;
+    }
+    // The players now travel in the save itself; a players file of an
+    // earlier version would only be misread with a later position.
+    unlink(players);
+    failure_reported = 0;
+    return 0;
+}
+
+// Removes the saved game: a game that has been won is not to be continued.
+// A copy of the game that does not hold the save's lock leaves it alone:
+// the save is another running game's.
+void remove_resume_game()
+{
+    char path[4096];
+    if (resume_file_path(path, sizeof path, RESUME_LAYOUT) != 0 || !hold_save_lock(path))
+        return;
+    for (int which = RESUME_LAYOUT; which <= RESUME_PLAYERS; which++)
+        if (resume_file_path(path, sizeof path, which) == 0)
+            unlink(path);
+}
+
+// Reads an earlier version's players file: 1 for one player, 0 for two, -1
+// when it is not one of the two lines this game writes.
+static int read_players(const char *path)
+{
+    FILE *file = open_regular_file(path, SAVE_FILE_MAX);
+    if (!file)
+        return -1;
+    char line[32] = "";
+    int result = -1;
+    size_t n = fread(line, 1, sizeof line - 1, file);
+    line[n] = '\0';
+    for (int i = 0; i < 2; i++)
+        if (strcmp(line, players_lines[i]) == 0)
+            result = i;
     fclose(file);
-    return ok;
+    return result;
+}
+
+// Reads the save into save_text and says who plays it: 1 for one player, 0
+// for two, -1 (with *why saying what is wrong, empty when there is simply
+// no save) when there is none to continue. The save's position goes
+// through the same checker as a chosen board.
+static int read_save(char *why, size_t size)
+{
+    char position[4096], players[4096];
+    why[0] = '\0';
+    if (resume_file_path(position, sizeof position, RESUME_LAYOUT) != 0 ||
+        resume_file_path(players, sizeof players, RESUME_PLAYERS) != 0)
+        return -1;
+    if (read_save_text(position) != 0) {
+        // No save, or no data folder for one: a fresh start, not a fault.
+        if (errno != ENOENT && errno != ENOTDIR)
+            snprintf(why, size, "%s", read_problem());
+        else if (access(players, F_OK) == 0)
+            snprintf(why, size, "%s is there without its position",
+                     resume_file_names[RESUME_PLAYERS]);
+        return -1;
+    }
+    int one_player = parse_save_text();
+    if (one_player == -2) {
+        one_player = read_players(players);
+        if (one_player < 0)
+            snprintf(why, size, "%s does not say who plays it", resume_file_names[RESUME_PLAYERS]);
+    } else if (one_player < 0) {
+        snprintf(why, size, "it is not a save this game wrote");
+    }
+    if (one_player >= 0 && save_text_problem(why, size))
+        one_player = -1;
+    return one_player;
 }
 
 // True when there is a saved game that can be continued. A save that is
@@ -158,17 +326,12 @@ static bool whole_position(const char *path)
 // start-up only) and ignored; no save at all is simply a fresh start.
 int resume_game_ready()
 {
-    char position[4096], players[4096];
-    if (resume_file_path(position, sizeof position, RESUME_LAYOUT) != 0 ||
-        resume_file_path(players, sizeof players, RESUME_PLAYERS) != 0)
-        return 0;
-    if (access(position, F_OK) != 0 && errno == ENOENT && access(players, F_OK) != 0 &&
-        errno == ENOENT)
-        return 0;
-    if (whole_position(position) && read_players(players) >= 0)
+    char position[4096], why[REPORT_TEXT + 64];
+    if (read_save(why, sizeof why) >= 0)
         return 1;
-    fprintf(stderr, "laserboard: the saved game in %s cannot be read; it is ignored\n",
-            position);
+    if (why[0] && resume_file_path(position, sizeof position, RESUME_LAYOUT) == 0)
+        fprintf(stderr, "laserboard: the saved game in %s cannot be continued (%s); it is "
+                "ignored\n", position, why);
     return 0;
 }
 
@@ -178,14 +341,16 @@ int resume_game_ready()
 // Changes game_pieces, layout_type, player_turn, game_phase, single_player.
 int load_resume_game()
 {
-    char position[4096], players[4096];
-    if (resume_file_path(position, sizeof position, RESUME_LAYOUT) != 0 ||
-        resume_file_path(players, sizeof players, RESUME_PLAYERS) != 0)
+    char why[REPORT_TEXT + 64];
+    int one_player = read_save(why, sizeof why);
+    if (one_player < 0)
         return 0;
-    int one_player = read_players(players);
-    if (one_player < 0 || !whole_position(position))
+    FILE *text = fmemopen(save_text, (size_t)save_length, "rb");
+    if (!text)
         return 0;
-    if (load_layout(position, game_pieces, &layout_type, &player_turn, &game_phase) != 0)
+    int loaded = read_layout(text, game_pieces, &layout_type, &player_turn, &game_phase);
+    fclose(text);
+    if (loaded != 0)
         return 0;
     single_player = one_player;
     game_resumed = 1;

@@ -15,6 +15,7 @@
 #include "game/window.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
+#include "screen/panel_layout.h"
 #include "screen/assets.h"
 #include "screen/help.h"
 #include "screen/marks.h"

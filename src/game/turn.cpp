@@ -10,26 +10,11 @@
 #include "game/resume.h"
 #include "game/touch_play.h"
 #include "rules/laser.h"
+#include "rules/model.h"
 #include "screen/assets.h"
 #include "screen/beam.h"
 #include "screen/sound.h"
 #include "screen/turn_buttons.h"
-
-// Gives the move to the other side, back in the phase where it may move.
-static void hand_over()
-{
-    player_turn = player_turn == RED ? BLUE : RED;
-    game_phase = MOVE;
-}
-
-// The piece that was on the board in before and is off it now, or -1.
-static int removed_piece(const piece_record *before)
-{
-    for (int i = 0; i < NUM_PIECES; i++)
-        if (before[i].x != -1 && game_pieces[i].x == -1)
-            return i;
-    return -1;
-}
 
 // Runs the beam with its hum, then sounds what it struck. The sounds play
 // on the mixer's thread, so the beam runs exactly as it does in silence.
@@ -68,24 +53,23 @@ static void keep_for_resume()
 void end_turn(int drawing)
 {
     remember_turn();
-    bool follow = drawing != TURN_NO_DRAWING && option_value[OPTION_SHOW_MOVES];
+    if (drawing == TURN_NO_DRAWING) {
+        turn_buttons_for = -1;
+        close_turn();
+        return;
+    }
+    bool follow = option_value[OPTION_SHOW_MOVES];
     if (follow)
         mark_move();
     // The beam runs over this frame: the moved piece still highlighted and
     // nothing removed yet, so the player sees what the laser is about to hit.
-    if (drawing != TURN_NO_DRAWING)
-        draw_frame(screen);
+    draw_frame(screen);
     selected_piece = -1;
     turn_buttons_for = -1;
     piece_record before[NUM_PIECES];
     for (int i = 0; i < NUM_PIECES; i++)
         before[i] = game_pieces[i];
     fire_laser();
-    if (drawing == TURN_NO_DRAWING) {
-        clear_beam();
-        hand_over();
-        return;
-    }
     beam_with_sound(before);
     if (follow)
         hold_beam();

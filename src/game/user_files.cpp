@@ -3,13 +3,18 @@
 // disk never leaves half a file where a good one was.
 #include "game/user_files.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "core/regular_file.h"
 
 // The environment variable of each folder and its fallback under $HOME.
 static const struct {
@@ -43,6 +48,27 @@ int user_file_path(char *out, size_t size, int folder, const char *name)
     return (n < 0 || (size_t)n >= size) ? -1 : 0;
 }
 
+// Why user_file_path finds no place for the player's files in `folder`,
+// in words for a message: the variables as they are, not a guess.
+const char *user_folder_problem(int folder)
+{
+    static char text[256];
+    if (folder != USER_CONFIG && folder != USER_DATA)
+        return "no such folder";
+    const char *variable = user_folders[folder].variable;
+    const char *base = getenv(variable), *home = getenv("HOME");
+    if (base && base[0] == '/')
+        snprintf(text, sizeof text, "%s is too long a path", variable);
+    else if (home && home[0] == '/')
+        snprintf(text, sizeof text, "HOME is too long a path");
+    else if (home && home[0])
+        snprintf(text, sizeof text, "%s is %s and HOME is not a full path", variable,
+                 base && base[0] ? "not a full path" : "not set");
+    else
+        snprintf(text, sizeof text, "neither %s nor HOME is set to a full path", variable);
+    return text;
+}
+
 // Creates every missing folder above the file at path. Returns 0, or -1
 // with errno set when one cannot be made.
 int make_parent_folders(const char *path)
@@ -65,48 +91,164 @@ int make_parent_folders(const char *path)
     return 0;
 }
 
-// Replaces the file at path with what write puts into a temporary file in
-// the same folder (write returns 0 on success). The old file stays as it
-// was unless the new one was written in full. Returns 0, or -1 with errno
-// telling why.
-int replace_file(const char *path, int (*write)(const char *temp_path, void *context),
-                 void *context)
+// The permissions a new file gets from open(2): 0666 less the umask, so a
+// replaced file is as readable as one written in place.
+static mode_t new_file_mode()
 {
-    char temp[4096];
-    int n = snprintf(temp, sizeof temp, "%s.new.%ld", path, (long)getpid());
-    if (n < 0 || (size_t)n >= sizeof temp) {
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+// True when a process with this id is running; a temporary file it named
+// may still be in its hands.
+static bool process_alive(long pid)
+{
+    return pid > 0 && (kill((pid_t)pid, 0) == 0 || errno != ESRCH);
+}
+
+// Removes what killed runs left beside the file `name` in `folder`: the
+// temporary files "NAME.new.PID" and "NAME.new.PID.XXXXXX" of processes that
+// are no longer running. A live process's file is left alone: another copy
+// of the game may be writing its own.
+static void remove_leftovers(const char *folder, const char *name)
+{
+    DIR *dir = opendir(folder);
+    if (!dir)
+        return;
+    size_t n = strlen(name);
+    while (struct dirent *entry = readdir(dir)) {
+        const char *e = entry->d_name;
+        if (strncmp(e, name, n) != 0 || strncmp(e + n, ".new.", 5) != 0)
+            continue;
+        char *end;
+        long pid = strtol(e + n + 5, &end, 10);
+        if (end == e + n + 5 || (*end && *end != '.') || pid == (long)getpid() ||
+            process_alive(pid))
+            continue;
+        char path[4096];
+        if (snprintf(path, sizeof path, "%s/%s", folder, e) < (int)sizeof path)
+            unlink(path);
+    }
+    closedir(dir);
+}
+
+// Splits a path into its folder and its name (the folder "." for a bare
+// name). Returns 0, or -1 when it does not fit.
+static int split_path(const char *path, char *folder, size_t size, const char **name)
+{
+    const char *slash = strrchr(path, '/');
+    *name = slash ? slash + 1 : path;
+    size_t n = slash ? (size_t)(slash - path) : 0;
+    if (n + 2 > size)
+        return -1;
+    if (!slash)
+        strcpy(folder, ".");
+    else if (n == 0)
+        strcpy(folder, "/");
+    else {
+        memcpy(folder, path, n);
+        folder[n] = '\0';
+    }
+    return 0;
+}
+
+// The file a replacement is written to: the path itself, or what a symbolic
+// link there points to, so a player's linked options file stays linked.
+// Fails (EINVAL) for a FIFO, a device or a socket, which a rename would
+// throw away, and for a link that leads nowhere. Returns 0 or -1 with errno.
+static int replacement_target(const char *path, char *out, size_t size)
+{
+    struct stat st;
+    if (lstat(path, &st) == 0 && S_ISLNK(st.st_mode)) {
+        char resolved[PATH_MAX];
+        if (!realpath(path, resolved))
+            return -1;
+        if (strlen(resolved) >= size) {
+            errno = ENAMETOOLONG;
+            return -1;
+        }
+        strcpy(out, resolved);
+    } else if (strlen(path) < size) {
+        strcpy(out, path);
+    } else {
         errno = ENAMETOOLONG;
         return -1;
     }
-    if (make_parent_folders(path) != 0)
-        return -1;
-    errno = 0;
-    if (write(temp, context) != 0) {
-        int why = errno ? errno : EIO;
-        unlink(temp);
-        errno = why;
-        return -1;
-    }
-    // The new contents reach the disk before the name does, so a power cut
-    // leaves either the old file or the new one. A write the disk refuses
-    // only now (a late I/O error, a full network share) is a failed save;
-    // a file system that cannot sync at all is taken at its word.
-    int fd = open(temp, O_RDONLY);
-    if (fd >= 0) {
-        int synced = fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
-        int why = errno;
-        close(fd);
-        if (!synced) {
-            unlink(temp);
-            errno = why;
-            return -1;
-        }
-    }
-    if (rename(temp, path) != 0) {
-        int why = errno;
-        unlink(temp);
-        errno = why;
+    if (stat(out, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        set_read_problem("%s is not a regular file, and a file is written only over a file",
+                         out);
+        errno = EINVAL;
         return -1;
     }
     return 0;
+}
+
+// Replaces the file at path with what write puts into a new temporary file
+// beside it (write returns 0 on success); the folder must exist. The
+// temporary file is made with mkstemp, so nothing planted at its name is
+// followed; it reaches the disk before it is renamed over the old file, so
+// a crash, a kill or a full disk leaves either the old file or the new one.
+// Returns 0, or -1 with errno telling why.
+int write_replacing(const char *path, int (*write)(FILE *file, void *context), void *context)
+{
+    char target[4096], folder[4096], temp[4096];
+    const char *name;
+    if (replacement_target(path, target, sizeof target) != 0)
+        return -1;
+    if (split_path(target, folder, sizeof folder, &name) != 0 ||
+        snprintf(temp, sizeof temp, "%s.new.%ld.XXXXXX", target, (long)getpid()) >=
+            (int)sizeof temp) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    remove_leftovers(folder, name);
+    int fd = mkstemp(temp);
+    if (fd < 0)
+        return -1;
+    FILE *file = fchmod(fd, new_file_mode()) == 0 ? fdopen(fd, "w") : NULL;
+    if (!file) {
+        int why = errno;
+        close(fd);
+        unlink(temp);
+        errno = why;
+        return -1;
+    }
+    errno = 0;
+    int failed = write(file, context) != 0 || fflush(file) != 0 || ferror(file);
+    // A write the disk refuses only now (a late I/O error, a full network
+    // share) is a failed save; a file system that cannot sync at all is
+    // taken at its word.
+    if (!failed && fsync(fileno(file)) != 0 && errno != EINVAL && errno != EROFS)
+        failed = 1;
+    int why = errno ? errno : EIO;
+    if (fclose(file) != 0 && !failed) {
+        failed = 1;
+        why = errno;
+    }
+    if (!failed && rename(temp, target) != 0) {
+        failed = 1;
+        why = errno;
+    }
+    if (failed) {
+        unlink(temp);
+        errno = why;
+        return -1;
+    }
+    // The new name itself reaches the disk with its folder.
+    int dir = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+    return 0;
+}
+
+// Replaces a player's file as write_replacing does, making its folders
+// first. Returns 0, or -1 with errno telling why.
+int replace_file(const char *path, int (*write)(FILE *file, void *context), void *context)
+{
+    if (make_parent_folders(path) != 0)
+        return -1;
+    return write_replacing(path, write, context);
 }

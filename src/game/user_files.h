@@ -3,11 +3,13 @@
 #pragma once
 
 #include <stddef.h>
+#include <stdio.h>
 
 // The two folders the player's files live in.
 enum { USER_CONFIG = 0, USER_DATA = 1 };
 
 int user_file_path(char *out, size_t size, int folder, const char *name);
+const char *user_folder_problem(int folder);
 int make_parent_folders(const char *path);
-int replace_file(const char *path, int (*write)(const char *temp_path, void *context),
-                 void *context);
+int replace_file(const char *path, int (*write)(FILE *file, void *context), void *context);
+int write_replacing(const char *path, int (*write)(FILE *file, void *context), void *context);

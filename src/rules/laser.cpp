@@ -3,6 +3,7 @@
 #include "rules/laser.h"
 
 #include "core/state.h"
+#include "rules/board_facts.h"
 
 int32_t segments_x[BEAM_POINTS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
                                    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -17,29 +18,6 @@ shot_end last_shot = {SHOT_NONE, -1, -1};  // no shot yet
 // A beam that never repeats enters each square at most once from each side;
 // only a mirror on a laser square can make one go round for ever.
 #define MAX_BEAM_VISITS (BOARD_COLS * BOARD_ROWS * 4)
-
-enum { CAPTURED = -1 };
-
-// Column and row change of one step in each facing.
-static const int step_x[4] = {0, 1, 0, -1};
-static const int step_y[4] = {-1, 0, 1, 0};
-
-// Where a pyramid sends a beam, by the pyramid's facing, then the beam's
-// direction; CAPTURED where the beam hits a side without a mirror.
-static const int pyramid_turns[4][4] = {
-    //  UP        RIGHT     DOWN      LEFT      (travelling)
-    {LEFT, DOWN, CAPTURED, CAPTURED},   // facing UP
-    {CAPTURED, UP, LEFT, CAPTURED},     // facing RIGHT
-    {CAPTURED, CAPTURED, RIGHT, UP},    // facing DOWN
-    {RIGHT, CAPTURED, CAPTURED, DOWN},  // facing LEFT
-};
-
-// Where a scarab sends a beam, by the parity of its facing (its two mirrors
-// lie on one diagonal, so a half turn changes nothing), then the direction.
-static const int scarab_turns[2][4] = {
-    {LEFT, DOWN, RIGHT, UP},  // facing UP or DOWN
-    {RIGHT, UP, LEFT, DOWN},  // facing RIGHT or LEFT
-};
 
 // True when (x, y) is a square of the board.
 static bool on_board(int x, int y)
@@ -95,14 +73,6 @@ static void end_shot(int outcome, int x, int y)
     last_shot.y = y;
 }
 
-// The direction a mirror piece sends a beam travelling d, or CAPTURED.
-static int mirror_turn(int kind, int facing, int d)
-{
-    if (facing < 0 || facing > 3)
-        return CAPTURED;
-    return kind == SCARAB ? scarab_turns[facing & 1][d] : pyramid_turns[facing][d];
-}
-
 // Fires the laser of the side in player_turn from its corner, writes the
 // path and removes the piece struck on an unprotected face. Changes
 // segments_x/segments_y and at most one piece's x and y.
@@ -119,8 +89,8 @@ int fire_laser()
     put_point(0, x, y);
     int k = 0;  // the entry that starts the current segment
     for (int visits = 0;; visits++) {
-        x += step_x[d];
-        y += step_y[d];
+        x += kind_dx[d];
+        y += kind_dy[d];
         if (!on_board(x, y)) {
             put_point(k + 1, x, y);
             end_shot(SHOT_LEFT_BOARD, x, y);
@@ -133,26 +103,24 @@ int fire_laser()
             return 0;
         }
         int i = piece_at(x, y);
-        int kind = i < 0 ? 0 : game_pieces[i].kind;
-        if (kind == 0 || kind == SPHYNX)
+        int outcome = i < 0 ? d : beam_at(game_pieces[i].kind, game_pieces[i].facing, d);
+        // No mirror sends a beam on the way it came, so going on the same
+        // way means an empty square or a sphynx, which the beam passes.
+        if (outcome == d)
             continue;
         put_point(k + 1, x, y);
         put_point(k + 2, x, y);
-        if (kind == PYRAMID || kind == SCARAB) {
-            int turned = mirror_turn(kind, game_pieces[i].facing, d);
-            if (turned != CAPTURED) {
-                d = turned;
-                k += 2;
-                continue;
-            }
+        if (outcome < BEAM_HELD) {
+            d = outcome;
+            k += 2;
+            continue;
         }
         put_point(k + 3, x, y);
-        bool blocked = kind == ANUBIS && d == ((game_pieces[i].facing + 2) & 3);
-        if (!blocked) {
+        if (outcome == BEAM_STRIKES) {
             game_pieces[i].x = -1;
             game_pieces[i].y = -1;
         }
-        end_shot(blocked ? SHOT_STOPPED : SHOT_REMOVED, x, y);
+        end_shot(outcome == BEAM_HELD ? SHOT_STOPPED : SHOT_REMOVED, x, y);
         return 0;
     }
 }

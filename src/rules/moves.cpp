@@ -2,6 +2,7 @@
 #include "rules/moves.h"
 
 #include "core/state.h"
+#include "rules/model.h"
 #include "rules/panel.h"
 
 // Steps piece `index` by (dx, dy); a piece already on the target square
@@ -20,31 +21,11 @@ int shift_piece(int dx, int dy, int index)
     return 0;
 }
 
-// The square change of each step kind, indexed by move_kind 0-7.
-static const int kind_offsets[8][2] = {
-    {0, -1},  // UP
-    {1, 0},   // RIGHT
-    {0, 1},   // DOWN
-    {-1, 0},  // LEFT
-    {1, -1},  // UP_RIGHT
-    {-1, -1}, // UP_LEFT
-    {1, 1},   // DOWN_RIGHT
-    {-1, 1},  // DOWN_LEFT
-};
-
 // Performs the move of button `button`'s kind on piece `index`, whatever the
 // button's state: the computer's moves come through here unchecked.
 int apply_button(int index, int button)
 {
-    int kind = command_buttons[button].kind;
-    piece_record &p = game_pieces[index];
-    if (kind >= UP && kind <= DOWN_LEFT)
-        shift_piece(kind_offsets[kind][0], kind_offsets[kind][1], index);
-    else if (kind == CLOCKWISE)
-        p.facing = p.facing == 3 ? 0 : p.facing + 1;
-    else if (kind == COUNTERCLOCK)
-        p.facing = p.facing == 0 ? 3 : p.facing - 1;
-    return 1;
+    return apply_move(index, command_buttons[button].kind);
 }
 
 // Turns the selected piece when its turn button is on; 1 when it turned.
@@ -57,24 +38,22 @@ int rotate_selected(int clockwise)
     return 1;
 }
 
-// The step button for each cursor offset (dx + 1, dy + 1); -1 for the piece's
-// own square.
-static const int offset_buttons[3][3] = {
-    // dx = -1, 0, 1
-    {0, 1, 2},    // dy = -1
-    {3, -1, 4},   // dy = 0
-    {5, 6, 7},    // dy = 1
-};
+// The step button whose kind moves a piece by (dx, dy); -1 for none (the
+// piece's own square, or farther away).
+static int button_for_offset(int dx, int dy)
+{
+    for (int b = 0; b < NUM_STEP_KINDS; b++)
+        if (kind_dx[move_order[b]] == dx && kind_dy[move_order[b]] == dy)
+            return b;
+    return -1;
+}
 
 // Steps the selected piece onto the cursor square when that square is next
 // to it and its button is on; 1 when it moved.
 int move_to_cursor()
 {
     const piece_record &p = game_pieces[selected_piece];
-    int dx = cursor[0] - p.x, dy = cursor[1] - p.y;
-    if (dx < -1 || dx > 1 || dy < -1 || dy > 1)
-        return 0;
-    int button = offset_buttons[dy + 1][dx + 1];
+    int button = button_for_offset(cursor[0] - p.x, cursor[1] - p.y);
     if (button < 0 || command_buttons[button].state != BUTTON_ON)
         return 0;
     apply_button(selected_piece, button);

@@ -1,17 +1,12 @@
 // The command panel: ten buttons, one per move kind, whose states say which
 // steps and turns the selected piece may make. It lies off screen and serves
-// only as the table of allowed moves.
+// only as the table of allowed moves; the rules themselves are in
+// rules/model.h, and the panel's place on the screen in screen/panel_layout.h.
 #pragma once
 
-#include <SDL.h>
 #include <stdint.h>
 
-// move_kind: the steps 0-3 share their values (and names) with facing:
-// UP 0, RIGHT 1, DOWN 2, LEFT 3.
-enum move_kind {
-    UP_RIGHT = 4, UP_LEFT = 5, DOWN_RIGHT = 6, DOWN_LEFT = 7,
-    CLOCKWISE = 8, COUNTERCLOCK = 9
-};
+#include "rules/board_facts.h"
 
 enum { BUTTON_OFF = 3, BUTTON_ON = 4 };
 #define NUM_BUTTONS 10
@@ -25,10 +20,7 @@ struct panel_button {
 };
 
 extern panel_button command_buttons[NUM_BUTTONS];
-extern SDL_Rect fire_loc;  // where the fire button is blitted
-extern SDL_Rect save_loc;  // where the save button is blitted
 
-int layout_panel(int x0, int y0);
 int reset_panel();
 int update_panel(int index);
 int panel_button_at(int px, int py);

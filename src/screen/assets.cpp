@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include "core/regular_file.h"
 #include "core/state.h"
 #include "screen/prepared.h"
 
@@ -91,11 +92,26 @@ static const struct {
     {&save_button, "data/save_button.png"},
 };
 
+// Opens a picture, font or sound of data/ for SDL to read: a regular file
+// only, so a FIFO or a device in data/ can neither block the game nor feed
+// it for ever. Null when it cannot be read (read_problem() says why).
+SDL_RWops *open_asset(const char *path)
+{
+    FILE *file = open_regular_file(path, ASSET_FILE_MAX);
+    if (!file)
+        return NULL;
+    SDL_RWops *rw = SDL_RWFromFP(file, 1);
+    if (!rw)
+        fclose(file);
+    return rw;
+}
+
 // Loads one image, saying on standard error when the file is not there;
 // the game goes on without that picture.
 SDL_Surface *load_image(const char *path)
 {
-    SDL_Surface *image = IMG_Load(path);
+    SDL_RWops *rw = open_asset(path);
+    SDL_Surface *image = rw ? IMG_Load_RW(rw, 1) : NULL;
     if (!image)
         fprintf(stderr, "Couldn't load image file '%s'.\n", path);
     return image;
@@ -116,7 +132,8 @@ int load_assets()
     SDL_FreeSurface(cover);
     SDL_FreeSurface(cursor_image);
     // The highlight is optional decoration: a missing one is not worth a line.
-    cover = IMG_Load("data/cover.png");
+    SDL_RWops *cover_file = open_asset("data/cover.png");
+    cover = cover_file ? IMG_Load_RW(cover_file, 1) : NULL;
     cursor_image = load_image("data/target.png");
     prepare_images();
     cursor[0] = 0;
@@ -135,10 +152,18 @@ int open_font()
     }
     if (font)
         TTF_CloseFont(font);
-    font = TTF_OpenFont("data/fonts/FreeSansBold.ttf", 25);
+    font = open_font_file(GAME_FONT_FILE, 25);
     if (!font) {
         printf("Unable to load font: FreeSansBold.ttf %s \n", SDL_GetError());
         exit(1);
     }
     return 0;
+}
+
+// Opens the game's font file at a size; null when it is missing, is not a
+// regular file or is no font.
+TTF_Font *open_font_file(const char *path, int size)
+{
+    SDL_RWops *rw = open_asset(path);
+    return rw ? TTF_OpenFontRW(rw, 1, size) : NULL;
 }

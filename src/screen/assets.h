@@ -35,6 +35,10 @@ extern SDL_Rect arrow_loc;     // one command button
 extern TTF_Font *font;         // opened once to prove the font is there
 extern uint8_t button_down;    // nothing sets it
 
+#define GAME_FONT_FILE "data/fonts/FreeSansBold.ttf"
+
+SDL_RWops *open_asset(const char *path);
+TTF_Font *open_font_file(const char *path, int size);
 SDL_Surface *load_image(const char *path);
 int load_assets();
 int open_font();

@@ -2,6 +2,7 @@
 // (off-screen) command panel and the cursor. Nothing here flips.
 #include "core/state.h"
 #include "rules/panel.h"
+#include "screen/panel_layout.h"
 #include "screen/assets.h"
 #include "screen/marks.h"
 #include "screen/prepared.h"

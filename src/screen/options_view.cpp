@@ -18,8 +18,8 @@ int load_options_view(options_view_art *art)
         art->label_font = art->value_font = NULL;
         return -1;
     }
-    art->label_font = TTF_OpenFont(OPTIONS_FONT, 14);
-    art->value_font = TTF_OpenFont(OPTIONS_FONT, 12);
+    art->label_font = open_font_file(OPTIONS_FONT, 14);
+    art->value_font = open_font_file(OPTIONS_FONT, 12);
     return art->label_font && art->value_font ? 0 : -1;
 }
 

@@ -118,7 +118,7 @@ int popup(SDL_Surface *surface, const char *first_line, const char *second_line,
     // library is started here when nothing has started it yet.
     if (!TTF_WasInit())
         TTF_Init();
-    TTF_Font *box_font = TTF_OpenFont("data/fonts/FreeSansBold.ttf", 25);
+    TTF_Font *box_font = open_font_file(GAME_FONT_FILE, 25);
     p.first = text_part(box_font, first_line, p, -1, p.cy + 40, 0, 0);
     p.second = text_part(box_font, second_line, p, -1, p.cy + 65, 0, 0);
     p.okay = text_part(box_font, "Okay", p, p.cx + 227, p.cy + 160, OKAY_W, WORD_H);

@@ -6,6 +6,9 @@
 #include <SDL_mixer.h>
 #include <stdio.h>
 
+#include "core/regular_file.h"
+#include "screen/assets.h"
+
 int sound_ready = 0;  // 1 once the mixer is open
 
 // The effect files, in the order of sound_effect.
@@ -15,6 +18,18 @@ static const char *const sound_files[SOUND_COUNT] = {
 };
 
 static Mix_Chunk *sound_chunks[SOUND_COUNT];  // null for a file that did not load
+
+// Loads one effect from a regular file of data/; null, with SDL's error
+// saying why, when it cannot.
+static Mix_Chunk *load_sound_file(const char *path)
+{
+    SDL_RWops *rw = open_asset(path);
+    if (!rw) {
+        SDL_SetError("%s", read_problem());
+        return NULL;
+    }
+    return Mix_LoadWAV_RW(rw, 1);
+}
 
 // The beam has a channel of its own, so that stopping it never cuts short
 // the step or the capture that plays beside it.
@@ -40,7 +55,7 @@ int open_sound()
     Mix_ReserveChannels(1);
     bool told = false;
     for (int i = 0; i < SOUND_COUNT; i++) {
-        sound_chunks[i] = Mix_LoadWAV(sound_files[i]);
+        sound_chunks[i] = load_sound_file(sound_files[i]);
         if (!sound_chunks[i] && !told) {
             fprintf(stderr, "No sound for '%s': %s\n", sound_files[i], Mix_GetError());
             told = true;

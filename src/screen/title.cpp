@@ -5,13 +5,14 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/stat.h>
 
+#include "core/check_report.h"
 #include "core/layout.h"
 #include "core/layout_check.h"
 #include "screen/assets.h"
 #include "screen/menu_keys.h"
 #include "screen/popup.h"
+#include "screen/problem_box.h"
 
 enum { TITLE_SCREEN, LAYOUT_SCREEN };
 
@@ -156,6 +157,12 @@ static const char *open_failure(int why)
         return "is missing";
     case EISDIR:
         return "is a folder";
+    case EINVAL:
+        return "is not a regular file";
+    case EFBIG:
+        return "is too large";
+    case ENODATA:
+        return "is incomplete";
     default:
         return "cannot be read";
     }
@@ -167,18 +174,27 @@ static const char *open_failure(int why)
 const char *load_chosen_layout(const char *path, piece_record *pieces, int32_t *layout,
                                int32_t *turn, int32_t *phase)
 {
-    FILE *probe = fopen(path, "r");
-    int why = probe ? 0 : errno;
-    if (probe)
-        fclose(probe);
     if (load_layout(path, pieces, layout, turn, phase) == 0) {
         check_layout(path, stderr);
         return NULL;
     }
-    struct stat st;
-    if (!why && stat(path, &st) == 0 && S_ISDIR(st.st_mode))
-        why = EISDIR;
-    return why ? open_failure(why) : "is incomplete";
+    return open_failure(errno);
+}
+
+// Asks the player about a board that has just loaded with a problem that
+// changes the game (the checker's first one, which load_chosen_layout has
+// just found): 1 to play it anyway, 0 to go back. A board without one is
+// played without a question.
+int accept_chosen_layout(SDL_Surface *surface, const char *path)
+{
+    char problem[REPORT_TEXT], text[REPORT_TEXT + 32], heading[80];
+    int line = report_first_serious(problem, sizeof problem);
+    if (line < 0)
+        return 1;
+    const char *name = strrchr(path, '/');
+    snprintf(heading, sizeof heading, "%s", name ? name + 1 : path);
+    snprintf(text, sizeof text, "Line %d: %s.", line, problem);
+    return problem_box(surface, heading, text);
 }
 
 // Runs the title and layout-choice screens until a layout is loaded (1) or
@@ -192,6 +208,8 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
     SDL_Surface *title = load_image("data/title_screen.png");
     SDL_Surface *layouts = load_image("data/map_screen.png");
     int result = 0, state = TITLE_SCREEN, focus = 0;
+    piece_record before[NUM_PIECES];  // the table before a board that may be refused
+    int32_t before_vars[3];
     show_title(surface, title, focus);
     bool done = false;
 
@@ -244,6 +262,8 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
                 for (const auto &choice : layout_choices)
                     if (touched(choice.region, x, y)) {
                         failed_path = choice.path;
+                        memcpy(before, pieces, sizeof before);
+                        before_vars[0] = *layout, before_vars[1] = *turn, before_vars[2] = *phase;
                         failure = load_chosen_layout(choice.path, pieces, layout, turn, phase);
                         if (!failure) {
                             result = 1;
@@ -258,6 +278,12 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
             if (failure) {
                 const char *name = strrchr(failed_path, '/');
                 popup(surface, name ? name + 1 : failed_path, failure, 1);
+            } else if (done && result && !accept_chosen_layout(surface, failed_path)) {
+                // Back to the choice, with the table as it was before.
+                memcpy(pieces, before, sizeof before);
+                *layout = before_vars[0], *turn = before_vars[1], *phase = before_vars[2];
+                result = 0;
+                done = false;
             }
         } else if (event.type == SDL_JOYBUTTONDOWN && event.jbutton.button == 6) {
             exit(0);

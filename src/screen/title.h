@@ -10,6 +10,7 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
                  int32_t *turn, int32_t *phase, int32_t *one_player);
 const char *load_chosen_layout(const char *path, piece_record *pieces, int32_t *layout,
                                int32_t *turn, int32_t *phase);
+int accept_chosen_layout(SDL_Surface *surface, const char *path);
 
 // A button the game adds to the title picture, pressed by a touch inside its
 // region (bounds included) or by its key on the title. press is null while

@@ -5,7 +5,7 @@
 #include "screen/turn_buttons.h"
 
 #include "core/state.h"
-#include "rules/panel.h"
+#include "rules/model.h"
 #include "screen/assets.h"
 
 int32_t turn_buttons_for = -1;  // the piece the keys are shown for, -1 while hidden
@@ -58,15 +58,14 @@ int turn_button_at(int px, int py)
     return -1;
 }
 
-// Draws the two keys over the board, grey where the panel (already worked
-// out for this frame) does not allow that turn. Sets piece_loc.
+// Draws the two keys over the board, grey where the rules do not allow that
+// turn now. Sets piece_loc.
 void draw_turn_buttons(SDL_Surface *surface)
 {
     if (!keys_up())
         return;
-    // Buttons 8 and 9 hold COUNTERCLOCK and CLOCKWISE.
-    bool ccw = command_buttons[8].state == BUTTON_ON;
-    bool cw = command_buttons[9].state == BUTTON_ON;
+    bool ccw = moves_open() && is_legal(turn_buttons_for, COUNTERCLOCK);
+    bool cw = moves_open() && is_legal(turn_buttons_for, CLOCKWISE);
     SDL_Surface *images[2] = {ccw ? turn_ccw_image : turn_ccw_off_image,
                               cw ? turn_cw_image : turn_cw_off_image};
     int row = game_pieces[turn_buttons_for].y;

@@ -9,7 +9,8 @@ search_material_counts search_material;
 
 // Cell offsets of the eight step kinds; each board column is one grid row,
 // and the board's rows run backwards inside it, so UP is +1.
-const int32_t step_offset[8] = {+1, +10, -1, -10, +11, -9, +9, -11};
+const int32_t step_offset[8] = {grid_step(0), grid_step(1), grid_step(2), grid_step(3),
+                                grid_step(4), grid_step(5), grid_step(6), grid_step(7)};
 
 // Keeps the counters right when a code leaves the board (sign -1) or comes
 // back (sign +1).
@@ -67,7 +68,7 @@ void build_search_board(const piece_record *pieces)
             continue;
         int code = piece_code(p.kind, p.side, p.facing);
         if (code != 0)
-            game_board[10 * (p.x + 1) + (8 - p.y)] = code;
+            game_board[grid_cell(p.x, p.y)] = code;
     }
     recount_material(game_board);
 }

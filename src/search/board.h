@@ -5,9 +5,22 @@
 #include <stdint.h>
 
 #include "core/state.h"
+#include "rules/board_facts.h"
 
 #define GRID_CELLS 120
 #define BORDER 99
+
+// The grid's geometry, for every board the search keeps: each board column
+// is one grid row and the board's rows run backwards inside it, so square
+// (x, y) lies in grid row x + 1, column 8 - y, and rows 0 and 11 and
+// columns 0 and 9 are the frame.
+constexpr int grid_row(int x) { return x + 1; }
+constexpr int grid_col(int y) { return 8 - y; }
+constexpr int grid_cell(int x, int y) { return 10 * grid_row(x) + grid_col(y); }
+constexpr int square_x(int row) { return row - 1; }
+constexpr int square_y(int col) { return 8 - col; }
+// The cell offset of a step kind (0-7): UP is +1, RIGHT +10.
+constexpr int grid_step(int kind) { return 10 * kind_dx[kind] - kind_dy[kind]; }
 
 extern int32_t game_board[GRID_CELLS];
 

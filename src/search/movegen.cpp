@@ -2,7 +2,7 @@
 // piece of the side in a fixed scan with its moves in a fixed order.
 #include "search/movegen.h"
 
-#include "rules/panel.h"
+#include "search/search_ops.h"
 
 killer_pair k_moves[KILLER_DEPTHS];
 int32_t killer_move_index[KILLER_DEPTHS];
@@ -15,14 +15,6 @@ static inline search_move *push(search_move *at, int row, int col, int code, int
     at->code = code;
     at->kind = kind;
     return at + 1;
-}
-
-// True for a code a scarab may exchange squares with: an anubis or a pyramid
-// of either side.
-static inline bool exchangeable(int target)
-{
-    int m = target < 0 ? -target : target;
-    return m >= 6 && m <= 13;
 }
 
 // Appends the steps of a piece, in kind order, whose target is free (or, for

@@ -2,25 +2,32 @@
 // does; kept apart from the drawing so that the tools can link it alone.
 #include "search/search.h"
 
-#include "rules/moves.h"
+#include "rules/model.h"
 
-// The command button whose kind is a move kind (the panel's numbering does
-// not follow the kinds); -1 for a kind that is not a move.
+// The command button whose kind is a move kind (the panel's buttons follow
+// move_order, not the kinds); -1 for a kind that is not a move.
 int button_for_kind(int kind)
 {
-    static const int button_of_kind[10] = {1, 4, 6, 3, 2, 0, 7, 5, 9, 8};
-    return (kind >= 0 && kind <= 9) ? button_of_kind[kind] : -1;
+    for (int b = 0; b < NUM_MOVE_KINDS; b++)
+        if (move_order[b] == kind)
+            return b;
+    return -1;
+}
+
+// The piece standing on the square of a move of the search; -1 for NO_MOVE,
+// a kind that is not a move, or an empty square.
+int search_move_piece(const search_move *m)
+{
+    if (m->kind < 0 || m->kind >= NUM_MOVE_KINDS)
+        return -1;
+    return piece_at(square_x(m->row), square_y(m->col));
 }
 
 // Plays a move of the search on the piece table through the same operation
 // as a human move, without consulting the panel; NO_MOVE plays nothing.
 void play_search_move(const search_move *m)
 {
-    int b = button_for_kind(m->kind);
-    if (b < 0)
-        return;
-    int i = piece_at(m->row - 1, 8 - m->col);
+    int i = search_move_piece(m);
     if (i >= 0)
-        apply_button(i, b);
+        apply_move(i, m->kind);
 }
-

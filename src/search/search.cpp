@@ -126,14 +126,6 @@ static inline int leaf_value(const int32_t *grid)
     return noise + counted_balance();
 }
 
-// True for a code a scarab may exchange squares with: an anubis or a
-// pyramid of either side.
-static inline bool exchangeable(int target)
-{
-    int m = target < 0 ? -target : target;
-    return m >= 6 && m <= 13;
-}
-
 // One node of the search, on counters that match the grid. The level above
 // the leaves scores them in place rather than calling itself once more.
 // The moves are those generate_moves lists, in its order, but each piece's

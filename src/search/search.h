@@ -1,4 +1,22 @@
-// The alpha-beta search and its evaluation, and playing a chosen move.
+// The alpha-beta search and its evaluation (the normal level), and playing
+// a chosen move.
+//
+// The normal level plays on the grid of search/board.h with the game's
+// mirrors, anubis shields, forbidden squares and step geometry
+// (rules/board_facts.h), but its own rules differ from the game's in these
+// ways, on purpose, and its tables in search/search_ops.h and
+// search/movegen.cpp say so where they differ:
+// 1. Its beam ends at a sphynx; the game's passes over one.
+// 2. Its laser leaves the corner square into the board (red down or right,
+//    blue up or left, by the sphynx's code) whatever stands on the corner;
+//    the game's fires in the facing of the piece on the corner, and not at
+//    all from an empty one.
+// 3. A sphynx pointing out of the board, and a piece of no known kind or
+//    side, are not on its grid at all (piece_code gives 0).
+// 4. Only a scarab exchanges squares (with a pyramid or an anubis of either
+//    side); a pyramid or anubis never steps onto a scarab of its own side.
+// 5. A pharaoh has no turn, and a scarab one turn (clockwise), since its two
+//    facings on one diagonal are one code.
 #pragma once
 
 #include <stdint.h>
@@ -23,4 +41,5 @@ extern int search_self_check;
 int noise_from_rand(int r);
 int search_counters_agree(const int32_t *grid);
 int button_for_kind(int kind);
+int search_move_piece(const search_move *m);
 void play_search_move(const search_move *m);

@@ -5,7 +5,7 @@
 
 #include <stdint.h>
 
-#include "rules/panel.h"
+#include "rules/board_facts.h"
 #include "search/board.h"
 
 // What a quarter turn makes of a code's magnitude (0 to 13). The sphynx
@@ -14,49 +14,59 @@
 static constexpr int8_t turned_clockwise[14] = {0, 1, 1, 3, 5, 4, 7, 8, 9, 6, 11, 12, 13, 10};
 static constexpr int8_t turned_counter[14] = {0, 2, 2, 3, 5, 4, 9, 6, 7, 8, 13, 10, 11, 12};
 
-// One refused step: the kind and the square it may not leave (y -1: any row).
-struct refused_step {
-    int kind, x, y;
-};
-
-// Red never steps into column 9 nor into (1, 0) or (1, 7) from columns 1
-// and 2; blue is the mirror image. Entries from a side's own edge column
-// are allowed, so they do not appear here.
-static constexpr refused_step refused_red[] = {
-    {UP, 1, 1},         {RIGHT, 8, -1},     {DOWN, 1, 6},      {LEFT, 2, 0},
-    {LEFT, 2, 7},       {UP_RIGHT, 8, -1},  {UP_LEFT, 2, 1},   {DOWN_RIGHT, 8, -1},
-    {DOWN_LEFT, 2, 6},
-};
-static constexpr refused_step refused_blue[] = {
-    {UP, 8, 1},         {RIGHT, 7, 0},      {RIGHT, 7, 7},     {DOWN, 8, 6},
-    {LEFT, 1, -1},      {UP_RIGHT, 7, 1},   {UP_LEFT, 1, -1},  {DOWN_RIGHT, 7, 6},
-    {DOWN_LEFT, 1, -1},
-};
-
 // Per cell, one bit per step kind that a piece of that side may not make
-// from it: [0] red, [1] blue. Built once from the two lists above.
+// from it: [0] red, [1] blue. Built from the game's forbidden squares.
 struct refused_masks {
     uint8_t side[2][GRID_CELLS];
 };
 
-template <unsigned N>
-static constexpr void mark_refused(uint8_t *mask, const refused_step (&list)[N])
-{
-    for (unsigned i = 0; i < N; i++)
-        for (int y = 0; y < 8; y++)
-            if (list[i].y < 0 || list[i].y == y)
-                mask[10 * (list[i].x + 1) + (8 - y)] |= (uint8_t)(1u << list[i].kind);
-}
-
 static constexpr refused_masks build_refused()
 {
     refused_masks m{};
-    mark_refused(m.side[0], refused_red);
-    mark_refused(m.side[1], refused_blue);
+    for (int x = 0; x < BOARD_COLS; x++)
+        for (int y = 0; y < BOARD_ROWS; y++) {
+            m.side[0][grid_cell(x, y)] = (uint8_t)forbidden_kinds(RED, x, y);
+            m.side[1][grid_cell(x, y)] = (uint8_t)forbidden_kinds(BLUE, x, y);
+        }
     return m;
 }
 
 static constexpr refused_masks refused = build_refused();
+
+// The piece kind and facing behind a code's magnitude (0 to 13): the
+// sphynx's two codes point into the board from its corner (1 down or up,
+// 2 right or left), a scarab's two codes are its two diagonals.
+static constexpr int8_t code_kind[14] = {
+    0, SPHYNX, SPHYNX, PHARAOH, SCARAB, SCARAB,
+    ANUBIS, ANUBIS, ANUBIS, ANUBIS, PYRAMID, PYRAMID, PYRAMID, PYRAMID,
+};
+static constexpr int8_t code_facing[14] = {
+    0, 0, 0, 0, UP, RIGHT, UP, RIGHT, DOWN, LEFT, UP, RIGHT, DOWN, LEFT,
+};
+
+// Per magnitude, whether a scarab may exchange squares with that code: the
+// game's exchange rule for a scarab mover, which ignores the sides.
+struct scarab_targets {
+    bool may[14];
+};
+
+static constexpr scarab_targets build_scarab_targets()
+{
+    scarab_targets t{};
+    for (int m = 1; m < 14; m++)
+        t.may[m] = may_exchange(SCARAB, RED, code_kind[m], BLUE);
+    return t;
+}
+
+static constexpr scarab_targets scarab_swaps = build_scarab_targets();
+
+// True for a code a scarab may exchange squares with: an anubis or a
+// pyramid of either side.
+static inline bool exchangeable(int target)
+{
+    unsigned m = (unsigned)(target < 0 ? -target : target);
+    return m < 14 && scarab_swaps.may[m];
+}
 
 // Material that a code adds to the balance, red positive and blue negative,
 // indexed by code + 13: pyramids 75000, anubis 25000; pharaohs, scarabs and
@@ -200,31 +210,30 @@ static inline void undo_move(int32_t *grid, int row, int col, int code, int kind
     }
 }
 // What a beam travelling in one direction does at a piece, by the code's
-// magnitude (1 to 13): a new direction 0-3, or one of these.
-enum { BEAM_ENDS = 4, BEAM_STRIKES = 5 };
+// magnitude (0 to 13): a new direction 0-3, or one of these. The mirrors,
+// the anubis's shield and the pharaoh are the game's; only the sphynx
+// differs (see search/search.h): here it ends the beam.
+enum { BEAM_ENDS = BEAM_HELD };
 
-static constexpr int8_t beam_outcome[14][4] = {
-    // UP RIGHT DOWN LEFT
-    {0, 1, 2, 3},                                  // 0: passes (never looked up)
-    {BEAM_ENDS, BEAM_ENDS, BEAM_ENDS, BEAM_ENDS},  // 1 sphynx
-    {BEAM_ENDS, BEAM_ENDS, BEAM_ENDS, BEAM_ENDS},  // 2 sphynx
-    {BEAM_STRIKES, BEAM_STRIKES, BEAM_STRIKES, BEAM_STRIKES},  // 3 pharaoh
-    {LEFT, DOWN, RIGHT, UP},                       // 4 scarab facing up or down
-    {RIGHT, UP, LEFT, DOWN},                       // 5 scarab facing right or left
-    // An anubis holds a beam that comes in through the face it points to.
-    {BEAM_STRIKES, BEAM_STRIKES, BEAM_ENDS, BEAM_STRIKES},  // 6 anubis up
-    {BEAM_STRIKES, BEAM_STRIKES, BEAM_STRIKES, BEAM_ENDS},  // 7 anubis right
-    {BEAM_ENDS, BEAM_STRIKES, BEAM_STRIKES, BEAM_STRIKES},  // 8 anubis down
-    {BEAM_STRIKES, BEAM_ENDS, BEAM_STRIKES, BEAM_STRIKES},  // 9 anubis left
-    // A pyramid mirrors the two sides its facing carries round with it.
-    {LEFT, DOWN, BEAM_STRIKES, BEAM_STRIKES},      // 10 pyramid up
-    {BEAM_STRIKES, UP, LEFT, BEAM_STRIKES},        // 11 pyramid right
-    {BEAM_STRIKES, BEAM_STRIKES, RIGHT, UP},       // 12 pyramid down
-    {RIGHT, BEAM_STRIKES, BEAM_STRIKES, DOWN},     // 13 pyramid left
+struct beam_outcomes {
+    int8_t next[14][4];
 };
 
+static constexpr beam_outcomes build_beam_outcome()
+{
+    beam_outcomes t{};
+    for (int m = 0; m < 14; m++)
+        for (int d = 0; d < 4; d++)
+            t.next[m][d] = (int8_t)(code_kind[m] == SPHYNX ? BEAM_ENDS
+                                                           : beam_at(code_kind[m], code_facing[m], d));
+    return t;
+}
+
+static constexpr beam_outcomes beam_outcome = build_beam_outcome();
+
 // Cell offsets of the four beam directions.
-static constexpr int32_t beam_step[4] = {+1, +10, -1, -10};
+static constexpr int32_t beam_step[4] = {grid_step(UP), grid_step(RIGHT), grid_step(DOWN),
+                                         grid_step(LEFT)};
 
 // No beam that ends visits more than 80 cells in 4 directions; one that gets
 // this far goes round for ever (a mirror on the laser square) and is cut off.
@@ -257,7 +266,7 @@ static inline int fire_search_laser(int32_t *grid, int side, laser_hit *hit)
         int m = code < 0 ? -code : code;
         if (m > 13)
             continue;  // not a piece: the beam goes on as over an empty cell
-        int next = beam_outcome[m][dir];
+        int next = beam_outcome.next[m][dir];
         if (next < BEAM_ENDS) {
             dir = next;
             step = beam_step[dir];

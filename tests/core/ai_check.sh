@@ -57,6 +57,23 @@ check "$tmp/letter.txt"
 [ "$(cat "$tmp/out")" = "$tmp/letter.txt:7: 'a' where the kind letter (S, P, Y, C or A) belongs" ] ||
     fail "letter.txt: $(cat "$tmp/out")"
 
+# Boards that load but can never be played as a game: each problem on the
+# line that causes it.
+c=data/boards/classic_layout.txt
+while IFS='|' read -r name edit want; do
+    sed "$edit" "$c" >"$tmp/$name.txt"
+    check "$tmp/$name.txt"
+    [ $rc -eq 1 ] || fail "check $name.txt exited $rc"
+    grep -qx "$tmp/$name.txt:$want" "$tmp/out" || fail "$name.txt: $(cat "$tmp/out")"
+done <<'EOF_CASES'
+fire|3s/MOVE/FIRE/|3: the phase FIRE offers no move to either side, so the game can never go on; a board starts in MOVE
+facing|4s/S R D 0 0/S R L 0 0/|4: red's sphynx faces left, off the board, so red's laser can never strike; from (0, 0) it faces right or down
+pharaohs|5s/A R D 4 0/P R D 4 0/|6: a second red pharaoh, after the one on line 5; a side has one
+sphynxes|28s/Y B D 3 3/S B D 3 3/|28: a second blue sphynx, after the one on line 17; a side has one
+column|12s/Y R R 0 3/Y R R 9 2/|12: a red piece on (9, 2), in the column red may never step into
+stacked|5s/A R D 4 0/A R D 5 0/|6: a second piece on (5, 0), after the one on line 5; the game sees only the first
+EOF_CASES
+
 # Files that cannot be read: status 2, nothing on standard output, one line
 # on standard error saying why.
 mkdir "$tmp/folder"
@@ -65,6 +82,23 @@ for case in "$tmp/missing.txt:No such file or directory" "$tmp/folder:Is a direc
     check "$f"
     [ $rc -eq 2 ] || fail "check $f exited $rc"
     [ ! -s "$tmp/out" ] || fail "check $f printed: $(cat "$tmp/out")"
+    [ "$(cat "$tmp/err")" = "laserboard-ai: cannot read $f: $why" ] ||
+        fail "check $f wrote: $(cat "$tmp/err")"
+done
+
+# A FIFO or a device is never read (it would block or never end), nor a
+# file too large for a layout: status 2 at once, with the reason.
+mkfifo "$tmp/fifo"
+truncate -s 2148000000 "$tmp/huge.txt"
+for case in "$tmp/fifo:a FIFO, not a regular file" "/dev/zero:a device, not a regular file" \
+    "/dev/urandom:a device, not a regular file" \
+    "$tmp/huge.txt:2148000000 bytes, more than the 65536 a file of its kind can hold"; do
+    f=${case%%:*} why=${case#*:}
+    "$ai" check "$f" >"$tmp/out" 2>"$tmp/err" & pid=$!
+    ( sleep 10; kill $pid 2>/dev/null ) & watchdog=$!
+    wait $pid; rc=$?
+    kill $watchdog 2>/dev/null; wait $watchdog 2>/dev/null
+    [ $rc -eq 2 ] || fail "check $f exited $rc"
     [ "$(cat "$tmp/err")" = "laserboard-ai: cannot read $f: $why" ] ||
         fail "check $f wrote: $(cat "$tmp/err")"
 done

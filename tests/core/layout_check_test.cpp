@@ -380,7 +380,8 @@ TEST_F(LayoutCheck, SoundFilesPrintNothing)
         {"as written", sound},
         {"no line feed after the last line", sound.substr(0, sound.size() - 1)},
         {"header in another order", "MOVE\nCLASSIC\nBLUE" + pieces},
-        {"header on one line", "HYPER RED FIRE" + pieces},
+        // FIRE is a word the reader knows, but a board in it never moves.
+        {"header on one line", "HYPER RED MOVE" + pieces},
         {"white space before the header words", "\n\n  DEEP\n\t BLUE\n\nMOVE" + pieces},
         {"captured pieces", layout_with({{7, "A R D - -"}, {24, "C B L - -"}})},
     };

@@ -69,15 +69,22 @@ static bool sound(const piece_record *pieces, const int32_t vars[3])
 }
 
 // True when the pieces on the board stand on distinct squares, each
-// side's sphynx stands first on its laser square and each side has a
-// pharaoh on the board: a board the game can play to an end.
-static bool proper_board(const piece_record *pieces)
+// side's sphynx stands first on its laser square facing into the board,
+// each side has one sphynx and one pharaoh, that pharaoh on the board, no
+// piece stands in the column its side may never enter, and the phase is
+// MOVE: a board the game can play to an end.
+static bool proper_board(const piece_record *pieces, const int32_t vars[3])
 {
-    int pharaohs[3] = {0, 0, 0}, first_at[2] = {-1, -1};
+    int pharaohs[3] = {0, 0, 0}, first_at[2] = {-1, -1}, kinds[3][6] = {};
+    if (vars[2] != MOVE)
+        return false;
     for (int i = 0; i < NUM_PIECES; i++) {
         const piece_record &p = pieces[i];
+        kinds[p.side][p.kind]++;
         if (p.x < 0)
             continue;
+        if (p.x == (p.side == RED ? 9 : 0))
+            return false;
         for (int j = 0; j < i; j++)
             if (pieces[j].x == p.x && pieces[j].y == p.y)
                 return false;
@@ -91,6 +98,12 @@ static bool proper_board(const piece_record *pieces)
     for (int s = 0; s < 2; s++)
         if (first_at[s] < 0 || pieces[first_at[s]].kind != SPHYNX ||
             pieces[first_at[s]].side != (s == 0 ? RED : BLUE))
+            return false;
+    int red_facing = pieces[first_at[0]].facing, blue_facing = pieces[first_at[1]].facing;
+    if ((red_facing != RIGHT && red_facing != DOWN) || (blue_facing != LEFT && blue_facing != UP))
+        return false;
+    for (int side = RED; side <= BLUE; side++)
+        if (kinds[side][SPHYNX] != 1 || kinds[side][PHARAOH] != 1)
             return false;
     return pharaohs[RED] > 0 && pharaohs[BLUE] > 0;
 }
@@ -166,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (load_layout(input_path, zeros, &zero_vars[0], &zero_vars[1], &zero_vars[2]) != 0 ||
             memcmp(zeros, pieces, sizeof zeros) != 0 || memcmp(zero_vars, vars, sizeof vars) != 0)
             abort();
-        if (!proper_board(pieces))
+        if (!proper_board(pieces, vars))
             abort();
     }
 
@@ -189,7 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     size_t saved_size = save ? fread(saved, 1, sizeof saved, save) : 0;
     if (!save || fclose(save) != 0)
         abort();
-    if (proper_board(pieces) && checked(SAVE_LAYOUT_FILE, saved, saved_size) != 0)
+    if (proper_board(pieces, vars) && checked(SAVE_LAYOUT_FILE, saved, saved_size) != 0)
         abort();
     if (problems == 0) {
         size_t lines = 0, start = 0;

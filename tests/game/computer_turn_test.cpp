@@ -10,6 +10,7 @@
 #include "game/turn.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
+#include "screen/panel_layout.h"
 #include "screen/assets.h"
 #include "search/movegen.h"
 #include "game/options.h"

@@ -13,6 +13,7 @@
 #include "rules/moves.h"
 #include "placing.h"
 #include "rules/panel.h"
+#include "screen/panel_layout.h"
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "core/state.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
+#include "screen/panel_layout.h"
 #include "screen/assets.h"
 #include "screen/menu_keys.h"
 #include "screen/popup.h"

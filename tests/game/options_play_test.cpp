@@ -23,6 +23,7 @@
 #include "placing.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
+#include "screen/panel_layout.h"
 #include "screen/assets.h"
 #include "screen/marks.h"
 #include "screen/title.h"

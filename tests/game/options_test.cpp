@@ -7,10 +7,13 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
+#include "core/regular_file.h"
 #include "game/options.h"
 #include "game/user_files.h"
 
@@ -130,6 +133,85 @@ TEST_F(Options, AFailedRewriteLeavesTheOldFileWhole)
     EXPECT_EQ(save_options(path.c_str()), 0);
     std::string cmd = std::string("test $(ls ") + folder + "/laserboard | wc -l) -eq 1";
     EXPECT_EQ(system(cmd.c_str()), 0);
+}
+
+TEST_F(Options, AFifoADeviceOrAHugeFileIsRefusedAtOnceAndPlayGoesOnWithTheDefaults)
+{
+    ASSERT_EQ(make_parent_folders(path.c_str()), 0);
+    const struct {
+        const char *what;
+        std::string make;
+        const char *why;
+    } cases[] = {
+        {"a FIFO", "mkfifo " + path, "a FIFO, not a regular file"},
+        {"a link to /dev/zero", "ln -s /dev/zero " + path, "a device, not a regular file"},
+        {"a link to /dev/full", "ln -s /dev/full " + path, "a device, not a regular file"},
+        {"a huge file", "truncate -s 3G " + path,
+         "3221225472 bytes, more than the 65536 a file of its kind can hold"},
+    };
+    for (const auto &c : cases) {
+        unlink(path.c_str());
+        ASSERT_EQ(system(c.make.c_str()), 0) << c.what;
+        reset_options();
+        EXPECT_EQ(load_options(path.c_str()), -1) << c.what;
+        EXPECT_STREQ(read_problem(), c.why) << c.what;
+        for (int i = 0; i < OPTION_COUNT; i++)
+            EXPECT_EQ(option_value[i], 0) << c.what;
+        // What is there is not the player's options file: it is not replaced.
+        set_option(OPTION_UNDO, 1);
+        EXPECT_EQ(save_options(path.c_str()), -1) << c.what;
+    }
+    struct stat st;
+    ASSERT_EQ(lstat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+TEST_F(Options, ZeroBytesCarriageReturnsBlanksCapitalsAndLongValuesAreReportedWithTheirLine)
+{
+    std::string long_value(300, 'h');
+    std::string text = std::string("level=hard\0\nundo=on\n", 20) +
+                       "show_moves=on\r\n"
+                       "resume = on\n"
+                       "Sound=on\n"
+                       "level=" + long_value + "\n"
+                       "menu_keys=\x1b[31mred\n"
+                       "touch_play=on\n";
+    write("");
+    FILE *f = fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fwrite(text.data(), 1, text.size(), f);
+    fclose(f);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(load_options(path.c_str()), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    // Blanks and a carriage return are read past; a zero byte, capitals and
+    // bad values are not read. Every other line is read as it stands.
+    EXPECT_EQ(option_value[OPTION_UNDO], 1);
+    EXPECT_EQ(option_value[OPTION_SHOW_MOVES], 1);
+    EXPECT_EQ(option_value[OPTION_RESUME], 1);
+    EXPECT_EQ(option_value[OPTION_SOUND], 0);
+    EXPECT_EQ(option_value[OPTION_LEVEL], 0);
+    EXPECT_EQ(option_value[OPTION_MENU_KEYS], 0);
+    EXPECT_EQ(option_value[OPTION_TOUCH_PLAY], 1);
+    const char *expected[] = {
+        ":1: a zero byte in 'level=hard\\x00'; the line is not read",
+        ":3: 'show_moves=on\\x0d' is read as show_moves=on (the carriage return",
+        ":4: 'resume = on' is read as resume=on (the blanks",
+        ":5: 'Sound=on' is not read: the option is sound, in lower case",
+        ":6: level cannot be 'hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh...' (300 characters)",
+        ":7: menu_keys cannot be '\\x1b[31mred'",
+    };
+    for (const char *e : expected)
+        EXPECT_NE(err.find(path + e), std::string::npos) << e << "\n" << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 6) << err;
+    EXPECT_EQ(err.find('\x1b'), std::string::npos) << "a control character printed raw";
+    EXPECT_EQ(err.find(":2:"), std::string::npos) << err;
+    // The options screen's rewrite keeps the lines apart and writes each of
+    // our options once.
+    set_option(OPTION_SOUND, 1);
+    ASSERT_EQ(save_options(path.c_str()), 0);
+    EXPECT_EQ(read(), "level=normal\nundo=on\nshow_moves=on\nresume=on\nsound=on\n"
+                      "menu_keys=off\ntouch_play=on\n");
 }
 
 TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)

@@ -3,14 +3,20 @@
 // folder cannot be made, removed when asked, and a damaged save refused.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <fcntl.h>
 
 #include <algorithm>
 #include <string>
 
+#include "core/layout.h"
 #include "core/state.h"
 #include "game/resume.h"
 #include "game/user_files.h"
@@ -39,13 +45,14 @@ void spit(const std::string &path, const std::string &text)
     fclose(f);
 }
 
-// A game in progress: two pieces captured, red to move, one player.
+// A game in progress: the classic board with red's anubis and a pyramid
+// captured, red to move, one player.
 void game_in_progress()
 {
-    for (int i = 0; i < NUM_PIECES; i++)
-        game_pieces[i] = piece_record{i % 10, i / 10, 1 + i % 5, 1 + i % 2, i % 4};
-    game_pieces[7].x = game_pieces[7].y = -1;
-    game_pieces[19].x = game_pieces[19].y = -1;
+    int32_t lt, turn, phase;
+    ASSERT_EQ(load_layout(CLASSIC_LAYOUT_FILE, game_pieces, &lt, &turn, &phase), 0);
+    game_pieces[1].x = game_pieces[1].y = -1;
+    game_pieces[4].x = game_pieces[4].y = -1;
     layout_type = DEEP;
     player_turn = RED;
     game_phase = MOVE;
@@ -96,8 +103,11 @@ TEST_F(Resume, ASavedGameComesBackExactlyWithItsCapturesAndPlayers)
         piece_record saved[NUM_PIECES];
         memcpy(saved, game_pieces, sizeof saved);
         ASSERT_EQ(save_resume_game(), 0);
-        EXPECT_EQ(slurp(players_path), c.players_line);
-        EXPECT_NE(slurp(layout_path).find("- -\n"), std::string::npos);
+        // One file holds the position and who plays it.
+        std::string save = slurp(layout_path);
+        EXPECT_EQ(save.substr(save.size() - 10), c.players_line);
+        EXPECT_NE(save.find("- -\n"), std::string::npos);
+        EXPECT_EQ(slurp(players_path), "(missing)");
 
         memset(game_pieces, 0, sizeof game_pieces);
         layout_type = CLASSIC;
@@ -118,27 +128,48 @@ TEST_F(Resume, AFullDiskKeepsThePreviousSaveWhole)
 {
     game_in_progress();
     ASSERT_EQ(save_resume_game(), 0);
-    std::string before = slurp(layout_path), players_before = slurp(players_path);
-    // The new copy of the position is written beside the old one under this
-    // name; pointing it at /dev/full makes every write of it fail.
-    std::string temp = layout_path + ".new." + std::to_string((long)getpid());
-    ASSERT_EQ(symlink("/dev/full", temp.c_str()), 0);
+    std::string before = slurp(layout_path);
     player_turn = BLUE;
-    game_pieces[0].x = game_pieces[0].y = -1;
+    game_pieces[5].x = game_pieces[5].y = -1;
+    // A file size limit below the save's size fails its writes as a full
+    // disk does (the captured message fits under it).
+    struct rlimit old_limit, tiny = {200, 200};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    tiny.rlim_max = old_limit.rlim_max;
+    signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(save_resume_game(), -1);
-    // The failed copy is cleared away each time; the disk is still full.
-    EXPECT_EQ(access(temp.c_str(), F_OK), -1) << "the failed copy was left behind";
-    ASSERT_EQ(symlink("/dev/full", temp.c_str()), 0);
-    EXPECT_EQ(save_resume_game(), -1);
+    int first = save_resume_game(), second = save_resume_game();
     std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(first, -1);
+    EXPECT_EQ(second, -1);
     EXPECT_EQ(slurp(layout_path), before);
-    EXPECT_EQ(slurp(players_path), players_before);
     EXPECT_NE(err.find("save_layout.txt"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "reported more than once: " << err;
+    // The failed copies are cleared away: the folder holds the save and its lock.
+    std::string cmd = std::string("test $(ls ") + folder + "/laserboard | wc -l) -eq 2";
+    EXPECT_EQ(system(cmd.c_str()), 0);
     // Once there is room again, the game is saved.
     EXPECT_EQ(save_resume_game(), 0);
     EXPECT_NE(slurp(layout_path), before);
+}
+
+TEST_F(Resume, ALinkPlantedWhereTheTemporaryFileGoesIsNeverWrittenThrough)
+{
+    std::string victim = std::string(folder) + "/victim";
+    spit(victim, "mine\n");
+    // The names a temporary file of this run had, and of a killed run.
+    for (const std::string &name : {layout_path + ".new." + std::to_string((long)getpid()),
+                                    layout_path + ".new.999999999"})
+        ASSERT_EQ(symlink(victim.c_str(), name.c_str()), 0);
+    game_in_progress();
+    ASSERT_EQ(save_resume_game(), 0);
+    EXPECT_EQ(slurp(victim), "mine\n");
+    EXPECT_EQ(slurp(layout_path).substr(0, 5), "DEEP\n");
+    // The killed run's leftover goes with the next save.
+    EXPECT_NE(access((layout_path + ".new.999999999").c_str(), F_OK), 0);
 }
 
 TEST_F(Resume, AFolderThatCannotBeMadeIsReportedOnceAndPlayGoesOn)
@@ -175,8 +206,14 @@ TEST_F(Resume, ADamagedSaveIsReportedAndIgnored)
         {"cut short", good.substr(0, good.size() / 2), "players=1\n"},
         {"a piece line damaged", good.substr(0, 20) + "Q" + good.substr(21), "players=1\n"},
         {"an unknown header word", "SOMEWHERE" + good.substr(good.find('\n')), "players=1\n"},
-        {"the players file damaged", good, "players=3\n"},
-        {"the players file missing", good, ""},
+        {"its players line damaged", good.substr(0, good.size() - 2) + "3\n", ""},
+        {"a line after the players line", good + "players=1\n", ""},
+        {"an earlier save's players file damaged", good.substr(0, good.size() - 10),
+         "players=3\n"},
+        {"an earlier save's players file missing", good.substr(0, good.size() - 10), ""},
+        {"two pieces on one square",
+         good.substr(0, good.find("A R D 6 0")) + "A R D 5 0" + good.substr(good.find("A R D 6 0") + 9),
+         ""},
     };
     for (const auto &c : cases) {
         spit(layout_path, c.layout);
@@ -203,6 +240,51 @@ TEST_F(Resume, RemovingTheSaveRemovesBothFiles)
     EXPECT_EQ(access(layout_path.c_str(), F_OK), -1);
     EXPECT_EQ(access(players_path.c_str(), F_OK), -1);
     EXPECT_EQ(resume_game_ready(), 0);
+}
+
+TEST_F(Resume, AnEarlierVersionsTwoFileSaveIsContinuedAndTheNextSaveIsOneFile)
+{
+    game_in_progress();
+    ASSERT_EQ(save_resume_game(), 0);
+    std::string save = slurp(layout_path);
+    spit(layout_path, save.substr(0, save.size() - 10));
+    spit(players_path, "players=2\n");
+    single_player = 1;
+    ASSERT_EQ(resume_game_ready(), 1);
+    ASSERT_EQ(load_resume_game(), 1);
+    EXPECT_EQ(single_player, 0);
+    EXPECT_EQ(player_turn, RED);
+    ASSERT_EQ(save_resume_game(), 0);
+    EXPECT_EQ(slurp(layout_path).substr(save.size() - 10), "players=2\n");
+    EXPECT_EQ(access(players_path.c_str(), F_OK), -1);
+}
+
+TEST_F(Resume, ASecondCopyOfTheGameSaysOnceItWillNotSaveAndLeavesTheFirstOnesSave)
+{
+    game_in_progress();
+    ASSERT_EQ(save_resume_game(), 0);
+    std::string first = slurp(layout_path);
+    // Another copy of the game holds the lock: a lock taken through a
+    // descriptor of its own is one this run cannot share.
+    std::string lock = std::string(folder) + "/laserboard/save.lock";
+    int other = open(lock.c_str(), O_RDWR);
+    ASSERT_GE(other, 0);
+    // This run lets go of its lock when the save moves to another folder
+    // and comes back.
+    setenv("XDG_DATA_HOME", (std::string(folder) + "/elsewhere").c_str(), 1);
+    ASSERT_EQ(save_resume_game(), 0);
+    setenv("XDG_DATA_HOME", folder, 1);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    player_turn = BLUE;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(save_resume_game(), -1);
+    EXPECT_EQ(save_resume_game(), -1);
+    remove_resume_game();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("another copy of the game"), std::string::npos) << err;
+    EXPECT_EQ(slurp(layout_path), first);
+    close(other);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include "core/state.h"
 #include "rules/laser.h"
+#include "rules/model.h"
 #include "rules/moves.h"
 #include "rules/panel.h"
+#include "screen/panel_layout.h"
 
 // Every slot off the board, the panel laid out as in the game, no beam, and
 // a fresh turn for `turn`.
@@ -43,18 +45,11 @@ inline std::pair<int, int> centre(int x, int y)
     return {30 * x + 15, 30 * y + 15};
 }
 
-// Every (piece, button) that the panel allows `side` in the current table.
-inline std::vector<std::pair<int, int>> legal_moves(int side)
+// Every move (piece, move_kind) that the rules allow `side` in the current
+// table.
+inline std::vector<turn_move> moves_of(int side)
 {
-    std::vector<std::pair<int, int>> moves;
-    for (int i = 0; i < NUM_PIECES; i++) {
-        if (game_pieces[i].side != side || game_pieces[i].x == -1)
-            continue;
-        update_panel(i);
-        for (int b = 0; b < NUM_BUTTONS; b++)
-            if (command_buttons[b].state == BUTTON_ON)
-                moves.push_back({i, b});
-    }
-    reset_panel();
-    return moves;
+    turn_move moves[MAX_SIDE_MOVES];
+    int count = side_moves(side, moves);
+    return std::vector<turn_move>(moves, moves + count);
 }

@@ -102,16 +102,16 @@ TEST(BuiltinLayouts, NoOpeningMoveOfEitherSideTakesAPharaoh)
         piece_record start[NUM_PIECES];
         std::memcpy(start, game_pieces, sizeof start);
         for (int side : {RED, BLUE}) {
-            std::vector<std::pair<int, int>> moves = legal_moves(side);
+            std::vector<turn_move> moves = moves_of(side);
             EXPECT_GT(moves.size(), 10u) << l.path << " side " << side;
             for (const auto &m : moves) {
                 std::memcpy(game_pieces, start, sizeof start);
-                apply_button(m.first, m.second);
+                apply_move(m.piece, m.kind);
                 player_turn = side;
                 clear_beam();
                 fire_laser();
-                EXPECT_TRUE(both_pharaohs_stand()) << l.path << ": side " << side << " piece " << m.first
-                                                   << " button " << m.second;
+                EXPECT_TRUE(both_pharaohs_stand()) << l.path << ": side " << side << " piece " << m.piece
+                                                   << " kind " << m.kind;
             }
         }
         std::memcpy(game_pieces, start, sizeof start);

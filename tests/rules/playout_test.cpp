@@ -83,17 +83,16 @@ TEST(RandomPlayouts, TableStaysSoundAndEachShotTakesAtMostOnePiece)
             ASSERT_EQ(load_layout(path, game_pieces, &layout_type, &player_turn, &game_phase), 0);
             for (int move = 0; move < 300; move++) {
                 int side = player_turn;
-                std::vector<std::pair<int, int>> moves = legal_moves(side);
+                std::vector<turn_move> moves = moves_of(side);
                 ASSERT_FALSE(moves.empty()) << path << " game " << game << " move " << move;
                 auto m = moves[std::uniform_int_distribution<size_t>(0, moves.size() - 1)(rng)];
                 int before = standing();
-                int from_x = game_pieces[m.first].x;
-                update_panel(m.first);
-                apply_button(m.first, m.second);
-                const piece_record &mover = game_pieces[m.first];
-                if (m.second < 8) {
+                int from_x = game_pieces[m.piece].x;
+                apply_move(m.piece, m.kind);
+                const piece_record &mover = game_pieces[m.piece];
+                if (m.kind < NUM_STEP_KINDS) {
                     ASSERT_FALSE(barred_step(side, from_x, mover.x, mover.y))
-                        << "piece " << m.first << " button " << m.second << " " << path << " game " << game << " move " << move;
+                        << "piece " << m.piece << " kind " << m.kind << " " << path << " game " << game << " move " << move;
                 }
                 ASSERT_EQ(standing(), before) << "a move removed a piece";
                 clear_beam();

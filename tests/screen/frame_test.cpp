@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "fixture.h"
 #include "rules/panel.h"
+#include "screen/panel_layout.h"
 #include "screen/assets.h"
 
 namespace {

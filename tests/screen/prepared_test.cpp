@@ -15,6 +15,7 @@
 #include "core/state.h"
 #include "fixture.h"
 #include "rules/panel.h"
+#include "screen/panel_layout.h"
 #include "screen/assets.h"
 #include "screen/prepared.h"
 

@@ -251,6 +251,33 @@ TEST_F(Title, TheBoxSaysWhyALayoutCannotBeLoadedAndAFileWithProblemsIsReported)
     EXPECT_EQ(0u, odd.find("data/boards/odd.txt:4: 's'")) << odd;
 }
 
+TEST_F(Title, ABoardWithAProblemIsNamedInABoxToPlayAnywayOrGoBack)
+{
+    title_data data;
+    // Two pieces on one square: the game would see only the first.
+    ASSERT_EQ(0, system("sed -i '5s/A R D 4 0/A R D 5 0/' data/boards/classic_layout.txt"));
+    const SDL_Event back = touch(40, 185), play_anyway = touch(200, 185);
+    // Going back leaves the table as it was and the layout choice up; the
+    // next touch on a good board plays it without a question.
+    std::string err = stderr_of([&] {
+        EXPECT_EQ(1, run({touch(150, 200), touch(150, 127), back, touch(150, 210)}));
+    });
+    EXPECT_EQ(HYPER, layout);
+    EXPECT_NE(std::string::npos, err.find("classic_layout.txt:6: a second piece on (5, 0)")) << err;
+    // Playing anyway plays the board as the reader leaves it.
+    layout = turn = phase = -7;
+    memset(pieces, 0, sizeof pieces);
+    stderr_of([&] { EXPECT_EQ(1, run({touch(150, 200), touch(150, 127), play_anyway})); });
+    EXPECT_EQ(CLASSIC, layout);
+    EXPECT_EQ(5, pieces[1].x);
+    EXPECT_EQ(0, pieces[1].y);
+    // A board with no problem is played at once.
+    ASSERT_EQ(0, system("sed -i '5s/A R D 5 0/A R D 4 0/' data/boards/classic_layout.txt"));
+    layout = -7;
+    EXPECT_EQ(1, run({touch(150, 200), touch(150, 127)}));
+    EXPECT_EQ(CLASSIC, layout);
+}
+
 TEST_F(Title, MissingPicturesAreReportedAndTheRegionsStillWork)
 {
     scratch_data data;

@@ -56,7 +56,7 @@ for i in 0 1 2 3; do
     line=$(sed -n "$((i + 1))p" "$tmp/match")
     [ "${line#"${expect[$i]}"}" != "$line" ] || fail "game line $((i + 1)): $line"
     rest=${line#"${expect[$i]}"}
-    if [[ $rest =~ ^(blue|red)\ wins\ \((hard|normal)\)\ in\ ([0-9]+)\ plies$ ]]; then
+    if [[ $rest =~ ^(blue|red)\ wins\ \((hard|normal)\)\ in\ ([0-9]+)\ (ply|plies)$ ]]; then
         [ "${BASH_REMATCH[3]}" -le 16 ] || fail "a game went past 16 plies: $line"
     else
         [ "$rest" = "draw after 16 plies" ] || fail "game result: $line"
@@ -67,6 +67,22 @@ grep -Eq '^score (100|[0-9]{1,2})\.[0-9]%$' <<<"$(tail -n 1 "$tmp/match")" || fa
 # games per layout.
 "$ai" match --plies=6 normal normal data/boards/hyperspace_layout.txt >"$tmp/self" || fail "self match exited $?"
 [ "$(wc -l <"$tmp/self")" -eq 3 ] || fail "a default match is one pair per layout: $(cat "$tmp/self")"
+
+# A board the game cannot play is refused with its line: two pieces on one
+# square would be seen differently by the search and the game; a decided
+# board has nothing to play.
+sed '5s/A R D 4 0/A R D 5 0/' data/boards/classic_layout.txt >"$tmp/stacked.txt"
+sed '6s/P R D 5 0/P R D - -/' data/boards/classic_layout.txt >"$tmp/decided.txt"
+for case in "stacked:6: a second piece on (5, 0), after the one on line 5; the game sees only the first" \
+    "decided:6: red's pharaoh is off the board, so blue has won before play starts"; do
+    name=${case%%:*} want="laserboard-ai: $tmp/${case%%:*}.txt:${case#*:}; the search plays only boards the game can play"
+    for command in "think $tmp/$name.txt 1" "reply $tmp/$name.txt 1 $tmp/out.txt" "match normal hard $tmp/$name.txt"; do
+        # shellcheck disable=SC2086
+        "$ai" $command >/dev/null 2>"$tmp/err"; rc=$?
+        [ $rc -eq 2 ] && [ "$(cat "$tmp/err")" = "$want" ] || fail "$command: status $rc, $(cat "$tmp/err")"
+    done
+    [ ! -e "$tmp/out.txt" ] || fail "reply on $name.txt wrote a file"
+done
 
 # Wrong arguments: the reason, then the usage line, status 2.
 check_reason() {
@@ -96,6 +112,8 @@ check_reason "playout needs FILE SEED PLIES OUT" playout data/boards/classic_lay
 check_reason "unexpected argument 'extra'" bench extra
 check_reason "unexpected argument 'more'" think data/boards/classic_layout.txt 1 more
 check_reason "unknown command 'ponder'" ponder
+check_reason "unknown option '--level=hard': playout takes none" playout --level=hard data/boards/classic_layout.txt 1 2 "$tmp/x"
+check_reason "option '--games' after the layouts: options come before LEVEL_A" match normal hard data/boards/classic_layout.txt --games 1
 check_reason "no command given"
 [ ! -e "$tmp/x" ] || fail "a refused command wrote its output file"
 

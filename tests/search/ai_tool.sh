@@ -71,6 +71,35 @@ for f in "$tmp/missing.txt" "$tmp/short.txt" "$tmp"; do
     [ ! -e "$tmp/never.txt" ] || fail "reply $f wrote a file"
 done
 
+# Each says why a file cannot be loaded.
+"$ai" think "$tmp/missing.txt" 1 2>"$tmp/err"
+grep -qx "laserboard-ai: cannot load $tmp/missing.txt: No such file or directory" "$tmp/err" ||
+    fail "think on a missing file said: $(cat "$tmp/err")"
+"$ai" reply "$tmp/short.txt" 1 "$tmp/never.txt" 2>"$tmp/err"
+grep -qx "laserboard-ai: cannot load $tmp/short.txt: incomplete: it needs 26 piece lines" "$tmp/err" ||
+    fail "reply on a short file said: $(cat "$tmp/err")"
+
+# OUT is replaced whole or not at all: with no room to write (a file size
+# limit of 0), an existing OUT keeps what it held, and nothing is left beside it.
+mkdir "$tmp/out_dir"
+printf 'keep me\n' >"$tmp/out_dir/out.txt"
+for command in "reply data/boards/classic_layout.txt 1" "playout data/boards/classic_layout.txt 1 4"; do
+    # shellcheck disable=SC2086
+    (ulimit -f 0; trap '' XFSZ; "$ai" $command "$tmp/out_dir/out.txt") 2>"$tmp/err"; rc=$?
+    [ $rc -eq 1 ] || fail "$command with no room exited $rc"
+    [ "$(cat "$tmp/out_dir/out.txt")" = "keep me" ] || fail "$command with no room changed OUT"
+    [ "$(ls "$tmp/out_dir")" = "out.txt" ] || fail "$command left: $(ls "$tmp/out_dir")"
+done
+# A FIFO at OUT is not thrown away, nor written (nobody reads it).
+mkfifo "$tmp/out_dir/fifo"
+"$ai" reply data/boards/classic_layout.txt 1 "$tmp/out_dir/fifo" 2>"$tmp/err"; rc=$?
+[ $rc -eq 1 ] && [ -p "$tmp/out_dir/fifo" ] || fail "reply to a FIFO exited $rc: $(cat "$tmp/err")"
+# A link at OUT is followed: the file it names gets the reply.
+ln -s out.txt "$tmp/out_dir/link.txt"
+"$ai" reply data/boards/classic_layout.txt 1 "$tmp/out_dir/link.txt" || fail "reply to a link exited $?"
+[ -L "$tmp/out_dir/link.txt" ] && grep -q '^CLASSIC$' "$tmp/out_dir/out.txt" ||
+    fail "reply to a link did not write the file it names"
+
 # Wrong arguments: a usage line and status 2.
 for args in "" "think" "think data/boards/classic_layout.txt" "think data/boards/classic_layout.txt x1" \
     "reply data/boards/classic_layout.txt 1" "bench extra" "ponder" \

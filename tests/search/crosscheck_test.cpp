@@ -22,36 +22,11 @@
 
 namespace {
 
-// A move as both sides see it: the square of the piece and the move kind.
-typedef std::tuple<int, int, int> square_move;
-
-struct panel_move {
-    int piece, button;
-    square_move move;
-};
-
-// The moves the command panel allows the side to move.
-std::vector<panel_move> panel_moves()
-{
-    std::vector<panel_move> moves;
-    for (int i = 0; i < NUM_PIECES; i++) {
-        const piece_record &p = game_pieces[i];
-        if (p.x < 0 || p.side != player_turn)
-            continue;
-        update_panel(i);
-        for (int b = 0; b < NUM_BUTTONS; b++)
-            if (command_buttons[b].state == BUTTON_ON)
-                moves.push_back({i, b, square_move{p.x, p.y, command_buttons[b].kind}});
-    }
-    reset_panel();
-    return moves;
-}
-
 // True for a move the search leaves out on purpose: a pharaoh's turn, and a
 // pyramid or anubis exchanging squares with its own side's scarab. The
 // scarab's counter-clockwise turn is left out too: its one code for two
 // facings makes it the same move as the clockwise turn on the search board.
-bool search_leaves_out(const panel_move &m)
+bool search_leaves_out(const rules_move &m)
 {
     const piece_record &p = game_pieces[m.piece];
     int kind = std::get<2>(m.move);
@@ -115,9 +90,9 @@ struct totals {
 };
 
 // Checks one legal move on both boards: the grid after make_move is the
-// table after apply_button, and both lasers strike the same piece unless
+// table after apply_move, and both lasers strike the same piece unless
 // the game's beam crossed a sphynx square.
-void check_move(const panel_move &m, int side, totals &t)
+void check_move(const rules_move &m, int side, totals &t)
 {
     piece_record before[NUM_PIECES];
     memcpy(before, game_pieces, sizeof before);
@@ -130,7 +105,7 @@ void check_move(const panel_move &m, int side, totals &t)
     std::string what = describe(m.move);
 
     ASSERT_EQ(make_move(grid, row, col, code, kind), 1) << what;
-    apply_button(m.piece, m.button);
+    apply_move(m.piece, m.kind);
     build_search_board(game_pieces);
     ASSERT_EQ(memcmp(grid, game_board, sizeof grid), 0) << what << ": the boards disagree after the move";
 
@@ -189,14 +164,13 @@ TEST(SearchAgainstTheRules, RandomGamesFromTheBuiltInLayouts)
     for (const char *path : layouts)
         for (int game = 0; game < 4; game++) {
             ASSERT_EQ(load_layout(path, game_pieces, &layout_type, &player_turn, &game_phase), 0);
-            layout_panel(325, 60);
             clear_beam();
             selected_piece = -1;
             for (int ply = 0; ply < 70 && find_winner() == -1; ply++) {
                 int side = player_turn;
-                std::vector<panel_move> legal = panel_moves();
+                std::vector<rules_move> legal = rules_moves(player_turn);
                 std::vector<square_move> expected;
-                for (const panel_move &m : legal)
+                for (const rules_move &m : legal)
                     if (!search_leaves_out(m))
                         expected.push_back(m.move);
                 std::vector<square_move> found = search_moves(side);
@@ -213,7 +187,7 @@ TEST(SearchAgainstTheRules, RandomGamesFromTheBuiltInLayouts)
                     << (only_panel.empty() ? "" : " panel only " + describe(only_panel[0]));
                 t.positions++;
 
-                for (const panel_move &m : legal)
+                for (const rules_move &m : legal)
                     if (!search_leaves_out(m)) {
                         check_move(m, side, t);
                         t.moves++;
@@ -223,8 +197,8 @@ TEST(SearchAgainstTheRules, RandomGamesFromTheBuiltInLayouts)
 
                 if (legal.empty())
                     break;
-                const panel_move &pick = legal[rng() % legal.size()];
-                apply_button(pick.piece, pick.button);
+                const rules_move &pick = legal[rng() % legal.size()];
+                apply_move(pick.piece, pick.kind);
                 fire_laser();
                 clear_beam();
                 player_turn = player_turn == RED ? BLUE : RED;

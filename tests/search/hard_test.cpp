@@ -27,37 +27,19 @@
 
 namespace {
 
-// A move as the panel and the hard board both name it: square and kind.
-typedef std::tuple<int, int, int> square_move;
-
 struct position {
     piece_record pieces[NUM_PIECES];
     std::string name;
 };
 
-// The moves the command panel allows `side` in game_pieces, with the piece
-// and button that play them.
-struct panel_move {
-    int piece, button;
-    square_move move;
-};
-
-std::vector<panel_move> panel_moves(int side)
+// The moves the game's rules allow `side` in game_pieces, but for the slots
+// of no kind, which the hard board leaves empty.
+std::vector<rules_move> panel_moves(int side)
 {
-    std::vector<panel_move> moves;
-    int saved_phase = game_phase;
-    game_phase = MOVE;
-    for (int i = 0; i < NUM_PIECES; i++) {
-        const piece_record &p = game_pieces[i];
-        if (p.x < 0 || p.side != side || piece_at(p.x, p.y) != i || p.kind == 0)
-            continue;
-        update_panel(i);
-        for (int b = 0; b < NUM_BUTTONS; b++)
-            if (command_buttons[b].state == BUTTON_ON)
-                moves.push_back({i, b, square_move{p.x, p.y, command_buttons[b].kind}});
-    }
-    reset_panel();
-    game_phase = saved_phase;
+    std::vector<rules_move> moves;
+    for (const rules_move &m : rules_moves(side))
+        if (game_pieces[m.piece].kind != 0)
+            moves.push_back(m);
     return moves;
 }
 
@@ -74,7 +56,6 @@ square_move as_square_move(hard_move m)
 std::vector<position> test_positions()
 {
     std::vector<position> out;
-    layout_panel(325, 60);
     const char *files[] = {CLASSIC_LAYOUT_FILE, HYPER_LAYOUT_FILE, DEEP_LAYOUT_FILE};
     std::mt19937 random(7231u);
     for (const char *file : files)
@@ -84,13 +65,13 @@ std::vector<position> test_positions()
             game_phase = MOVE;
             for (int ply = 0; ply < 60; ply++) {
                 int side = ply % 2 == 0 ? BLUE : RED;
-                std::vector<panel_move> moves = panel_moves(side);
+                std::vector<rules_move> moves = panel_moves(side);
                 if (moves.empty())
                     break;
-                const panel_move &m = moves[random() % moves.size()];
+                const rules_move &m = moves[random() % moves.size()];
                 piece_record before[NUM_PIECES];
                 memcpy(before, game_pieces, sizeof before);
-                apply_button(m.piece, m.button);
+                apply_move(m.piece, m.kind);
                 player_turn = side;
                 fire_laser();
                 clear_beam();
@@ -143,7 +124,7 @@ TEST(HardBoard, MovesAreExactlyThePanels)
         hard_build(game_pieces);
         for (int side = RED; side <= BLUE; side++) {
             std::multiset<square_move> panel, hard;
-            for (const panel_move &m : panel_moves(side))
+            for (const rules_move &m : panel_moves(side))
                 panel.insert(m.move);
             hard_move list[HARD_MAX_MOVES];
             int n = hard_generate(side, list, true);
@@ -169,7 +150,7 @@ TEST(HardBoard, EveryMoveAndShotDoAsTheGameDoes)
     for (const position &p : positions()) {
         for (int side = RED; side <= BLUE; side++) {
             memcpy(game_pieces, p.pieces, sizeof game_pieces);
-            for (const panel_move &m : panel_moves(side)) {
+            for (const rules_move &m : panel_moves(side)) {
                 memcpy(game_pieces, p.pieces, sizeof game_pieces);
                 hard_build(game_pieces);
                 uint8_t built[GRID_CELLS];
@@ -191,7 +172,7 @@ TEST(HardBoard, EveryMoveAndShotDoAsTheGameDoes)
                 EXPECT_EQ(hard_key, key) << what;
                 EXPECT_TRUE(hard_men_agree()) << what;
 
-                apply_button(m.piece, m.button);
+                apply_move(m.piece, m.kind);
                 piece_record moved[NUM_PIECES];
                 memcpy(moved, game_pieces, sizeof moved);
                 player_turn = side;
@@ -256,7 +237,7 @@ std::set<square_move> red_panel_moves(const piece_record *pieces)
 {
     memcpy(game_pieces, pieces, sizeof game_pieces);
     std::set<square_move> moves;
-    for (const panel_move &m : panel_moves(RED))
+    for (const rules_move &m : panel_moves(RED))
         moves.insert(m.move);
     return moves;
 }
@@ -338,7 +319,6 @@ TEST(HardSearch, TakesAWinAtOnceAndParriesAThreat)
     search_move m;
     choose_hard_move(&m, pieces, 5000);
     memcpy(game_pieces, pieces, sizeof game_pieces);
-    layout_panel(325, 60);
     play_search_move(&m);
     player_turn = RED;
     clear_beam();

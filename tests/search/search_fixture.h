@@ -3,12 +3,40 @@
 
 #include <string.h>
 
+#include <tuple>
+#include <vector>
+
+#include "rules/model.h"
 #include "search/board.h"
+
+// A move as the game's rules and the search boards both name it: the
+// square of the piece (x, y) and the move kind.
+typedef std::tuple<int, int, int> square_move;
+
+// A move the game's rules allow: the piece and kind that play it, and its
+// square move.
+struct rules_move {
+    int piece, kind;
+    square_move move;
+};
+
+// Every move the game's rules allow `side` in game_pieces.
+inline std::vector<rules_move> rules_moves(int side)
+{
+    turn_move list[MAX_SIDE_MOVES];
+    int count = side_moves(side, list);
+    std::vector<rules_move> moves;
+    for (int i = 0; i < count; i++) {
+        const piece_record &p = game_pieces[list[i].piece];
+        moves.push_back({list[i].piece, list[i].kind, square_move{p.x, p.y, list[i].kind}});
+    }
+    return moves;
+}
 
 // The cell of board square (x, y).
 inline int cell_of(int x, int y)
 {
-    return 10 * (x + 1) + (8 - y);
+    return grid_cell(x, y);
 }
 
 // An empty search board: the border frame and 80 empty cells.

@@ -1,0 +1,12 @@
+// Where the command panel and its fire and save buttons lie on the screen:
+// right of its edge, so drawing them shows nothing.
+#pragma once
+
+#include <SDL.h>
+
+#include "rules/panel.h"
+
+extern SDL_Rect fire_loc;  // where the fire button is blitted
+extern SDL_Rect save_loc;  // where the save button is blitted
+
+int layout_panel(int x0, int y0);

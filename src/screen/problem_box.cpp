@@ -1,0 +1,148 @@
+// A board that loads with a problem (a hand-edited file, line ends from
+// another system) would otherwise be played in silence, its warning on a
+// standard error that a handheld never shows. This box names the problem
+// on the screen and lets the player choose.
+#include "screen/problem_box.h"
+
+#include <SDL_ttf.h>
+#include <string.h>
+
+#include "screen/assets.h"
+#include "screen/menu_keys.h"
+#include "screen/popup.h"
+
+enum { BOX_W = 300, BOX_H = 200, TEXT_SIZE = 13, WORD_SIZE = 18, MAX_LINES = 6, LINE_CHARS = 120 };
+
+// One word button of the box: what it says, where it stands, its size.
+struct box_word {
+    SDL_Surface *image;
+    int x, y, w, h;
+};
+
+// Renders a text in white; null when it renders to nothing.
+static SDL_Surface *white_text(TTF_Font *font, const char *text)
+{
+    SDL_Color white = {255, 255, 255, 0};
+    return font && text[0] ? TTF_RenderText_Blended(font, text, white) : NULL;
+}
+
+// Breaks text into lines that fit `width` pixels in font, at blanks; a
+// word wider than that gets a line of its own. Returns the number of lines
+// written into lines.
+static int wrap(TTF_Font *font, const char *text, int width, char lines[][LINE_CHARS])
+{
+    int count = 0;
+    char line[LINE_CHARS] = "";
+    const char *p = text;
+    while (*p && count < MAX_LINES) {
+        int word = (int)strcspn(p, " ");
+        char candidate[2 * LINE_CHARS];
+        snprintf(candidate, sizeof candidate, "%s%s%.*s", line, line[0] ? " " : "", word, p);
+        int w = width + 1;
+        if (font)
+            TTF_SizeText(font, candidate, &w, NULL);
+        if (line[0] && (w > width || strlen(candidate) >= LINE_CHARS)) {
+            memcpy(lines[count++], line, sizeof line);
+            line[0] = '\0';
+            continue;  // the word starts the next line
+        }
+        snprintf(line, sizeof line, "%s", candidate);
+        p += word;
+        while (*p == ' ')
+            p++;
+    }
+    if (line[0] && count < MAX_LINES)
+        memcpy(lines[count++], line, sizeof line);
+    return count;
+}
+
+// Draws the box with its heading, text lines and the two words, the ring of
+// menu keys on word `focus`, and shows it.
+static void draw(SDL_Surface *surface, SDL_Surface *box, SDL_Surface **lines, int line_count,
+                 const box_word *words, int focus)
+{
+    int cx = surface->w / 2 - BOX_W / 2, cy = surface->h / 2 - BOX_H / 2;
+    SDL_Rect at = {(Sint16)cx, (Sint16)cy, BOX_W, BOX_H};
+    if (box)
+        SDL_BlitSurface(box, NULL, surface, &at);
+    else
+        SDL_FillRect(surface, &at, SDL_MapRGB(surface->format, 40, 40, 40));
+    for (int i = 0; i < line_count; i++)
+        if (lines[i]) {
+            SDL_Rect l = {(Sint16)(cx + BOX_W / 2 - lines[i]->w / 2), (Sint16)(cy + 28 + 19 * i), 0, 0};
+            SDL_BlitSurface(lines[i], NULL, surface, &l);
+        }
+    for (int i = 0; i < 2; i++)
+        if (words[i].image) {
+            SDL_Rect w = {(Sint16)words[i].x, (Sint16)words[i].y, 0, 0};
+            SDL_BlitSurface(words[i].image, NULL, surface, &w);
+        }
+    if (menu_keys_on) {
+        const box_word &w = words[focus];
+        draw_focus_ring(surface, w.x, w.y, w.x + w.w, w.y + w.h);
+    }
+    SDL_Flip(surface);
+}
+
+// Shows the heading and the problem, and waits for "Go back" (0) or "Play
+// anyway" (1); with menu keys the ring starts on "Go back", and Escape goes
+// back. Closing the window or Ctrl+C ends the program, as in the pop-up.
+int problem_box(SDL_Surface *surface, const char *heading, const char *text)
+{
+    if (!TTF_WasInit())
+        TTF_Init();
+    SDL_Surface *box = load_image("data/popup_box.png");
+    TTF_Font *small = open_font_file(GAME_FONT_FILE, TEXT_SIZE);
+    TTF_Font *large = open_font_file(GAME_FONT_FILE, WORD_SIZE);
+    char wrapped[MAX_LINES][LINE_CHARS];
+    SDL_Surface *lines[MAX_LINES + 1] = {};
+    lines[0] = white_text(large, heading);
+    int line_count = 1 + wrap(small, text, BOX_W - 30, wrapped);
+    for (int i = 1; i < line_count; i++)
+        lines[i] = white_text(small, wrapped[i - 1]);
+    int cx = surface->w / 2 - BOX_W / 2, cy = surface->h / 2 - BOX_H / 2;
+    box_word words[2] = {{white_text(large, "Go back"), cx + 25, cy + 160, 80, 22},
+                         {white_text(large, "Play anyway"), cx + 165, cy + 160, 110, 22}};
+    for (box_word &w : words)
+        if (w.image)
+            w.w = w.image->w, w.h = w.image->h;
+
+    int focus = 0, result = -1;
+    draw(surface, box, lines, line_count, words, focus);
+    while (result < 0) {
+        SDL_Event event;
+        if (!SDL_WaitEvent(&event))
+            event.type = SDL_QUIT;
+        int action = menu_keys_on ? menu_action(&event) : MENU_NONE;
+        if (action == MENU_PRESS)
+            event = touch_at(words[focus].x, words[focus].y, words[focus].x + words[focus].w,
+                             words[focus].y + words[focus].h);
+        else if (action == MENU_BACK)
+            result = 0;
+        else if (action != MENU_NONE)
+            focus = menu_focus_step(focus, 2, action);
+        if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+            int x = event.button.x, y = event.button.y;
+            for (int i = 0; i < 2; i++)
+                if (words[i].x <= x && x <= words[i].x + words[i].w && words[i].y <= y &&
+                    y <= words[i].y + words[i].h)
+                    result = i;
+        } else if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN &&
+                                              event.key.keysym.sym == SDLK_c &&
+                                              (event.key.keysym.mod & KMOD_CTRL))) {
+            quit_from_popup();
+        }
+        draw(surface, box, lines, line_count, words, focus);
+    }
+
+    for (SDL_Surface *l : lines)
+        SDL_FreeSurface(l);
+    for (box_word &w : words)
+        SDL_FreeSurface(w.image);
+    SDL_FreeSurface(box);
+    if (small)
+        TTF_CloseFont(small);
+    if (large)
+        TTF_CloseFont(large);
+    return result;
+}

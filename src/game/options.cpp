@@ -201,16 +201,32 @@ static int option_named_in_other_case(const options_line &line)
     return -1;
 }
 
-// The value (0 or 1) that a line gives its option, -1 for a bad one.
+// The value that a line gives its option, -1 for a bad one.
 static int line_value(const options_line &line)
 {
-    for (int v = 0; v < 2; v++) {
+    for (int v = 0; v < option_value_count(line.option); v++) {
         const char *name = option_table[line.option].values[v];
         if ((long)strlen(name) == line.value_length &&
             memcmp(name, line.value, (size_t)line.value_length) == 0)
             return v;
     }
     return -1;
+}
+
+// The values an option can have, for a message: "off or on", "1, 2, 3 or 4".
+struct value_text {
+    char text[64];
+};
+static value_text value_list(int option)
+{
+    value_text out = {""};
+    int n = option_value_count(option);
+    for (int v = 0; v < n; v++) {
+        size_t used = strlen(out.text);
+        snprintf(out.text + used, sizeof out.text - used, "%s%s",
+                 v == 0 ? "" : v == n - 1 ? " or " : ", ", option_table[option].values[v]);
+    }
+    return out;
 }
 
 // Reads one line into option_saved and option_value, and says on stderr
@@ -244,9 +260,8 @@ static void read_options_line(const char *path, int number, const options_line &
         char length[48] = "";
         if (line.value_length > 40)
             snprintf(length, sizeof length, " (%ld characters)", line.value_length);
-        fprintf(stderr, "%s:%d: %s cannot be '%s'%s, only %s or %s; the line counts as %s=%s\n",
-                path, number, o.name, bad, length, o.values[0], o.values[1], o.name,
-                o.values[0]);
+        fprintf(stderr, "%s:%d: %s cannot be '%s'%s, only %s; the line counts as %s=%s\n", path,
+                number, o.name, bad, length, value_list(line.option).text, o.name, o.values[0]);
         value = 0;
     } else if (line.carriage || line.blanks) {
         fprintf(stderr, "%s:%d: '%s' is read as %s=%s (%s)\n", path, number, shown, o.name,

@@ -211,7 +211,7 @@ TEST_F(Options, ZeroBytesCarriageReturnsBlanksCapitalsAndLongValuesAreReportedWi
     set_option(OPTION_SOUND, 1);
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "level=normal\nundo=on\nshow_moves=on\nresume=on\nsound=on\n"
-                      "menu_keys=off\ntouch_play=on\n");
+                      "menu_keys=off\ntouch_play=on\nscale=1\nfullscreen=off\npointer=off\n");
 }
 
 TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)

@@ -75,7 +75,7 @@ TEST(WindowOptions, ScaleIsOneToFourInTheFileAndOnTheCommandLine)
     ASSERT_EQ(0, load_text("scale=8\n"));
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(0, option_value[OPTION_SCALE]);
-    EXPECT_NE(std::string::npos, err.find(":1: scale cannot be '8'; playing with scale=1")) << err;
+    EXPECT_NE(std::string::npos, err.find(":1: scale cannot be '8', only 1, 2, 3 or 4; the line counts as scale=1")) << err;
     reset_options();
 }
 

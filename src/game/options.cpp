@@ -8,7 +8,9 @@
 #include <strings.h>
 
 #include "core/regular_file.h"
+#include "game/button_options.h"
 #include "game/user_files.h"
+#include "screen/buttons.h"
 
 const option_entry option_table[OPTION_COUNT] = {
     {"show_moves", {"off", "on"}, "--show-moves", "--no-show-moves", NULL},
@@ -39,6 +41,7 @@ void reset_options()
     for (int i = 0; i < OPTION_COUNT; i++)
         option_value[i] = option_saved[i] = option_forced[i] = 0;
     desktop_start = 0;
+    reset_buttons();
 }
 
 // The options file: $XDG_CONFIG_HOME/laserboard/options. Returns 0, or -1
@@ -246,6 +249,14 @@ static void read_options_line(const char *path, int number, const options_line &
         return;
     }
     if (line.option < 0) {
+        const char *job = NULL;
+        int button_line = read_button_line(line.start, line.length, &job);
+        if (button_line < 0)
+            fprintf(stderr, "%s:%d: '%s' is not read: %s takes button numbers 0 to 31 apart by "
+                            "commas\n",
+                    path, number, shown, job);
+        if (button_line != 0)
+            return;
         int other = option_named_in_other_case(line);
         if (other >= 0)
             fprintf(stderr, "%s:%d: '%s' is not read: the option is %s, in lower case\n", path,

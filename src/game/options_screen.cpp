@@ -9,6 +9,7 @@
 #include "core/regular_file.h"
 #include "game/options.h"
 #include "game/user_files.h"
+#include "screen/buttons.h"
 #include "screen/menu_keys.h"
 #include "screen/options_view.h"
 
@@ -152,9 +153,10 @@ static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool
         return STAY;
     }
     case SDL_JOYBUTTONDOWN:
-        if (e.jbutton.button == 0)
+        // The first confirm button (0) alone changes a row here.
+        if (e.jbutton.button == first_button(BUTTON_CONFIRM))
             return activate(*focus, changed);
-        return e.jbutton.button == 6 ? CLOSE : STAY;
+        return button_does(BUTTON_BACK, e.jbutton.button) ? CLOSE : STAY;
     case SDL_QUIT:
         return CLOSE_AND_QUIT;
     default:

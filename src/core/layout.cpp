@@ -6,7 +6,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "core/regular_file.h"
+#include "files/regular_file.h"
 
 #define RECORD_BYTES 10
 #define WORD_MAX 10  // no keyword is longer than 7; longer words match nothing

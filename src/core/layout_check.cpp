@@ -32,8 +32,8 @@
 #include <string.h>
 
 #include "core/check_report.h"
-#include "core/regular_file.h"
 #include "core/state.h"
+#include "files/regular_file.h"
 
 #define RECORD_BYTES 10
 #define WORD_MAX 10    // the reader's longest word; no keyword is longer than 7

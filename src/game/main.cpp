@@ -5,8 +5,8 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "core/regular_file.h"
-#include "game/data_folder.h"
+#include "files/data_folder.h"
+#include "files/regular_file.h"
 #include "game/loop.h"
 #include "game/options.h"
 

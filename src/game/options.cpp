@@ -7,9 +7,9 @@
 #include <string.h>
 #include <strings.h>
 
-#include "core/regular_file.h"
+#include "files/regular_file.h"
+#include "files/user_files.h"
 #include "game/button_options.h"
-#include "game/user_files.h"
 #include "screen/buttons.h"
 
 const option_entry option_table[OPTION_COUNT] = {

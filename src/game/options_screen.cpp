@@ -6,9 +6,9 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "core/regular_file.h"
+#include "files/regular_file.h"
+#include "files/user_files.h"
 #include "game/options.h"
-#include "game/user_files.h"
 #include "screen/buttons.h"
 #include "screen/menu_keys.h"
 #include "screen/options_view.h"

@@ -14,10 +14,10 @@
 #include "core/check_report.h"
 #include "core/layout.h"
 #include "core/layout_check.h"
-#include "core/regular_file.h"
 #include "core/state.h"
+#include "files/regular_file.h"
+#include "files/user_files.h"
 #include "game/options.h"
-#include "game/user_files.h"
 #include "screen/assets.h"
 #include "screen/title.h"
 

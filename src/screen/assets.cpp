@@ -6,8 +6,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-#include "core/regular_file.h"
 #include "core/state.h"
+#include "files/regular_file.h"
 #include "screen/prepared.h"
 
 SDL_Surface *red_sphynx, *red_pharaoh, *red_pyramid, *red_scarab, *red_anubis;

@@ -6,7 +6,7 @@
 #include <SDL_mixer.h>
 #include <stdio.h>
 
-#include "core/regular_file.h"
+#include "files/regular_file.h"
 #include "screen/assets.h"
 
 int sound_ready = 0;  // 1 once the mixer is open

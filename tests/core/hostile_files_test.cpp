@@ -15,8 +15,8 @@
 
 #include "core/layout.h"
 #include "core/layout_check.h"
-#include "core/regular_file.h"
 #include "core/state.h"
+#include "files/regular_file.h"
 
 namespace {
 

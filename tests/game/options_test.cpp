@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/regular_file.h"
+#include "files/regular_file.h"
+#include "files/user_files.h"
 #include "game/options.h"
-#include "game/user_files.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 
 #include "core/layout.h"
 #include "core/state.h"
+#include "files/user_files.h"
 #include "game/resume.h"
-#include "game/user_files.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // directory. Started from anywhere else (a desktop menu, a shell in /tmp),
 // it looks for data/ beside its own executable, where the build tree and an
 // installed game keep it, and works from there.
-#include "game/data_folder.h"
+#include "files/data_folder.h"
 
 #include <limits.h>
 #include <stdio.h>

@@ -1,7 +1,7 @@
 // Where the player's files live, and how they are replaced safely: written
 // in full beside the old one, then renamed over it, so a crash or a full
 // disk never leaves half a file where a good one was.
-#include "game/user_files.h"
+#include "files/user_files.h"
 
 #include <dirent.h>
 #include <errno.h>
@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/regular_file.h"
+#include "files/regular_file.h"
 
 // The environment variable of each folder and its fallback under $HOME.
 static const struct {

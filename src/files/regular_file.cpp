@@ -1,7 +1,7 @@
 // Opening a file to read with the checks that keep a planted FIFO, device
 // or huge file from hanging or exhausting the game: the descriptor is opened
 // without blocking, looked at with fstat, and only then read.
-#include "core/regular_file.h"
+#include "files/regular_file.h"
 
 #include <errno.h>
 #include <fcntl.h>

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The folders of src/ are layers: a source includes only its own folder and
+# the folders below it, and only screen and game include SDL. Checks every
+# source and header of src/, then checks that the check itself catches an
+# include of a folder above, one between the two side-by-side layers and
+# SDL below the screen.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+# The rank of each layer folder, bottom up; screen and search share one.
+declare -A rank=([files]=0 [core]=1 [rules]=2 [search]=3 [screen]=3 [game]=4)
+
+# Prints one line per include that breaks the layers in the tree under $1.
+breaches() {
+    local root=$1 file folder target
+    while IFS= read -r file; do
+        folder=${file#"$root"/}
+        folder=${folder%%/*}
+        if [ -z "${rank[$folder]+set}" ]; then
+            echo "$file: $folder is no layer"
+            continue
+        fi
+        while IFS= read -r target; do
+            if [ -z "${rank[$target]+set}" ]; then
+                echo "$file: includes $target/, which is no layer"
+            elif [ "$target" != "$folder" ] && [ "${rank[$target]}" -ge "${rank[$folder]}" ]; then
+                echo "$file: $folder/ includes $target/"
+            fi
+        done < <(sed -n 's|^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^/"]*\)/.*|\1|p' "$file")
+        if [ "${rank[$folder]}" -lt 3 ] || [ "$folder" = search ]; then
+            grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*<SDL' "$file" |
+                sed "s|^|$folder/ may not include SDL: |" || true
+        fi
+    done < <(find "$root" -name '*.cpp' -o -name '*.h' | sort)
+}
+
+found=$(breaches src)
+if [ -n "$found" ]; then
+    echo "FAIL: includes that break the layers:" >&2
+    echo "$found" >&2
+    exit 1
+fi
+
+# The check must see each kind of breach in a tree that has one.
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+for planted in 'core/a.cpp:#include "rules/panel.h"' 'search/b.cpp:#include "screen/assets.h"' \
+               'rules/c.h:#include <SDL.h>' 'game/d.cpp:#include "nowhere/x.h"'; do
+    rm -rf "$tmp/src"
+    mkdir -p "$tmp/src/${planted%%/*}"
+    echo "${planted#*:}" > "$tmp/src/${planted%%:*}"
+    if [ -z "$(breaches "$tmp/src")" ]; then
+        echo "FAIL: the check misses ${planted#*:} in ${planted%%:*}" >&2
+        exit 1
+    fi
+done
+echo "every include keeps to the layers"

@@ -36,7 +36,7 @@ void begin_new_game()
     turn_buttons_for = -1;
 }
 
-// Brings the menus' keys and the sound in line with the options: at
+// Brings the menus' keys, the pointer and the sound in line with the options: at
 // start-up, and again when the options screen has changed them, so a choice
 // made there holds from the title on. Audio is opened only for a player who
 // asked for sound, and a device that failed once is not tried again; the
@@ -46,6 +46,9 @@ static void follow_options()
 {
     static bool close_registered = false, sound_failed = false;
     menu_keys_on = option_value[OPTION_MENU_KEYS];
+    // The pointer is hidden at start-up, as on the handheld.
+    if (option_value[OPTION_POINTER] != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
+        SDL_ShowCursor(option_value[OPTION_POINTER] ? SDL_ENABLE : SDL_DISABLE);
     if (option_value[OPTION_SOUND] && !sound_ready && !sound_failed) {
         if (open_sound() != 0) {
             sound_failed = true;
@@ -91,7 +94,7 @@ int start_game()
         if (!joy)
             fprintf(stderr, "Couldn't open joystick 0: %s\n", SDL_GetError());
     }
-    SDL_ShowCursor(option_value[OPTION_POINTER] ? 1 : 0);
+    SDL_ShowCursor(0);
     follow_options();
     single_player = 0;
     title_buttons[TITLE_OPTIONS].press = options_from_title;

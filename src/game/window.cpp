@@ -5,6 +5,8 @@
 #include "game/options.h"
 #include "screen/scale.h"
 
+static bool scaling_asked = false;  // sdl12-compat's window scaling was set by us
+
 // The scale --desktop gives a screen of this size: 3 when a window of
 // 960x720 fits with room for a title bar and a panel or two, else 2.
 int desktop_scale(int screen_w, int screen_h)
@@ -52,26 +54,49 @@ static int chosen_scale()
 // set, as before.
 void prepare_window()
 {
-    if (sdl_scales_itself() &&
-        (option_scale() > 1 || option_value[OPTION_FULLSCREEN] || desktop_start))
+    if (!sdl_scales_itself())
+        return;
+    if (option_scale() > 1) {
         ask_sdl_to_scale(option_scale());
+        scaling_asked = true;
+    } else if (option_value[OPTION_FULLSCREEN] || desktop_start)
+        ask_sdl_for_square_pixels();
 }
 
-// Sets the video mode and gives the 320x240 surface the game draws on (the
-// video surface itself unless classic SDL needs a surface to enlarge from),
-// or null. sdl12-compat enlarges by its hint; full screen, it fills the
-// screen keeping the picture's shape.
-SDL_Surface *open_window()
+// Sets a video mode `scale` times 320x240 and gives the 320x240 surface the
+// game draws on (the video surface itself unless classic SDL needs a surface
+// to enlarge from), or null.
+static SDL_Surface *open_at(int scale, Uint32 flags)
 {
-    Uint32 flags = option_value[OPTION_FULLSCREEN] ? SDL_FULLSCREEN : 0;
-    int scale = chosen_scale();
     if (scale == 1 || sdl_scales_itself()) {
         // --desktop knows its scale only now that SDL can say how large
         // the screen is; sdl12-compat reads the hint when the mode is set.
-        if (scale > 1)
+        // A fallback to scale 1 takes back a scale asked for before.
+        if (scale > 1 || scaling_asked) {
             ask_sdl_to_scale(scale);
+            scaling_asked = true;
+        }
         window_scale = scale;
         return SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, 16, flags);
     }
     return open_scaled_window(scale, flags);
+}
+
+// Opens the window the options ask for. A scale the screen cannot hold (a
+// full-screen mode larger than the screen) falls back to the scale that
+// fills the screen best, then to 1, so a player's options never keep the
+// game from starting. Full screen, sdl12-compat fills the screen keeping
+// the picture's shape.
+SDL_Surface *open_window()
+{
+    Uint32 flags = option_value[OPTION_FULLSCREEN] ? SDL_FULLSCREEN : 0;
+    int scale = chosen_scale();
+    SDL_Surface *drawn = open_at(scale, flags);
+    const SDL_VideoInfo *info = SDL_GetVideoInfo();
+    int fits = info ? fullscreen_scale(info->current_w, info->current_h) : 1;
+    if (!drawn && flags && fits < scale)
+        drawn = open_at(scale = fits, flags);
+    if (!drawn && scale > 1)
+        drawn = open_at(1, flags);
+    return drawn;
 }

@@ -17,18 +17,22 @@ int sdl_scales_itself()
     return SDL_Linked_Version()->patch >= 50;
 }
 
-// Asks sdl12-compat for a window `scale` times the video mode (scale 1
-// leaves the window alone), enlarged with square pixels. Its hints live in
-// the environment and must be there before the video mode is set; classic
-// SDL never reads them. A scale method the player set there is kept.
+// Asks sdl12-compat to enlarge pictures with square pixels, not to blur
+// them. Its hints live in the environment and must be there before SDL
+// starts; classic SDL never reads them. A method the player set is kept.
+void ask_sdl_for_square_pixels()
+{
+    setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);
+}
+
+// Asks sdl12-compat for a window `scale` times the video mode, with square
+// pixels; it reads the scale when the video mode is set.
 void ask_sdl_to_scale(int scale)
 {
     char text[16];
-    if (scale > 1) {
-        snprintf(text, sizeof text, "%d", scale);
-        setenv("SDL12COMPAT_WINDOW_SCALING", text, 1);
-    }
-    setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 0);
+    snprintf(text, sizeof text, "%d", scale);
+    setenv("SDL12COMPAT_WINDOW_SCALING", text, 1);
+    ask_sdl_for_square_pixels();
 }
 
 // Sets a video mode `scale` times 320x240 and gives the 320x240 surface of

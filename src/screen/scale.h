@@ -15,6 +15,7 @@ extern int window_scale;            // the window is this many times 320x240 (1 
 extern SDL_Surface *scaled_window;  // the real window while flips enlarge; null otherwise
 
 int sdl_scales_itself();
+void ask_sdl_for_square_pixels();
 void ask_sdl_to_scale(int scale);
 SDL_Surface *open_scaled_window(int scale, Uint32 flags);
 void enlarge_surface(SDL_Surface *from, SDL_Surface *to, int scale);

@@ -2,7 +2,8 @@
 # The scaled window: --scale=2 opens a window of 640x480 whose picture,
 # taken every second pixel, is the 320x240 one; the title and the layout
 # choice answer touches at twice the 1x points; and the first frame of play
-# is the 1x frame pixel for pixel. --scale=3 opens 960x720, and --desktop
+# is the 1x frame pixel for pixel. Scale 3 chosen on the options screen
+# opens 960x720 at the next start, and --desktop
 # fits the window to the screen with the menus' keys and touch play on.
 # --fullscreen fills a 640x480 screen.
 # $1: the bin folder of the build.
@@ -44,9 +45,27 @@ keys ctrl+c
 wait_exit 10
 [ "$GAME_STATUS" -eq 0 ] || fail "status $GAME_STATUS after Ctrl+C at 2x"
 
-# At 3x the window is 960x720, and the title still answers.
+# Scale 3 chosen on the options screen: a page down brings the scale's row
+# into sight, two touches turn it from 1 to 3, Back saves it. The next
+# start opens a window of 960x720 whose title still answers.
+SCALE=1
+launch_game
+click 41 225  # OPTIONS
+wait_for "the options screen" "$PATIENCE" holds shows-part "$WORK/now.png" "$PLAY/data/options_screen.png" 0 0 0 0 320 36
+click 256 223  # the arrow right of BACK: a page down
+sleep 0.3
+click 100 147  # the fifth row shown: scale
+sleep 0.3
+click 100 147
+sleep 0.3
+click 160 223  # BACK
+wait_for "the title again" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0
+grep -qx 'scale=3' "$XDG_CONFIG_HOME/laserboard/options" ||
+  fail "the options screen did not save scale=3: $(cat "$XDG_CONFIG_HOME/laserboard/options")"
+keys ctrl+c
+wait_exit 10
 SCALE=3
-launch_game --scale=3
+launch_game
 [ "$(window_size)" = 960x720 ] || fail "--scale=3 opened $(window_size), not 960x720"
 click 465 591  # TWO PLAYERS
 wait_for "the layout choice at 3x" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
@@ -79,11 +98,16 @@ if [ -z "$SDL_PRELOAD" ]; then
   XVFB_SCREEN=640x480x24 start_x
   SCALE=2
   SHOOT_ROOT=1  # the picture is in SDL's full-screen window, not the named one
-  launch_game --fullscreen
+  launch_game --fullscreen --scale=1  # the options file says 3 by now
   click 310 394
   wait_for "the layout choice in full screen" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
   keys ctrl+c
   wait_exit 10
+  # Four times is more than the screen holds: the game falls back to twice.
+  launch_game --fullscreen --scale=4
+  keys ctrl+c
+  wait_exit 10
+  [ "$GAME_STATUS" -eq 0 ] || fail "--fullscreen --scale=4: status $GAME_STATUS"
 fi
 
 echo "scale: 2x and 3x windows show the 1x picture, enlarged, and answer touches at the enlarged points"

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the pictures of the play aids into art/svg/: the two turn buttons
-that touch play shows beside the selected piece, and the two pages of the
-how-to-play screen.
+that touch play shows beside the selected piece, and the pages of the
+how-to-play screen: the pieces, the squares, swaps and turns, and a third
+page that the game fills with a strip for each option in use that has
+controls of its own.
 
 It draws with generate.py's own helpers, so the pieces on the help pages are
 the very drawings the board shows. tools/render_art runs it after
@@ -68,14 +70,19 @@ def square(x, y, fill="#4a4c55"):
             f'<rect x="{x + 1}" y="{y + 1}" width="29" height="29" fill="{fill}"/>')
 
 
-def page_frame(number, heading):
-    """The backdrop, the heading with the page number, and the two keys."""
+def page_frame(number, heading, more=False):
+    """The backdrop, the heading with the page number, and the two keys.
+    Page 2 leads on to page 3 only when `more` options are in use."""
     defs, back = g.backdrop()
-    left_label, right_label = ("TITLE", "NEXT  &gt;") if number == 1 else ("&lt;  PAGE 1", "TITLE")
+    if number == 1:
+        left_label, right_label = "BACK", "NEXT  &gt;"
+    else:
+        left_label = f"&lt;  PAGE {number - 1}"
+        right_label = "NEXT  &gt;" if more else "BACK"
     g1, b1 = g.screen_button(*LEFT_KEY, left_label, 12, "#5a5e6e", "#24262e", "#c8ccd8")
     g2, b2 = g.screen_button(*RIGHT_KEY, right_label, 12, "#2a8a3a", "#0c3a14", "#a8ffb0")
     head = (text(8, 17, "HOW TO PLAY", 14, HEAD, bold=True)
-            + text(312, 17, f"{number} / 2", 11, DIM, bold=True, anchor="end")
+            + text(312, 17, f"{number}", 11, DIM, bold=True, anchor="end")
             + text(8, 31, heading, 10, "#ffffff", bold=True)
             + '<path d="M8 35 H312" stroke="#ffffff" stroke-opacity="0.25"/>')
     hint = text(160, 207, "touch anywhere or press Return to go on, Escape to leave", 8, DIM,
@@ -91,14 +98,14 @@ PIECE_ROWS = [
      "SPHYNX: fires your laser after every turn of yours.",
      "Fixed in its corner; it may only turn. Beams pass over it."),
     ("pharaoh", 0, [(-2, 15), (15, 15)], "hit",
-     "PHARAOH: guard it! A beam from any side removes it,",
+     "PHARAOH: guard it! Any beam removes it, your own too,",
      "and the side that loses its pharaoh loses the game."),
     ("pyramid", 0, [(-2, 15), (15, 15), (15, 32)], None,
      "PYRAMID: its silver face turns the beam by a quarter;",
-     "a beam on its coloured back removes it."),
+     "a beam on its back removes it, whoever fired."),
     ("scarab", 0, [(15, -2), (15, 15), (32, 15)], None,
-     "SCARAB: a mirror on both faces, never removed. It may",
-     "swap squares with a pyramid or anubis next to it."),
+     "SCARAB: a mirror on both faces, never removed; it",
+     "may swap places (see page 2)."),
     ("anubis", 0, [(15, -2), (15, 6)], "stop",
      "ANUBIS: its shield (the top face here) stops the beam;",
      "struck on any other side it is removed."),
@@ -157,40 +164,86 @@ def mini_board(x0, y0, cell=7):
             + '<g shape-rendering="crispEdges">' + "".join(parts) + "</g>")
 
 
-CONTROLS = [
-    ("KEYS", "arrows: cursor  ·  Return: select, move  ·  l / r: turn"),
-    ("STICK", "push: cursor  ·  0-3: select, move  ·  4 / 5: turn  ·  6: quit"),
-    ("TOUCH", "with touch play on: touch a piece, then the square to"),
-    ("", "step to; touch the piece again for its two turn keys"),
-]
-
-
-def help_page_2():
-    """Which squares each side may enter, how a turn goes, and the controls."""
-    defs, body = page_frame(2, "SQUARES, TURNS AND CONTROLS")
-    body += mini_board(8, 42)
+def help_page_2(more):
+    """Which squares each side may enter, every swap, a turn with the way
+    each turn key turns, the laser striking its own side, and the controls."""
+    defs, body = page_frame(2, "SQUARES, SWAPS, TURNS AND CONTROLS", more)
+    body += mini_board(8, 38)
     squares = [
         ("Red may not enter the blue squares:", INK),
         ("the right column and the two marked", DIM),
-        ("squares at the top and bottom left.", DIM),
+        ("squares next to red's corner column.", DIM),
         ("Blue may not enter the red squares,", INK),
         ("the mirror image. Sphynxes never move.", DIM),
     ]
     for n, (line, fill) in enumerate(squares):
-        body += text(88, 50 + 11 * n, line, 9, fill)
-    body += text(8, 112, "A TURN", 10, HEAD, bold=True)
-    turn = [
-        "Select one of your pieces, then step it to one of its",
-        "eight neighbouring squares or give it a quarter turn.",
-        "Then your laser fires on its own and removes what it hits.",
+        body += text(88, 47 + 10 * n, line, 8.5, fill)
+    sections = [
+        (106, "SWAPS", [
+            "A scarab may swap places with a pyramid or anubis next to it, of",
+            "either side; a pyramid or anubis with a scarab of its own side.",
+        ]),
+        (134, "A TURN", [
+            "Select one of your pieces, then step it to a free square next to it,",
+            "swap it, or turn it a quarter: l (button 4) turns it left, counter-",
+            "clockwise; r (button 5) right, clockwise. Then your laser fires and",
+            "removes the first piece it strikes: your own pieces too, your pharaoh too.",
+        ]),
+        (182, "CONTROLS", [
+            "arrows or stick: cursor   Return or buttons 0-3: select, move",
+            "Ctrl+C or button 6: quit at once",
+        ]),
     ]
-    for n, line in enumerate(turn):
-        body += text(8, 123 + 10 * n, line, 9, INK if n == 0 else DIM)
-    body += text(8, 157, "CONTROLS", 10, HEAD, bold=True)
-    for n, (what, line) in enumerate(CONTROLS):
-        body += text(8, 168 + 10 * n, what, 8, HEAD if what else INK, bold=True)
-        body += text(44, 168 + 10 * n, line, 9, INK)
+    for top, head, lines in sections:
+        body += text(8, top, head, 9, HEAD, bold=True)
+        for n, line in enumerate(lines):
+            body += text(8, top + 9 + 8.5 * n, line, 8, INK)
     return g.svg(320, 240, body, defs)
+
+
+# Page 3 is a backdrop that the game fills with one strip for each option in
+# use that has controls, stacked from STRIP_TOP at STRIP_STEP (see
+# src/screen/help.cpp); every strip is STRIP_W x STRIP_H.
+STRIP_TOP, STRIP_STEP, STRIP_W, STRIP_H = 42, 33, 304, 31
+OPTION_STRIPS = [
+    ("show_moves", "SHOW MOVES", [
+        "The beam is held a moment: a burst where it removed a piece,",
+        "a spark on a shield that stopped it; a refused move flashes grey.",
+    ]),
+    ("undo", "UNDO", [
+        "u, Backspace or button 7 takes the last turn back; in one-player",
+        "play your move goes back together with the computer's reply.",
+    ]),
+    ("touch_play", "TOUCH PLAY", [
+        "Touch a piece, then a square next to it to step or swap; touch",
+        "the selected piece again for its two turn keys.",
+    ]),
+    ("menu_keys", "MENU KEYS", [
+        "On the title and in the menus the arrows or the stick move the",
+        "ring, Return or buttons 0-3 press, Escape or button 6 goes back.",
+    ]),
+    ("game_menu", "GAME MENU", [
+        "Escape (in touch play the bars top right) opens the game menu.",
+        "A position seen a third time, same side to move, is a draw.",
+    ]),
+]
+
+
+def help_page_3():
+    """The backdrop of the options page: heading and keys, room for strips."""
+    defs, body = page_frame(3, "THE OPTIONS IN USE")
+    return g.svg(320, 240, body, defs)
+
+
+def option_strip(head, lines):
+    """One option's strip on page 3: its name and two lines on what its
+    controls do, on a dark plate so it reads over the backdrop."""
+    body = (f'<rect x="0.5" y="0.5" width="{STRIP_W - 1}" height="{STRIP_H - 1}" rx="4" '
+            f'fill="#141826" fill-opacity="0.92" stroke="#5c6678"/>'
+            + text(6, 10, head, 8.5, HEAD, bold=True))
+    for n, line in enumerate(lines):
+        body += text(6, 19.5 + 8.5 * n, line, 8, INK)
+    return g.svg(STRIP_W, STRIP_H, body)
 
 
 def main():
@@ -201,8 +254,12 @@ def main():
     g.write("turn_ccw_off", turn_button(False, TURN_LOOKS["_off"]))
     g.write("turn_cw_off", turn_button(True, TURN_LOOKS["_off"]))
     g.write("help_1", help_page_1())
-    g.write("help_2", help_page_2())
-    return 6
+    g.write("help_2", help_page_2(False))
+    g.write("help_2_more", help_page_2(True))
+    g.write("help_3", help_page_3())
+    for name, head, lines in OPTION_STRIPS:
+        g.write("help_" + name, option_strip(head, lines))
+    return 8 + len(OPTION_STRIPS)
 
 
 if __name__ == "__main__":

@@ -101,8 +101,15 @@ def popup():
     return mix(note(660), delayed(note(990), 0.1))
 
 
+def refused():
+    """A move the rules do not allow: a short, low double buzz, falling."""
+    buzz = lambda f, seed: tone(lambda t: f, 0.07, 0.4, decay=8, noise=0.1, seed=seed,
+                                harmonics=(1, 0.8, 0.6, 0.4))
+    return mix(buzz(180, 9), delayed(buzz(135, 10), 0.09))
+
+
 SOUNDS = {"step": step, "turn": turn, "beam": beam, "capture": capture,
-          "pharaoh": pharaoh, "popup": popup}
+          "pharaoh": pharaoh, "popup": popup, "refused": refused}
 
 
 def write(name, samples):

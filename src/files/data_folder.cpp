@@ -4,11 +4,14 @@
 // installed game keep it, and works from there.
 #include "files/data_folder.h"
 
+#include <errno.h>
 #include <limits.h>
 #include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "files/regular_file.h"
 
 // Where data/ may lie, relative to the folder of the executable: beside it
 // (an unpacked copy), two up (build/bin in the source tree), and the shared
@@ -84,19 +87,31 @@ static const char *const needed_files[] = {
     "data/boards/hyperspace_layout.txt", "data/boards/deepspace_layout.txt",
 };
 
-// Names, in one line on stderr, every needed file that cannot be read, so
-// a broken install shows at once rather than after a board is chosen.
-// Returns how many are missing.
+// Names, in one line on stderr, every needed file that is missing, so a
+// broken install shows at once rather than after a board is chosen; a
+// needed file that is there but cannot be read (a FIFO, a device, a folder,
+// a file too large) gets a line of its own with the reason. Returns how
+// many cannot be used.
 int report_missing_files()
 {
-    int missing = 0;
+    int missing = 0, unreadable = 0;
     for (const char *path : needed_files) {
-        if (access(path, R_OK) == 0)
-            continue;
-        fprintf(stderr, missing == 0 ? "laserboard: missing %s" : ", %s", path);
-        missing++;
+        FILE *file = open_regular_file(path, ASSET_FILE_MAX);
+        if (file)
+            fclose(file);
+        else if (errno == ENOENT)
+            fprintf(stderr, missing++ == 0 ? "laserboard: missing %s" : ", %s", path);
+        else
+            unreadable++;
     }
     if (missing)
         fputc('\n', stderr);
-    return missing;
+    for (const char *path : needed_files) {
+        FILE *file = unreadable ? open_regular_file(path, ASSET_FILE_MAX) : NULL;
+        if (file)
+            fclose(file);
+        else if (unreadable && errno != ENOENT)
+            fprintf(stderr, "laserboard: cannot read %s: %s\n", path, read_problem());
+    }
+    return missing + unreadable;
 }

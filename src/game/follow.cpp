@@ -5,7 +5,12 @@
 
 #include "core/state.h"
 #include "game/history.h"
+#include "game/loop.h"
+#include "game/options.h"
+#include "rules/laser.h"
+#include "screen/assets.h"
 #include "screen/marks.h"
+#include "screen/sound.h"
 
 // Adds a square to the mark unless it is there already or the mark is full.
 static void mark_square(move_mark &m, int x, int y)
@@ -66,4 +71,29 @@ int hold_beam()
         SDL_Delay(HOLD_STEP_MS);
     }
     return 0;
+}
+
+// Over the finished beam, before it is held: a burst on the piece it
+// removed or a spark on the shield that stopped it, shown at once.
+void show_shot_end()
+{
+    if (draw_shot_end(screen, last_shot.outcome, last_shot.x, last_shot.y))
+        SDL_Flip(screen);
+}
+
+// A move the rules refuse on square (x, y): with show_moves on the square
+// flashes grey for a moment, and with sound on a short buzz says no. The
+// frame is drawn again afterwards (the loop shows it). The pause is counted
+// in delays, so a frozen clock cannot stretch it, and it reads no events.
+void refuse_move(int x, int y)
+{
+    play_sound(SOUND_REFUSED);
+    if (!option_value[OPTION_SHOW_MOVES])
+        return;
+    draw_frame(screen);
+    draw_refusal(screen, x, y);
+    SDL_Flip(screen);
+    for (int waited = 0; waited < REFUSAL_FLASH_MS; waited += HOLD_STEP_MS)
+        SDL_Delay(HOLD_STEP_MS);
+    draw_frame(screen);
 }

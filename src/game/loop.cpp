@@ -15,9 +15,12 @@
 #include "screen/assets.h"
 #include "screen/buttons.h"
 #include "screen/beam.h"
+#include "screen/game_menu_view.h"
 #include "screen/popup.h"
 #include "screen/sound.h"
 #include "screen/title.h"
+#include "game/game_menu.h"
+#include "game/follow.h"
 #include "game/history.h"
 #include "game/options.h"
 #include "game/resume.h"
@@ -95,8 +98,19 @@ void step_cursor(int direction)
     }
 }
 
+// True when the cursor square touches the selected piece's square: a
+// confirm there is meant as a step (or a swap).
+static bool cursor_next_to_selection()
+{
+    const piece_record &p = game_pieces[selected_piece];
+    int dx = cursor[0] - p.x, dy = cursor[1] - p.y;
+    return (dx || dy) && dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
+}
+
 // Confirm on the cursor square: move the selected piece there if the panel
-// allows it, then select the piece standing there if it is the mover's.
+// allows it, then select the piece standing there if it is the mover's. A
+// step onto a neighbouring square that the rules refuse is shown as such,
+// unless the confirm picks up another piece of the mover's instead.
 void confirm_cursor()
 {
     if (selected_piece != -1) {
@@ -104,6 +118,10 @@ void confirm_cursor()
         if (move_to_cursor()) {
             play_sound(SOUND_STEP);
             finish_turn();
+        } else if (cursor_next_to_selection()) {
+            int there = piece_at(cursor[0], cursor[1]);
+            if (there == -1 || game_pieces[there].side != player_turn)
+                refuse_move(cursor[0], cursor[1]);
         }
     }
     // After a move in two-player play the piece under the cursor belongs to
@@ -127,6 +145,8 @@ void turn_selected(int clockwise)
     if (rotate_selected(clockwise)) {
         play_sound(SOUND_TURN);
         finish_turn();
+    } else {
+        refuse_move(game_pieces[selected_piece].x, game_pieces[selected_piece].y);
     }
 }
 
@@ -141,12 +161,14 @@ static void undo_turn()
         save_resume_game();
 }
 
-// A key press: the arrows, Return, l and r, and u or Backspace when undo is
-// on; Ctrl+C ends the program.
+// A key press: the arrows, Return, l and r, u or Backspace when undo is on,
+// and Escape when the menu in play is on; Ctrl+C ends the program.
 static int handle_key(const SDL_KeyboardEvent &key)
 {
     if (key.keysym.sym == SDLK_c && (key.keysym.mod & KMOD_CTRL))
         return LOOP_RETURN;
+    if (key.keysym.sym == SDLK_ESCAPE && option_value[OPTION_GAME_MENU])
+        return run_game_menu();
     switch (key.keysym.sym) {
     case SDLK_RETURN:
         confirm_cursor();
@@ -247,6 +269,9 @@ int handle_event(const SDL_Event *event)
 {
     switch (event->type) {
     case SDL_MOUSEBUTTONDOWN:
+        if (menu_touch_key_shown && event->button.button == SDL_BUTTON_LEFT &&
+            on_menu_touch_key(event->button.x, event->button.y))
+            return run_game_menu();
         if (option_value[OPTION_TOUCH_PLAY])
             handle_touch(event->button);
         return LOOP_GO_ON;
@@ -288,28 +313,39 @@ static void say_goodbye()
     puts("Exited cleanly");
 }
 
-// Looks for a fallen pharaoh; if there is one, names the winner and asks
-// "Play again?". Returns 1 when the player declined (the goodbye has been
-// said), 0 when play goes on, on a fresh copy of the same layout if asked.
+// Reads the layout being played from its file again. A failed reload
+// leaves the position as it is.
+void reload_layout()
+{
+    const char *path = layout_file(layout_type);
+    if (path && load_layout(path, game_pieces, &layout_type, &player_turn, &game_phase) == 0)
+        check_layout(path, stderr);
+}
+
+// Looks for a fallen pharaoh (or, with the menu in play, a resignation or
+// a draw); if the game is over, says how and asks "Play again?". Returns 1
+// when the player declined (the goodbye has been said), 0 when play goes
+// on, on a fresh copy of the same layout if asked. With the menu option,
+// declining goes back to the title, and only leaving the title ends play.
 int winner_check()
 {
-    int w = find_winner();
-    if (w != 1 && w != 2)
+    int w = game_result();
+    if (w != RED && w != BLUE && w != GAME_DRAWN)
         return 0;
     play_sound(SOUND_POPUP);
-    popup(screen, w == 1 ? "RED WINS!" : "BLUE WINS!", " ", 1);
+    popup(screen, w == RED ? "RED WINS!" : w == BLUE ? "BLUE WINS!" : "DRAW!", " ", 1);
     draw_frame(screen);
     play_sound(SOUND_POPUP);
     if (popup(screen, "Play again?", " ", 3) == 0) {
+        if (option_value[OPTION_GAME_MENU] && back_to_title())
+            return 0;
         SDL_Flip(screen);
         say_goodbye();
         return 1;
     }
     // A failed reload leaves the finished position, so the winner is named
     // again after the next event rather than play going on without a pharaoh.
-    const char *path = layout_file(layout_type);
-    if (path && load_layout(path, game_pieces, &layout_type, &player_turn, &game_phase) == 0)
-        check_layout(path, stderr);
+    reload_layout();
     begin_new_game();
     draw_frame(screen);
     return 0;

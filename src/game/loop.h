@@ -29,6 +29,8 @@ int handle_event(const SDL_Event *event);  // LOOP_GO_ON, LOOP_LEAVE or LOOP_RET
 int winner_check();                        // 1 when "Play again?" was declined
 void begin_new_game();                     // nothing to take back, marked or selected
 int options_from_title(SDL_Surface *surface);  // the title's Options button
+int options_in_play(SDL_Surface *surface);     // the menu's Options entry
+void reload_layout();                      // the layout being played, from its file
 void confirm_cursor();                     // Return / buttons 0-3
 void step_cursor(int direction);           // one wrapping cursor step, UP..LEFT
 void turn_selected(int clockwise);         // l / r: a quarter turn, finished as a turn

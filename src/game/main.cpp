@@ -9,6 +9,21 @@
 #include "files/regular_file.h"
 #include "game/loop.h"
 #include "game/options.h"
+#include "screen/assets.h"
+
+// Names a font that is there but does not open (a file cut short): it
+// would otherwise show only when a board is chosen and the game ends.
+static void report_broken_font()
+{
+    FILE *font = open_regular_file(GAME_FONT_FILE, ASSET_FILE_MAX);
+    if (!font)
+        return;  // missing or unreadable: report_missing_files has said so
+    fclose(font);
+    const char *why = font_file_problem(GAME_FONT_FILE);
+    if (why)
+        fprintf(stderr, "laserboard: %s is not a font the game can use: %s\n", GAME_FONT_FILE,
+                why);
+}
 
 // Reads the options, starts the game and plays until the players leave.
 int main(int argc, char **argv)
@@ -22,6 +37,7 @@ int main(int argc, char **argv)
     // Play goes on without a missing picture, as it always has; the line
     // only says at once what the player is going to miss.
     report_missing_files();
+    report_broken_font();
     char path[4096];
     if (options_file_path(path, sizeof path) == 0 && load_options(path) != 0)
         fprintf(stderr, "cannot read %s: %s; playing with the default options\n", path,

@@ -20,6 +20,7 @@ const option_entry option_table[OPTION_COUNT] = {
     {"touch_play", {"off", "on"}, "--touch-play", "--no-touch-play", NULL},
     {"menu_keys", {"off", "on"}, "--menu-keys", "--no-menu-keys", NULL},
     {"sound", {"off", "on"}, "--sound", "--no-sound", NULL},
+    {"game_menu", {"off", "on"}, "--game-menu", "--no-game-menu", NULL},
     {"scale", {"1", "2", "3", "4"}, NULL, NULL, "--scale="},
     {"fullscreen", {"off", "on"}, "--fullscreen", "--no-fullscreen", NULL},
     {"pointer", {"off", "on"}, "--pointer", "--no-pointer", NULL},
@@ -398,6 +399,16 @@ static int apply_flag(const char *arg)
     return 0;
 }
 
+// The option whose NAME=VALUE flag starts arg ("--level=" for
+// "--level=easy"), or null.
+static const option_entry *flag_with_value(const char *arg)
+{
+    for (const option_entry &o : option_table)
+        if (o.flag_value && strncmp(arg, o.flag_value, strlen(o.flag_value)) == 0)
+            return &o;
+    return NULL;
+}
+
 // Reads the command line into option_value and option_forced. Returns
 // OPTIONS_PLAY, OPTIONS_HELP_SHOWN after printing the usage on stdout, or
 // OPTIONS_BAD_ARGUMENT after naming the argument and the usage on stderr.
@@ -409,7 +420,12 @@ int parse_option_flags(int argc, char **argv)
             return OPTIONS_HELP_SHOWN;
         }
         if (!apply_flag(argv[a])) {
-            fprintf(stderr, "laserboard: unknown option '%s'\n", argv[a]);
+            const option_entry *named = flag_with_value(argv[a]);
+            if (named)
+                fprintf(stderr, "laserboard: '%s' names no %s: %s takes %s or %s\n", argv[a],
+                        named->name, named->flag_value, named->values[0], named->values[1]);
+            else
+                fprintf(stderr, "laserboard: unknown option '%s'\n", argv[a]);
             print_usage(stderr);
             return OPTIONS_BAD_ARGUMENT;
         }

@@ -14,6 +14,7 @@ enum {
     OPTION_TOUCH_PLAY,      // touches on the board select, move and turn
     OPTION_MENU_KEYS,       // a focus ring and keys on the title, menus and pop-up
     OPTION_SOUND,           // short sound effects
+    OPTION_GAME_MENU,       // Escape opens a menu in play; resign, draw, back to the title
     OPTION_SCALE,           // the window's size: value + 1 times 320x240
     OPTION_FULLSCREEN,      // the game fills the screen
     OPTION_POINTER,         // the mouse pointer is shown

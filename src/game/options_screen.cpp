@@ -15,67 +15,32 @@
 
 #define LABEL_SIZE 32
 
-// The picture has room for OPTIONS_VIEW_ROWS rows; with more options the
-// list scrolls, following the focus, and two arrows either side of Back turn
-// it a page up or down.
-static int first_row = 0;  // the option in the top row
 
-// The rows shown at once.
-static int shown_rows()
+// What each option does, in one line under the rows while its row has the
+// focus; found by the option's name, so an option without a line shows none.
+static const struct {
+    const char *name, *about;
+} option_abouts[] = {
+    {"show_moves", "Holds the beam; marks the last move, hits and refusals"},
+    {"undo", "u, Backspace or button 7 takes the last turn back"},
+    {"resume", "Saves every turn; Continue on the title goes on"},
+    {"level", "How hard the computer plays in one-player games"},
+    {"touch_play", "Touch a piece, then a square; touch it again to turn"},
+    {"menu_keys", "Arrows, Return and Escape work the title and menus"},
+    {"sound", "Short sounds for moves, the beam, hits and boxes"},
+    {"game_menu", "Escape in play: a menu to resign, restart or leave"},
+    {"scale", "The window 1 to 4 times as large, from the next start"},
+    {"fullscreen", "The game fills the screen, from the next start"},
+    {"pointer", "Shows the mouse pointer over the game"},
+};
+
+// The one-line description of an option, or null.
+const char *option_about(int option)
 {
-    return OPTION_COUNT < OPTIONS_VIEW_ROWS ? OPTION_COUNT : OPTIONS_VIEW_ROWS;
-}
-
-// The top row that keeps the focused option in sight, moved no further
-// than it takes; on Back the rows stay as they were.
-static int scrolled_to(int first, int focus)
-{
-    if (focus < OPTION_COUNT && focus < first)
-        first = focus;
-    if (focus < OPTION_COUNT && focus >= first + shown_rows())
-        first = focus - shown_rows() + 1;
-    return first;
-}
-
-// The top row a page up (-1) or down (1) from `first`, as far as the list goes.
-static int paged(int first, int by)
-{
-    first += by * shown_rows();
-    int last_first = OPTION_COUNT - shown_rows();
-    return first < 0 ? 0 : first > last_first ? last_first : first;
-}
-
-// The page arrows' places: left and right of Back, as wide as the gaps.
-static const SDL_Rect page_up_area = {16, OPTION_BACK_TOP, 96,
-                                      OPTION_BACK_BOTTOM - OPTION_BACK_TOP + 1};
-static const SDL_Rect page_down_area = {208, OPTION_BACK_TOP, 96,
-                                        OPTION_BACK_BOTTOM - OPTION_BACK_TOP + 1};
-static const int page_ways[2] = {-1, 1};  // up, down
-
-// Which page arrow a touch at (x, y) lands on: -1 up, 1 down, 0 neither
-// (or an arrow with nothing further that way).
-static int page_hit(int x, int y)
-{
-    for (int by : page_ways) {
-        const SDL_Rect &r = by < 0 ? page_up_area : page_down_area;
-        if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h)
-            return paged(first_row, by) != first_row ? by : 0;
-    }
-    return 0;
-}
-
-// Draws a page arrow, a small white triangle pointing up (-1) or down (1)
-// in the middle of its area.
-static void draw_page_arrow(SDL_Surface *surface, int by)
-{
-    const SDL_Rect &r = by < 0 ? page_up_area : page_down_area;
-    Uint32 white = SDL_MapRGB(surface->format, 255, 255, 255);
-    int cx = r.x + r.w / 2, top = r.y + r.h / 2 - 4;
-    for (int i = 0; i < 8; i++) {
-        int half = by < 0 ? i : 7 - i;
-        SDL_Rect line = {(Sint16)(cx - half), (Sint16)(top + i), (Uint16)(2 * half + 1), 1};
-        SDL_FillRect(surface, &line, white);
-    }
+    for (const auto &a : option_abouts)
+        if (strcmp(a.name, option_table[option].name) == 0)
+            return a.about;
+    return NULL;
 }
 
 // The option's name as the screen shows it: "show_moves" reads "Show moves".
@@ -88,25 +53,24 @@ void option_label(int option, char *out, int size)
     out[0] = (char)toupper((unsigned char)out[0]);
 }
 
-// Draws the screen for the options as they stand, the rows from
-// first_row on, and shows it.
+// The first option in sight; the window follows the focus.
+static int first_shown = 0;
+
+// Draws the screen for the options as they stand and shows it.
+// Changes first_shown.
 static void show_options(SDL_Surface *surface, const options_view_art *art, int focus)
 {
     static char labels[OPTION_COUNT][LABEL_SIZE];
     option_row_view rows[OPTION_COUNT];
-    int shown = shown_rows();
-    for (int r = 0; r < shown; r++) {
-        int i = first_row + r;
+    for (int i = 0; i < OPTION_COUNT; i++) {
         option_label(i, labels[i], LABEL_SIZE);
-        rows[r].label = labels[i];
-        rows[r].value = option_table[i].values[option_value[i]];
-        rows[r].on = option_value[i] != 0;
+        rows[i].label = labels[i];
+        rows[i].value = option_table[i].values[option_value[i]];
+        rows[i].on = option_value[i] != 0;
+        rows[i].about = option_about(i);
     }
-    // The view counts its own rows: Back is the one after the last shown.
-    draw_options_view(surface, art, rows, shown, focus == OPTION_COUNT ? shown : focus - first_row);
-    for (int by : page_ways)
-        if (paged(first_row, by) != first_row)
-            draw_page_arrow(surface, by);
+    first_shown = options_view_first(focus, OPTION_COUNT, first_shown);
+    draw_options_view(surface, art, rows, OPTION_COUNT, focus, first_shown);
     SDL_Flip(surface);
 }
 
@@ -198,20 +162,14 @@ static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool
     case SDL_MOUSEBUTTONDOWN: {
         // As on the title: touches that come while one is handled are dropped.
         SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
-        bool left = e.button.button == SDL_BUTTON_LEFT;
-        int shown = shown_rows(), page = left ? page_hit(e.button.x, e.button.y) : 0;
-        int hit = left && !page ? options_view_hit(e.button.x, e.button.y, shown) : -1;
+        int hit = e.button.button == SDL_BUTTON_LEFT
+                      ? options_view_hit(e.button.x, e.button.y, OPTION_COUNT, first_shown)
+                      : -1;
         SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
-        if (page) {
-            // The focus goes with the page, to its first row.
-            first_row = paged(first_row, page);
-            *focus = first_row;
-            return STAY;
-        }
         if (hit < 0)
             return STAY;
-        *focus = hit == shown ? OPTION_COUNT : first_row + hit;
-        return activate(*focus, changed);
+        *focus = hit;
+        return activate(hit, changed);
     }
     case SDL_JOYAXISMOTION: {
         // One step per push of the stick up or down; it steps again only
@@ -247,7 +205,7 @@ int options_screen(SDL_Surface *surface)
     load_options_view(&art);
     int focus = 0, stick = 0, action = STAY;
     bool changed = false;
-    first_row = 0;
+    first_shown = 0;
     show_options(surface, &art, focus);
     SDL_Event e;
     while (action == STAY) {
@@ -256,7 +214,6 @@ int options_screen(SDL_Surface *surface)
             e.type = SDL_QUIT;
         }
         action = handle_options_event(e, &focus, &stick, &changed);
-        first_row = scrolled_to(first_row, focus);
         if (action == STAY)
             show_options(surface, &art, focus);
     }

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include "core/state.h"
+#include "game/game_menu.h"
 #include "game/history.h"
 #include "game/options.h"
 #include "game/options_screen.h"
@@ -17,6 +18,7 @@
 #include "rules/panel.h"
 #include "screen/panel_layout.h"
 #include "screen/assets.h"
+#include "screen/game_menu_view.h"
 #include "screen/help.h"
 #include "screen/marks.h"
 #include "screen/menu_keys.h"
@@ -34,14 +36,17 @@ void begin_new_game()
     last_move_mark.count = 0;
     selected_piece = -1;
     turn_buttons_for = -1;
+    game_decided = 0;
 }
 
-// Brings the menus' keys, the pointer and the sound in line with the options: at
+// Brings the menus' keys, the pointer, the sound, the menu in play and the
+// help pages in line with the options: at
 // start-up, and again when the options screen has changed them, so a choice
 // made there holds from the title on. Audio is opened only for a player who
 // asked for sound, and a device that failed once is not tried again; the
 // mixer is closed before SDL_Quit, which atexit runs later.
-// Changes menu_keys_on and, through the mixer, sound_ready.
+// Changes menu_keys_on, menu_touch_key_shown, layout_escape_to_title,
+// help_option_strips and, through the mixer, sound_ready.
 static void follow_options()
 {
     static bool close_registered = false, sound_failed = false;
@@ -49,6 +54,19 @@ static void follow_options()
     // The pointer is hidden at start-up, as on the handheld.
     if (option_value[OPTION_POINTER] != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
         SDL_ShowCursor(option_value[OPTION_POINTER] ? SDL_ENABLE : SDL_DISABLE);
+    menu_touch_key_shown = option_value[OPTION_GAME_MENU] && option_value[OPTION_TOUCH_PLAY];
+    layout_escape_to_title = option_value[OPTION_GAME_MENU];
+    help_option_strips = 0;
+    static const struct {
+        int option, strip;
+    } strips[] = {
+        {OPTION_SHOW_MOVES, HELP_STRIP_SHOW_MOVES}, {OPTION_UNDO, HELP_STRIP_UNDO},
+        {OPTION_TOUCH_PLAY, HELP_STRIP_TOUCH_PLAY}, {OPTION_MENU_KEYS, HELP_STRIP_MENU_KEYS},
+        {OPTION_GAME_MENU, HELP_STRIP_GAME_MENU},
+    };
+    for (const auto &s : strips)
+        if (option_value[s.option])
+            help_option_strips |= 1 << s.strip;
     if (option_value[OPTION_SOUND] && !sound_ready && !sound_failed) {
         if (open_sound() != 0) {
             sound_failed = true;
@@ -70,6 +88,54 @@ int options_from_title(SDL_Surface *surface)
     offer_continue();
     follow_options();
     return 0;
+}
+
+// The options screen opened from the menu in play: the options chosen
+// there hold from the next frame on, touch play's keys included.
+int options_in_play(SDL_Surface *surface)
+{
+    options_from_title(surface);
+    if (option_value[OPTION_TOUCH_PLAY])
+        load_turn_buttons();
+    return 0;
+}
+
+// The first frame of a game just chosen on the title: the panel, an empty
+// beam, nothing selected; a saved game that was waiting on the computer
+// gets its reply at once.
+static void enter_play()
+{
+    if (option_value[OPTION_TOUCH_PLAY])
+        load_turn_buttons();
+    layout_panel(325, 60);
+    clear_beam();
+    begin_new_game();
+    draw_frame(screen);
+    SDL_Flip(screen);
+    // A game saved while the computer was thinking goes on with its reply.
+    if (game_resumed && single_player && player_turn == RED && find_winner() == -1) {
+        computer_turn();
+        // As after every reply, touches made meanwhile aimed at the old board.
+        if (option_value[OPTION_TOUCH_PLAY])
+            drop_queued_touches();
+        SDL_Flip(screen);
+    }
+}
+
+// Back to the title from play (the menu's Change board, or Cancel on "Play
+// again?" with the menu option on): the players and the board are chosen
+// anew. Returns 1 when a game is on the board, 0 when the player left the
+// title instead.
+int back_to_title()
+{
+    single_player = 0;
+    game_resumed = 0;
+    offer_continue();
+    if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
+                      &single_player))
+        return 0;
+    enter_play();
+    return 1;
 }
 
 // Brings SDL up, runs the title screens and shows the first frame of play.
@@ -108,21 +174,7 @@ int start_game()
         return 0;
     }
     load_assets();
-    if (option_value[OPTION_TOUCH_PLAY])
-        load_turn_buttons();
-    layout_panel(325, 60);
-    clear_beam();
-    begin_new_game();
-    draw_frame(screen);
-    SDL_Flip(screen);
-    // A game saved while the computer was thinking goes on with its reply.
-    if (game_resumed && single_player && player_turn == RED && find_winner() == -1) {
-        computer_turn();
-        // As after every reply, touches made meanwhile aimed at the old board.
-        if (option_value[OPTION_TOUCH_PLAY])
-            drop_queued_touches();
-        SDL_Flip(screen);
-    }
+    enter_play();
     return -1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/state.h"
 #include "game/follow.h"
+#include "game/game_menu.h"
 #include "game/history.h"
 #include "game/loop.h"
 #include "game/options.h"
@@ -37,7 +38,7 @@ static void keep_for_resume()
 {
     if (!option_value[OPTION_RESUME])
         return;
-    if (find_winner() == -1)
+    if (game_result() == -1)
         save_resume_game();
     else
         remove_resume_game();
@@ -56,6 +57,7 @@ void end_turn(int drawing)
     if (drawing == TURN_NO_DRAWING) {
         turn_buttons_for = -1;
         close_turn();
+        note_repetition();
         return;
     }
     bool follow = option_value[OPTION_SHOW_MOVES];
@@ -71,11 +73,14 @@ void end_turn(int drawing)
         before[i] = game_pieces[i];
     fire_laser();
     beam_with_sound(before);
-    if (follow)
+    if (follow) {
+        show_shot_end();
         hold_beam();
+    }
     if (drawing == TURN_DRAW_BEFORE_HANDOVER)
         draw_frame(screen);
     hand_over();
+    note_repetition();
     if (drawing == TURN_DRAW_AFTER_HANDOVER)
         draw_frame(screen);
     draw_panel(screen);
@@ -89,7 +94,7 @@ void end_turn(int drawing)
 void finish_turn()
 {
     end_turn(TURN_DRAW_AFTER_HANDOVER);
-    if (single_player != 0 && player_turn == RED && find_winner() == -1)
+    if (single_player != 0 && player_turn == RED && game_result() == -1)
         computer_turn();
     // In touch play a touch made while the beam ran or the computer thought
     // was aimed at the old position; it must not land on the new one.

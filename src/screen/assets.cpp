@@ -167,3 +167,22 @@ TTF_Font *open_font_file(const char *path, int size)
     SDL_RWops *rw = open_asset(path);
     return rw ? TTF_OpenFontRW(rw, 1, size) : NULL;
 }
+
+// Why the font file cannot be opened as a font (a file cut short, another
+// kind of file), in SDL_ttf's words; null when it opens. Asked at start-up,
+// so a broken font is named before any board is chosen.
+const char *font_file_problem(const char *path)
+{
+    static char why[256];
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        snprintf(why, sizeof why, "%s", SDL_GetError());
+        return why;
+    }
+    TTF_Font *f = open_font_file(path, 25);
+    if (f) {
+        TTF_CloseFont(f);
+        return NULL;
+    }
+    snprintf(why, sizeof why, "%s", SDL_GetError());
+    return why;
+}

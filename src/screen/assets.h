@@ -39,6 +39,7 @@ extern uint8_t button_down;    // nothing sets it
 
 SDL_RWops *open_asset(const char *path);
 TTF_Font *open_font_file(const char *path, int size);
+const char *font_file_problem(const char *path);
 SDL_Surface *load_image(const char *path);
 int load_assets();
 int open_font();

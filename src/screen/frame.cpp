@@ -4,6 +4,7 @@
 #include "rules/panel.h"
 #include "screen/panel_layout.h"
 #include "screen/assets.h"
+#include "screen/game_menu_view.h"
 #include "screen/marks.h"
 #include "screen/prepared.h"
 #include "screen/turn_buttons.h"
@@ -131,6 +132,8 @@ int draw_frame(SDL_Surface *surface)
         update_panel(selected_piece);
     draw_panel(surface);
     draw_turn_buttons(surface);
+    if (menu_touch_key_shown)
+        draw_menu_touch_key(surface);
     piece_loc.x = (Sint16)(30 * cursor[0] + 10);
     piece_loc.y = (Sint16)(30 * cursor[1]);
     return blit_image(&prepared_cursor, cursor_image, surface, &piece_loc);

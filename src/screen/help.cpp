@@ -1,8 +1,10 @@
 // The how-to-play screen. Page 1 shows the pieces and what each does to the
-// beam, page 2 the squares each side may not enter, a turn and the controls.
-// Its keys: on page 1 TITLE and NEXT, on page 2 PAGE 1 and TITLE; a touch
-// anywhere else, or Return, goes on as the right-hand key does, and Escape
-// goes straight back to the title.
+// beam, page 2 the squares each side may not enter, the swaps, a turn and
+// the controls, and page 3 (only while an option with controls is in use)
+// the controls of those options. Its keys: on page 1 BACK and NEXT, on the
+// others the page before and NEXT, or BACK on the last; a touch anywhere
+// else, or Return, goes on as the right-hand key does, and Escape goes
+// straight back.
 #include "screen/help.h"
 
 #include <stdio.h>
@@ -17,16 +19,67 @@ const help_key help_keys[HELP_KEY_COUNT] = {
     {224, 314, 212, 235},
 };
 
-enum { HELP_PAGES = 2, HELP_CLOSED = -1 };
+int32_t help_option_strips = 0;  // nothing beyond the two pages
 
-// Shows one page, with the focus ring when menu keys are on.
-static void show_page(SDL_Surface *surface, SDL_Surface *page, int focus)
+// Each option's strip on page 3, in the order of the bits; where art/help_art.py
+// stacks them.
+static const char *const strip_files[HELP_STRIP_COUNT] = {
+    "data/help_show_moves.png", "data/help_undo.png", "data/help_touch_play.png",
+    "data/help_menu_keys.png", "data/help_game_menu.png",
+};
+enum { STRIP_LEFT = 8, STRIP_TOP = 42, STRIP_STEP = 33 };
+
+enum { MOST_PAGES = 3, HELP_CLOSED = -1 };
+
+// The pictures of one showing of the screen: the pages, and the strips of
+// page 3 (null where an option is not in use).
+struct help_art {
+    SDL_Surface *pages[MOST_PAGES];
+    SDL_Surface *strips[HELP_STRIP_COUNT];
+    int page_count;
+};
+
+// Loads the pages for the options in use.
+static void load_help(help_art *art)
+{
+    bool more = (help_option_strips & ((1 << HELP_STRIP_COUNT) - 1)) != 0;
+    art->page_count = more ? 3 : 2;
+    art->pages[0] = load_image("data/help_1.png");
+    art->pages[1] = load_image(more ? "data/help_2_more.png" : "data/help_2.png");
+    art->pages[2] = more ? load_image("data/help_3.png") : NULL;
+    for (int i = 0; i < HELP_STRIP_COUNT; i++)
+        art->strips[i] = (help_option_strips >> i) & 1 ? load_image(strip_files[i]) : NULL;
+}
+
+// Frees what load_help loaded.
+static void free_help(help_art *art)
+{
+    for (SDL_Surface *p : art->pages)
+        SDL_FreeSurface(p);
+    for (SDL_Surface *s : art->strips)
+        SDL_FreeSurface(s);
+}
+
+// Shows one page, page 3 with its strips, and the focus ring when menu
+// keys are on.
+static void show_page(SDL_Surface *surface, const help_art &art, int number, int focus)
 {
     SDL_Rect at = {0, 0, 0, 0};
+    SDL_Surface *page = art.pages[number];
     if (page)
         SDL_BlitSurface(page, NULL, surface, &at);
     else
         SDL_FillRect(surface, NULL, SDL_MapRGB(surface->format, 10, 12, 28));
+    if (number == 2) {
+        int top = STRIP_TOP;
+        for (SDL_Surface *strip : art.strips) {
+            if (!strip)
+                continue;
+            SDL_Rect where = {STRIP_LEFT, (Sint16)top, 0, 0};
+            SDL_BlitSurface(strip, NULL, surface, &where);
+            top += STRIP_STEP;
+        }
+    }
     if (menu_keys_on) {
         const help_key &k = help_keys[focus];
         draw_focus_ring(surface, k.left, k.top, k.right, k.bottom);
@@ -35,13 +88,13 @@ static void show_page(SDL_Surface *surface, SDL_Surface *page, int focus)
 }
 
 // The page a touch at (x, y) on page `page` leads to, HELP_CLOSED for the title.
-static int page_after_touch(int page, int x, int y)
+static int page_after_touch(int page, int count, int x, int y)
 {
     const help_key &left = help_keys[HELP_LEFT_KEY];
     bool on_left = left.left <= x && x <= left.right && left.top <= y && y <= left.bottom;
     if (on_left)
         return page == 0 ? HELP_CLOSED : page - 1;
-    return page + 1 < HELP_PAGES ? page + 1 : HELP_CLOSED;
+    return page + 1 < count ? page + 1 : HELP_CLOSED;
 }
 
 // True for Return and the confirm buttons (0-3) without menu keys: "go on".
@@ -64,10 +117,10 @@ static bool goes_back(const SDL_Event &e)
 // title screen, which ends the program as it always does.
 int help_screen(SDL_Surface *surface)
 {
-    SDL_Surface *pages[HELP_PAGES] = {load_image("data/help_1.png"),
-                                      load_image("data/help_2.png")};
+    help_art art;
+    load_help(&art);
     int page = 0, focus = HELP_RIGHT_KEY;
-    show_page(surface, pages[page], focus);
+    show_page(surface, art, page, focus);
     while (page != HELP_CLOSED) {
         SDL_Event event;
         if (!SDL_WaitEvent(&event)) {
@@ -92,20 +145,19 @@ int help_screen(SDL_Surface *surface)
             // As on the title: touches that came in meanwhile are dropped.
             SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
             if (event.button.button == SDL_BUTTON_LEFT)
-                next = page_after_touch(page, event.button.x, event.button.y);
+                next = page_after_touch(page, art.page_count, event.button.x, event.button.y);
             SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
         } else if (action == MENU_BACK || (action == MENU_NONE && goes_back(event))) {
             next = HELP_CLOSED;
         } else if (action == MENU_NONE && goes_on(event)) {
-            next = page + 1 < HELP_PAGES ? page + 1 : HELP_CLOSED;
+            next = page + 1 < art.page_count ? page + 1 : HELP_CLOSED;
         }
         if (next != page && next != HELP_CLOSED)
             focus = HELP_RIGHT_KEY;
         page = next;
         if (page != HELP_CLOSED)
-            show_page(surface, pages[page], focus);
+            show_page(surface, art, page, focus);
     }
-    SDL_FreeSurface(pages[0]);
-    SDL_FreeSurface(pages[1]);
+    free_help(&art);
     return 0;
 }

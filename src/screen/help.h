@@ -1,7 +1,21 @@
-// The how-to-play screen: two pages of pictures, opened from the title.
+// The how-to-play screen: two pages of pictures, opened from the title (and
+// from the menu in play), and a third page when options with controls of
+// their own are in use: a strip for each of them.
 #pragma once
 
 #include <SDL.h>
+#include <stdint.h>
+
+// The options whose controls page 3 explains, as bits of help_option_strips.
+enum {
+    HELP_STRIP_SHOW_MOVES = 0,
+    HELP_STRIP_UNDO,
+    HELP_STRIP_TOUCH_PLAY,
+    HELP_STRIP_MENU_KEYS,
+    HELP_STRIP_GAME_MENU,
+    HELP_STRIP_COUNT
+};
+extern int32_t help_option_strips;  // set by the game from the player's options
 
 // The two keys at the foot of each page, as touch regions (bounds included).
 enum { HELP_LEFT_KEY = 0, HELP_RIGHT_KEY, HELP_KEY_COUNT };

@@ -2,6 +2,7 @@
 #include "screen/marks.h"
 
 #include "core/state.h"
+#include "rules/laser.h"
 
 move_mark last_move_mark = {0, 0, {0, 0}, {0, 0}};  // nothing marked
 
@@ -51,4 +52,83 @@ int draw_move_marks(SDL_Surface *surface)
         drawn++;
     }
     return drawn;
+}
+
+// Puts one pixel of a 16-bit surface, dropping it off the surface.
+static void dot(SDL_Surface *surface, int x, int y, Uint32 colour)
+{
+    if (x < 0 || y < 0 || x >= surface->w || y >= surface->h ||
+        surface->format->BytesPerPixel != 2)
+        return;
+    ((Uint16 *)surface->pixels)[y * (surface->pitch / 2) + x] = (Uint16)colour;
+}
+
+// The eight directions a burst's rays and a spark's points go.
+static const int ray_dx[8] = {1, 1, 0, -1, -1, -1, 0, 1};
+static const int ray_dy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+
+// A piece removed: a hot core and eight rays out to the square's rim,
+// yellow turning orange, over the piece the beam has just struck.
+static void burst(SDL_Surface *surface, int cx, int cy)
+{
+    Uint32 white = SDL_MapRGB(surface->format, 255, 255, 220);
+    Uint32 yellow = SDL_MapRGB(surface->format, 255, 220, 40);
+    Uint32 orange = SDL_MapRGB(surface->format, 255, 120, 0);
+    fill(surface, cx - 3, cy - 3, 7, 7, yellow);
+    fill(surface, cx - 2, cy - 2, 5, 5, white);
+    for (int d = 0; d < 8; d++) {
+        int reach = ray_dx[d] && ray_dy[d] ? 10 : 13;  // diagonals stay inside the square
+        for (int r = 4; r <= reach; r++) {
+            Uint32 c = r < 8 ? yellow : orange;
+            dot(surface, cx + r * ray_dx[d], cy + r * ray_dy[d], c);
+            dot(surface, cx + r * ray_dx[d] + ray_dy[d], cy + r * ray_dy[d] - ray_dx[d], c);
+        }
+    }
+}
+
+// A shield that stopped the beam: a small cold star, white at the heart
+// and pale blue at its points, so it never reads as a piece removed.
+static void spark(SDL_Surface *surface, int cx, int cy)
+{
+    Uint32 white = SDL_MapRGB(surface->format, 255, 255, 255);
+    Uint32 blue = SDL_MapRGB(surface->format, 150, 220, 255);
+    fill(surface, cx - 1, cy - 1, 3, 3, white);
+    for (int d = 0; d < 8; d++) {
+        int reach = ray_dx[d] && ray_dy[d] ? 3 : 6;
+        for (int r = 2; r <= reach; r++)
+            dot(surface, cx + r * ray_dx[d], cy + r * ray_dy[d], r < 4 ? white : blue);
+    }
+}
+
+// What the beam did where it ended, on the square (x, y) it ended on: a
+// burst on a piece it removed, a spark on a shield that stopped it, and
+// nothing where it left the board. Returns 1 when something was drawn.
+int draw_shot_end(SDL_Surface *surface, int outcome, int x, int y)
+{
+    if (x < 0 || x >= BOARD_COLS || y < 0 || y >= BOARD_ROWS)
+        return 0;
+    int cx = 30 * x + 25, cy = 30 * y + 15;
+    if (outcome == SHOT_REMOVED)
+        burst(surface, cx, cy);
+    else if (outcome == SHOT_STOPPED)
+        spark(surface, cx, cy);
+    else
+        return 0;
+    return 1;
+}
+
+// A move the rules refuse, on square (x, y): a grey rim and a grey screen
+// of every other pixel over the square, so the piece still shows through.
+// Returns 1 when drawn.
+int draw_refusal(SDL_Surface *surface, int x, int y)
+{
+    if (x < 0 || x >= BOARD_COLS || y < 0 || y >= BOARD_ROWS)
+        return 0;
+    Uint32 grey = SDL_MapRGB(surface->format, 150, 150, 150);
+    int left = 30 * x + 10, top = 30 * y;
+    for (int py = 0; py < 30; py++)
+        for (int px = (py & 1); px < 30; px += 2)
+            dot(surface, left + px, top + py, grey);
+    outline(surface, left, top, 0, 3, grey);
+    return 1;
 }

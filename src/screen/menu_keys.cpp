@@ -61,6 +61,35 @@ int menu_action(const SDL_Event *event)
     }
 }
 
+// The way an arrow or a push of the stick points: UP 0, RIGHT 1, DOWN 2,
+// LEFT 3 (the facings' numbers), or -1 for any other event. It says where a
+// step that menu_action has allowed goes on a screen laid out in two
+// dimensions.
+int menu_direction(const SDL_Event *event)
+{
+    if (event->type == SDL_KEYDOWN) {
+        switch (event->key.keysym.sym) {
+        case SDLK_UP:
+            return 0;
+        case SDLK_RIGHT:
+            return 1;
+        case SDLK_DOWN:
+            return 2;
+        case SDLK_LEFT:
+            return 3;
+        default:
+            return -1;
+        }
+    }
+    if (event->type == SDL_JOYAXISMOTION && event->jaxis.axis <= 1 && event->jaxis.value != 0) {
+        bool negative = event->jaxis.value < 0;
+        if (event->jaxis.axis == 0)
+            return negative ? 3 : 1;
+        return negative ? 0 : 2;
+    }
+    return -1;
+}
+
 // The focus after a step through `count` buttons, wrapping round both ends.
 int menu_focus_step(int focus, int count, int action)
 {

@@ -12,6 +12,7 @@ extern int32_t menu_keys_on;  // 1: the screens show a focus ring and take keys
 enum { MENU_NONE = 0, MENU_PREVIOUS, MENU_NEXT, MENU_PRESS, MENU_BACK };
 
 int menu_action(const SDL_Event *event);
+int menu_direction(const SDL_Event *event);
 int menu_focus_step(int focus, int count, int action);
 void draw_focus_ring(SDL_Surface *surface, int left, int top, int right, int bottom);
 SDL_Event touch_at(int left, int top, int right, int bottom);

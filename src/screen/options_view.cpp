@@ -15,12 +15,13 @@ int load_options_view(options_view_art *art)
     art->value_off = load_image("data/option_off.png");
     // The title comes before the game's own font is opened.
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        art->label_font = art->value_font = NULL;
+        art->label_font = art->value_font = art->about_font = NULL;
         return -1;
     }
     art->label_font = open_font_file(OPTIONS_FONT, 14);
     art->value_font = open_font_file(OPTIONS_FONT, 12);
-    return art->label_font && art->value_font ? 0 : -1;
+    art->about_font = open_font_file(OPTIONS_FONT, 10);
+    return art->label_font && art->value_font && art->about_font ? 0 : -1;
 }
 
 // Frees what load_options_view loaded and clears the handles.
@@ -35,12 +36,27 @@ void free_options_view(options_view_art *art)
         TTF_CloseFont(art->label_font);
     if (art->value_font)
         TTF_CloseFont(art->value_font);
-    art->label_font = art->value_font = NULL;
+    if (art->about_font)
+        TTF_CloseFont(art->about_font);
+    art->label_font = art->value_font = art->about_font = NULL;
 }
 
-// What a touch at (x, y) lands on: a row index, `rows` for the Back button,
-// or -1 for nothing.
-int options_view_hit(int x, int y, int rows)
+// The first option shown, given the one shown first so far: the window
+// moves only as far as it must to keep the focused row in sight (Back, at
+// focus == count, keeps the window where it is).
+int options_view_first(int focus, int count, int first)
+{
+    int last_first = count > OPTIONS_VIEW_ROWS ? count - OPTIONS_VIEW_ROWS : 0;
+    if (focus < count && focus < first)
+        first = focus;
+    if (focus < count && focus >= first + OPTIONS_VIEW_ROWS)
+        first = focus - OPTIONS_VIEW_ROWS + 1;
+    return first < 0 ? 0 : first > last_first ? last_first : first;
+}
+
+// What a touch at (x, y) lands on: the index of an option shown (the
+// window starting at option `first`), `rows` for the Back button, or -1.
+int options_view_hit(int x, int y, int rows, int first)
 {
     if (x >= OPTION_BACK_LEFT && x <= OPTION_BACK_RIGHT && y >= OPTION_BACK_TOP &&
         y <= OPTION_BACK_BOTTOM)
@@ -48,10 +64,10 @@ int options_view_hit(int x, int y, int rows)
     if (x < OPTION_ROW_LEFT || x > OPTION_ROW_RIGHT || y < OPTION_ROW_TOP)
         return -1;
     // The gap between two rows belongs to neither.
-    int i = (y - OPTION_ROW_TOP) / OPTION_ROW_STEP;
-    if (i >= rows || (y - OPTION_ROW_TOP) % OPTION_ROW_STEP >= OPTION_ROW_HEIGHT)
+    int shown = (y - OPTION_ROW_TOP) / OPTION_ROW_STEP;
+    if (shown >= OPTIONS_VIEW_ROWS || (y - OPTION_ROW_TOP) % OPTION_ROW_STEP >= OPTION_ROW_HEIGHT)
         return -1;
-    return i;
+    return first + shown < rows ? first + shown : -1;
 }
 
 // Blits a surface with its top-left corner at (x, y).
@@ -90,17 +106,30 @@ static void focus_frame(SDL_Surface *surface, int l, int t, int r, int b)
         SDL_FillRect(surface, &s, gold);
 }
 
-// Draws the whole screen: the picture with its Back button, each row with
-// its name on the left and its value in a lit or unlit pill on the right,
-// and the focus frame around the focused row (or Back when focus == count).
-// Shows nothing: the caller flips. Returns 0.
+// A small triangle at the right of the rows with its tip on row tip_y,
+// pointing up (way -1) or down (way 1): there are more options that way.
+static void more_mark(SDL_Surface *surface, int tip_y, int way)
+{
+    Uint32 grey = SDL_MapRGB(surface->format, 170, 180, 200);
+    for (int i = 0; i < 4; i++) {
+        SDL_Rect line = {(Sint16)(310 - i), (Sint16)(tip_y - way * i), (Uint16)(2 * i + 1), 1};
+        SDL_FillRect(surface, &line, grey);
+    }
+}
+
+// Draws the whole screen: the picture with its Back button, each row shown
+// with its name on the left and its value in a lit or unlit pill on the
+// right, the focus frame around the focused row (or Back when focus ==
+// count), and the focused option's description above Back. Shows nothing:
+// the caller flips. Returns 0.
 int draw_options_view(SDL_Surface *surface, const options_view_art *art,
-                      const option_row_view *rows, int count, int focus)
+                      const option_row_view *rows, int count, int focus, int first)
 {
     SDL_FillRect(surface, NULL, SDL_MapRGB(surface->format, 10, 12, 28));
     put(surface, art->background, 0, 0);
-    for (int i = 0; i < count && i < OPTIONS_VIEW_ROWS; i++) {
-        int top = OPTION_ROW_TOP + i * OPTION_ROW_STEP, middle = top + OPTION_ROW_HEIGHT / 2;
+    for (int shown = 0; shown < OPTIONS_VIEW_ROWS && first + shown < count; shown++) {
+        int i = first + shown;
+        int top = OPTION_ROW_TOP + shown * OPTION_ROW_STEP, middle = top + OPTION_ROW_HEIGHT / 2;
         put(surface, art->row, OPTION_ROW_LEFT, top);
         text(surface, art->label_font, rows[i].label, OPTION_ROW_LEFT + 10, middle, false);
         SDL_Surface *pill = rows[i].on ? art->value_on : art->value_off;
@@ -112,6 +141,12 @@ int draw_options_view(SDL_Surface *surface, const options_view_art *art,
             focus_frame(surface, OPTION_ROW_LEFT, top, OPTION_ROW_RIGHT,
                         top + OPTION_ROW_HEIGHT - 1);
     }
+    if (first > 0)
+        more_mark(surface, OPTION_ROW_TOP - 6, -1);
+    if (first + OPTIONS_VIEW_ROWS < count)
+        more_mark(surface, OPTION_ROW_TOP + OPTIONS_VIEW_ROWS * OPTION_ROW_STEP + 4, 1);
+    if (focus >= 0 && focus < count && rows[focus].about)
+        text(surface, art->about_font, rows[focus].about, 160, OPTION_ABOUT_MIDDLE, true);
     if (focus == count)
         focus_frame(surface, OPTION_BACK_LEFT, OPTION_BACK_TOP, OPTION_BACK_RIGHT,
                     OPTION_BACK_BOTTOM);

@@ -1,11 +1,13 @@
 // The options screen as it is drawn: a row per option with its name and its
-// value, a Back button, and a focus the keys and the stick move.
+// value, a line saying what the focused option does, a Back button, and a
+// focus the keys and the stick move. When there are more options than rows,
+// the rows show a window of them that follows the focus.
 #pragma once
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#define OPTIONS_VIEW_ROWS 7   // rows the picture has room for
+#define OPTIONS_VIEW_ROWS 6   // rows the picture shows at once
 
 // Where the parts of the screen lie, in screen pixels, bounds included.
 #define OPTION_ROW_LEFT 16
@@ -13,6 +15,7 @@
 #define OPTION_ROW_TOP 40      // the first row
 #define OPTION_ROW_HEIGHT 22
 #define OPTION_ROW_STEP 24     // from one row to the next
+#define OPTION_ABOUT_MIDDLE 196  // the row of the focused option's description
 #define OPTION_BACK_LEFT 120
 #define OPTION_BACK_RIGHT 199
 #define OPTION_BACK_TOP 212
@@ -23,16 +26,18 @@ struct option_row_view {
     const char *label;  // what the option is called on the screen
     const char *value;  // the value's word
     int on;             // 1: the value that is not the default
+    const char *about;  // one line on what the option does
 };
 
 // The pictures and the font the screen draws with; any may be null.
 struct options_view_art {
     SDL_Surface *background, *row, *value_on, *value_off;
-    TTF_Font *label_font, *value_font;
+    TTF_Font *label_font, *value_font, *about_font;
 };
 
 int load_options_view(options_view_art *art);
 void free_options_view(options_view_art *art);
-int options_view_hit(int x, int y, int rows);
+int options_view_first(int focus, int count, int first);
+int options_view_hit(int x, int y, int rows, int first);
 int draw_options_view(SDL_Surface *surface, const options_view_art *art,
-                      const option_row_view *rows, int count, int focus);
+                      const option_row_view *rows, int count, int focus, int first);

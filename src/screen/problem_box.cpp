@@ -46,7 +46,9 @@ static int wrap(TTF_Font *font, const char *text, int width, char lines[][LINE_C
             line[0] = '\0';
             continue;  // the word starts the next line
         }
-        snprintf(line, sizeof line, "%s", candidate);
+        size_t n = strlen(candidate) < LINE_CHARS ? strlen(candidate) : LINE_CHARS - 1;
+        memcpy(line, candidate, n);
+        line[n] = '\0';
         p += word;
         while (*p == ' ')
             p++;

@@ -15,6 +15,7 @@ int sound_ready = 0;  // 1 once the mixer is open
 static const char *const sound_files[SOUND_COUNT] = {
     "data/sounds/step.wav",    "data/sounds/turn.wav",    "data/sounds/beam.wav",
     "data/sounds/capture.wav", "data/sounds/pharaoh.wav", "data/sounds/popup.wav",
+    "data/sounds/refused.wav",
 };
 
 static Mix_Chunk *sound_chunks[SOUND_COUNT];  // null for a file that did not load

@@ -9,6 +9,7 @@ enum sound_effect {
     SOUND_CAPTURE,   // a piece struck and removed
     SOUND_PHARAOH,   // a pharaoh struck
     SOUND_POPUP,     // the message box
+    SOUND_REFUSED,   // a move the rules do not allow
     SOUND_COUNT
 };
 

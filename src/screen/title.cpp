@@ -43,6 +43,8 @@ title_button title_buttons[TITLE_BUTTON_COUNT] = {
     {96, 224, 96, 126, SDLK_RETURN, NULL, NULL},
 };
 
+int32_t layout_escape_to_title = 0;  // set by the game from the player's options
+
 // The buttons that menu keys step through on each screen, top to bottom,
 // left to right; only title buttons that work take part.
 enum { MAX_FOCUS = 8 };
@@ -89,6 +91,45 @@ static int same_button(const focus_list &before, int focus, const focus_list &af
             return i;
     }
     return 0;
+}
+
+// True when two regions share rows (across == 0: for Left and Right) or
+// columns (for Up and Down): they lie in one line that way.
+static bool in_line(const touch_region &a, const touch_region &b, bool rows)
+{
+    if (rows)
+        return a.top <= b.bottom && b.top <= a.bottom;
+    return a.left <= b.right && b.left <= a.right;
+}
+
+// The button that an arrow (UP 0, RIGHT 1, DOWN 2, LEFT 3) moves the focus
+// to from button `focus`: the nearest one that way in the same row or
+// column, else the nearest one that way at all, counting a step across
+// twice; with nothing that way the focus stays.
+static int focus_toward(const focus_list &list, int focus, int direction)
+{
+    if (focus < 0 || focus >= list.count)
+        return 0;
+    static const int along_x[4] = {0, 1, 0, -1}, along_y[4] = {-1, 0, 1, 0};
+    const touch_region &from = list.regions[focus];
+    int fx = from.left + from.right, fy = from.top + from.bottom;  // twice the centre
+    int best = focus, best_score = 0;
+    for (int tier = 0; tier < 2 && best == focus; tier++) {
+        for (int i = 0; i < list.count; i++) {
+            const touch_region &r = list.regions[i];
+            int dx = r.left + r.right - fx, dy = r.top + r.bottom - fy;
+            int along = dx * along_x[direction] + dy * along_y[direction];
+            int across = dx * along_y[direction] - dy * along_x[direction];
+            if (i == focus || along <= 0 || (tier == 0 && !in_line(from, r, direction & 1)))
+                continue;
+            int score = along + (tier == 0 ? 0 : 2 * (across < 0 ? -across : across));
+            if (best == focus || score < best_score) {
+                best = i;
+                best_score = score;
+            }
+        }
+    }
+    return best;
 }
 
 // The focus ring of menu keys, when they are on, around button `focus`.
@@ -229,6 +270,9 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
         // choice is the title, back from the title is closing the window.
         int action = menu_keys_on ? menu_action(&event) : MENU_NONE;
         int state_before = state;
+        if (layout_escape_to_title && state == LAYOUT_SCREEN && event.type == SDL_KEYDOWN &&
+            event.key.keysym.sym == SDLK_ESCAPE)
+            action = MENU_BACK;
         if (action == MENU_PRESS) {
             focus_list list = focusable(state);
             const touch_region &r = list.regions[focus < list.count ? focus : 0];
@@ -239,7 +283,11 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
         } else if (action == MENU_BACK) {
             event.type = SDL_QUIT;
         } else if (action != MENU_NONE) {
-            focus = menu_focus_step(focus, focusable(state).count, action);
+            // The buttons lie on a page, so the arrows go where they point.
+            int direction = menu_direction(&event);
+            focus_list list = focusable(state);
+            focus = direction >= 0 ? focus_toward(list, focus, direction)
+                                   : menu_focus_step(focus, list.count, action);
             event.type = SDL_NOEVENT;
         }
         title_button *pressed = NULL;

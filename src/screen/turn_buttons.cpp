@@ -15,6 +15,9 @@ SDL_Surface *turn_ccw_off_image = NULL, *turn_cw_off_image = NULL;
 // Loads the four key pictures; only touch play needs them.
 void load_turn_buttons()
 {
+    // Touch play may be turned on again in play; the keys are loaded once.
+    if (turn_ccw_image)
+        return;
     turn_ccw_image = load_image("data/turn_ccw.png");
     turn_cw_image = load_image("data/turn_cw.png");
     turn_ccw_off_image = load_image("data/turn_ccw_off.png");

@@ -94,10 +94,9 @@ for case in "$tmp/fifo:a FIFO, not a regular file" "/dev/zero:a device, not a re
     "/dev/urandom:a device, not a regular file" \
     "$tmp/huge.txt:2148000000 bytes, more than the 65536 a file of its kind can hold"; do
     f=${case%%:*} why=${case#*:}
-    "$ai" check "$f" >"$tmp/out" 2>"$tmp/err" & pid=$!
-    ( sleep 10; kill $pid 2>/dev/null ) & watchdog=$!
-    wait $pid; rc=$?
-    kill $watchdog 2>/dev/null; wait $watchdog 2>/dev/null
+    # timeout, not a watchdog subshell: a subshell killed before it is
+    # under way runs this script's EXIT trap and takes $tmp with it.
+    timeout 10 "$ai" check "$f" >"$tmp/out" 2>"$tmp/err"; rc=$?
     [ $rc -eq 2 ] || fail "check $f exited $rc"
     [ "$(cat "$tmp/err")" = "laserboard-ai: cannot read $f: $why" ] ||
         fail "check $f wrote: $(cat "$tmp/err")"

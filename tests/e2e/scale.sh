@@ -45,20 +45,15 @@ keys ctrl+c
 wait_exit 10
 [ "$GAME_STATUS" -eq 0 ] || fail "status $GAME_STATUS after Ctrl+C at 2x"
 
-# Scale 3 chosen on the options screen: a page down brings the scale's row
-# into sight, two touches turn it from 1 to 3, Back saves it. The next
-# start opens a window of 960x720 whose title still answers.
+# Scale 3 chosen on the options screen: the gold frame moved down to the
+# scale's row (the rows scroll to follow it), Return twice turns it from 1
+# to 3, Escape saves it. The next start opens a window of 960x720 whose
+# title still answers.
 SCALE=1
 launch_game
 click 41 225  # OPTIONS
 wait_for "the options screen" "$PATIENCE" holds shows-part "$WORK/now.png" "$PLAY/data/options_screen.png" 0 0 0 0 320 36
-click 256 223  # the arrow right of BACK: a page down
-sleep 0.3
-click 100 147  # the fifth row shown: scale
-sleep 0.3
-click 100 147
-sleep 0.3
-click 160 223  # BACK
+keys Down Down Down Down Down Down Down Down Return Return Escape
 wait_for "the title again" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0
 grep -qx 'scale=3' "$XDG_CONFIG_HOME/laserboard/options" ||
   fail "the options screen did not save scale=3: $(cat "$XDG_CONFIG_HOME/laserboard/options")"

@@ -45,4 +45,32 @@ launch_game
   fail "the missing pictures were not named first: $(head -n1 "$WORK/err")"
 keys ctrl+c
 wait_exit 10
-echo "start up: data found beside the executable, none found ends at once, missing files named"
+
+# A FIFO in place of the board picture and a font cut short are named with
+# what is wrong before the title; choosing a board with the FIFO there
+# neither blocks nor ends the game (the board goes undrawn, as a missing
+# picture does).
+cp "$REPO/data/popup_box.png" "$REPO/data/red_scarab.png" "$PLAY/data/"
+rm "$PLAY/data/board.png"
+mkfifo "$PLAY/data/board.png"
+cp "$PLAY/data/fonts/FreeSansBold.ttf" "$WORK/font.ttf"
+head -c 5000 "$WORK/font.ttf" >"$PLAY/data/fonts/FreeSansBold.ttf"
+launch_game
+grep -qx "laserboard: cannot read data/board.png: a FIFO, not a regular file" "$WORK/err" ||
+  fail "the FIFO was not named: $(cat "$WORK/err")"
+grep -q "^laserboard: data/fonts/FreeSansBold.ttf is not a font the game can use: " "$WORK/err" ||
+  fail "the broken font was not named: $(cat "$WORK/err")"
+keys ctrl+c
+wait_exit 10
+cp "$WORK/font.ttf" "$PLAY/data/fonts/FreeSansBold.ttf"
+launch_game
+click 155 197
+wait_for "the layout choice" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
+click 150 127
+sleep 1
+grep -q "Couldn't load image file 'data/board.png'." "$WORK/err" || fail "the board picture was not reported"
+focus
+keys ctrl+c
+wait_exit 10
+[ "$GAME_STATUS" -eq 0 ] || fail "status $GAME_STATUS with a FIFO for the board"
+echo "start up: data found beside the executable, none found ends at once, missing and broken files named"

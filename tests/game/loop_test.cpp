@@ -24,6 +24,7 @@
 #include "core/layout.h"
 #include "game/loop.h"
 #include "placing.h"
+#include "script.h"
 #include "game/options.h"
 #include "game/options_screen.h"
 #include "game/turn.h"
@@ -199,6 +200,23 @@ static void set_script(std::initializer_list<SDL_Event> events)
     script.assign(events.begin(), events.end());
     scripted = true;
 }
+
+// The same script for the other test files of this program (script.h).
+void script_events(const std::vector<SDL_Event> &events)
+{
+    script.assign(events.begin(), events.end());
+    scripted = true;
+}
+void end_script() { scripted = false; }
+size_t script_left() { return script.size(); }
+void count_flips(int keep)
+{
+    flip_count = 0;
+    keep_flip = keep;
+    kept_flip.clear();
+}
+int flips_counted() { return flip_count; }
+std::vector<uint16_t> kept_flip_pixels() { return kept_flip; }
 
 // ---------------------------------------------------------------------------
 // Positions.

@@ -111,7 +111,7 @@ TEST_F(Options, RewritingKeepsUnknownLinesInPlaceAndAddsMissingOptions)
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "# my settings\nundo=off\ncolour=green\n" + long_line +
                           "\nlast line\nshow_moves=on\nresume=off\nlevel=normal\n"
-                          "touch_play=off\nmenu_keys=off\nsound=off\nscale=1\nfullscreen=off\npointer=off\n");
+                          "touch_play=off\nmenu_keys=off\nsound=off\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\n");
     // Read back, the file gives the same options.
     reset_options();
     ASSERT_EQ(load_options(path.c_str()), 0);
@@ -211,7 +211,7 @@ TEST_F(Options, ZeroBytesCarriageReturnsBlanksCapitalsAndLongValuesAreReportedWi
     set_option(OPTION_SOUND, 1);
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "level=normal\nundo=on\nshow_moves=on\nresume=on\nsound=on\n"
-                      "menu_keys=off\ntouch_play=on\nscale=1\nfullscreen=off\npointer=off\n");
+                      "menu_keys=off\ntouch_play=on\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\n");
 }
 
 TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)
@@ -225,7 +225,7 @@ TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)
     EXPECT_EQ(option_value[OPTION_LEVEL], 1);
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "show_moves=on\nundo=on\nresume=off\nlevel=normal\n"
-                      "touch_play=off\nmenu_keys=off\nsound=off\nscale=1\nfullscreen=off\npointer=off\n");
+                      "touch_play=off\nmenu_keys=off\nsound=off\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\n");
 }
 
 TEST_F(Options, TouchMenuKeysAndSoundHaveFlagsBothWaysAndLinesInTheFile)
@@ -253,6 +253,17 @@ TEST(OptionFlags, UnknownFlagsAndValuesAreRefusedAndHelpIsShown)
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find(std::string("'") + arg + "'"), std::string::npos) << err;
         EXPECT_NE(err.find("usage: laserboard"), std::string::npos) << err;
+    }
+    // A value flag with a bad value says what the flag takes.
+    for (const char *arg : {"--level=", "--level=easy"}) {
+        reset_options();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(parse({arg}), OPTIONS_BAD_ARGUMENT);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find(std::string("laserboard: '") + arg +
+                           "' names no level: --level= takes normal or hard\n"),
+                  0u)
+            << err;
     }
     testing::internal::CaptureStdout();
     EXPECT_EQ(parse({"--help"}), OPTIONS_HELP_SHOWN);
@@ -304,6 +315,27 @@ TEST(UserFiles, PathsFollowTheXdgVariablesAndFallBackUnderHome)
     }
     char tiny[8];
     EXPECT_EQ(user_file_path(tiny, sizeof tiny, USER_DATA, "f"), -1);
+    // When there is no place, the reason names the variable at fault.
+    const struct {
+        const char *xdg, *home;
+        int folder;
+        const char *why;
+    } reasons[] = {
+        {NULL, NULL, USER_DATA, "neither XDG_DATA_HOME nor HOME is set to a full path"},
+        {NULL, "home", USER_DATA, "XDG_DATA_HOME is not set and HOME is not a full path"},
+        {"c", "h", USER_CONFIG, "XDG_CONFIG_HOME is not a full path and HOME is not a full path"},
+        {"/a-long-folder-name", "/h", USER_CONFIG, "XDG_CONFIG_HOME is too long a path"},
+        {NULL, "/a-long-home-folder", USER_DATA, "HOME is too long a path"},
+    };
+    for (const auto &r : reasons) {
+        unsetenv("XDG_CONFIG_HOME");
+        r.xdg ? setenv(r.folder == USER_DATA ? "XDG_DATA_HOME" : "XDG_CONFIG_HOME", r.xdg, 1)
+              : unsetenv("XDG_DATA_HOME");
+        r.home ? setenv("HOME", r.home, 1) : unsetenv("HOME");
+        char small[24];
+        EXPECT_EQ(user_file_path(small, sizeof small, r.folder, "options"), -1) << r.why;
+        EXPECT_STREQ(user_folder_problem(r.folder), r.why);
+    }
     for (int i = 0; i < 3; i++)
         had[i] ? setenv(names[i], saved[i].c_str(), 1) : unsetenv(names[i]);
 }

@@ -9,6 +9,7 @@
 #include <string.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fcntl.h>
@@ -192,6 +193,32 @@ TEST_F(Resume, NoSaveIsAFreshStartWithoutAWord)
     testing::internal::CaptureStderr();
     EXPECT_EQ(resume_game_ready(), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    // A data folder that is a file holds no save either; saving says why.
+    std::string file = std::string(folder) + "/plain";
+    spit(file, "x");
+    setenv("XDG_DATA_HOME", file.c_str(), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(resume_game_ready(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    game_in_progress();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(save_resume_game(), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "laserboard: cannot save the game to " + file +
+                  "/laserboard/save_layout.txt: Not a directory\n");
+}
+
+TEST_F(Resume, AFifoOrADeviceInPlaceOfTheSaveIsReportedAndNeverBlocks)
+{
+    for (const char *make : {"mkfifo", "ln -s /dev/zero"}) {
+        unlink(layout_path.c_str());
+        ASSERT_EQ(system((std::string(make) + " " + layout_path).c_str()), 0);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(resume_game_ready(), 0) << make;
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(", not a regular file); it is ignored"), std::string::npos) << err;
+        EXPECT_EQ(load_resume_game(), 0) << make;
+    }
 }
 
 TEST_F(Resume, ADamagedSaveIsReportedAndIgnored)
@@ -285,6 +312,49 @@ TEST_F(Resume, ASecondCopyOfTheGameSaysOnceItWillNotSaveAndLeavesTheFirstOnesSav
     EXPECT_NE(err.find("another copy of the game"), std::string::npos) << err;
     EXPECT_EQ(slurp(layout_path), first);
     close(other);
+}
+
+TEST_F(Resume, TwoGamesAtOnceOnlyTheFirstToSaveWritesTheSave)
+{
+    // This test's process lets go of the lock it took in SetUp (a lock
+    // follows its descriptor into a forked child): its save moves elsewhere.
+    setenv("XDG_DATA_HOME", (std::string(folder) + "/elsewhere").c_str(), 1);
+    game_in_progress();
+    ASSERT_EQ(save_resume_game(), 0);
+    setenv("XDG_DATA_HOME", folder, 1);
+    // The first game: another process that saves and keeps running.
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        game_in_progress();
+        char ok = save_resume_game() == 0 ? 'y' : 'n';
+        (void)!write(ready[1], &ok, 1);
+        (void)!read(done[0], &ok, 1);
+        _exit(0);
+    }
+    char ok = 0;
+    ASSERT_EQ(read(ready[0], &ok, 1), 1);
+    ASSERT_EQ(ok, 'y');
+    std::string saved = slurp(layout_path);
+    // This game, started second: it neither saves nor removes the save.
+    game_in_progress();
+    player_turn = BLUE;
+    testing::internal::CaptureStderr();
+    int first_try = save_resume_game(), second_try = save_resume_game();
+    remove_resume_game();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(first_try, -1);
+    EXPECT_EQ(second_try, -1);
+    EXPECT_EQ(slurp(layout_path), saved);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    (void)!write(done[1], &ok, 1);
+    int status;
+    waitpid(first, &status, 0);
+    for (int fd : {ready[0], ready[1], done[0], done[1]})
+        close(fd);
 }
 
 }  // namespace

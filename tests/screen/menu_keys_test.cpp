@@ -81,7 +81,9 @@ TEST_F(MenuKeys, ArrowsAndReturnChooseThePlayersAndTheLayout)
         {{key(SDLK_DOWN), key(SDLK_RETURN), key(SDLK_DOWN), key(SDLK_RETURN)}, 0, DEEP},
         {{key(SDLK_UP), key(SDLK_UP), key(SDLK_RETURN), key(SDLK_DOWN), key(SDLK_DOWN),
           key(SDLK_RETURN)}, 1, HYPER},
-        {{key(SDLK_RIGHT), joy_button(3), key(SDLK_LEFT), joy_button(0)}, 0, HYPER},
+        // Nothing lies right of one player or left of classic: the ring stays.
+        {{key(SDLK_RIGHT), key(SDLK_DOWN), joy_button(3), key(SDLK_LEFT), key(SDLK_UP),
+          key(SDLK_DOWN), key(SDLK_DOWN), joy_button(0)}, 0, HYPER},
     };
     for (const auto &c : cases) {
         SetUp();
@@ -146,6 +148,55 @@ TEST_F(MenuKeys, TheRingStaysOnAButtonWhoseScreenHidContinue)
               0);
     EXPECT_EQ(options_presses, 2) << "the second Return pressed another button";
     EXPECT_EQ(one_player, 0);
+    title_buttons[TITLE_CONTINUE].press = NULL;
+    title_buttons[TITLE_OPTIONS].press = NULL;
+}
+
+// Title buttons that note which was pressed, to see where the ring went.
+int pressed_button = -1;
+int press_continue(SDL_Surface *) { pressed_button = TITLE_CONTINUE; return 0; }
+int press_options(SDL_Surface *) { pressed_button = TITLE_OPTIONS; return 0; }
+int press_help(SDL_Surface *) { pressed_button = TITLE_HELP; return 0; }
+
+TEST_F(MenuKeys, OnTheTitleTheArrowsGoToTheButtonThatWay)
+{
+    menu_data data;
+    title_buttons[TITLE_OPTIONS].press = press_options;
+    title_buttons[TITLE_HELP].press = press_help;
+    // The ring starts on one player; two players lie below it, options and
+    // help below that on the left and the right.
+    struct {
+        std::vector<SDL_Event> keys;
+        int pressed;
+    } cases[] = {
+        {{key(SDLK_DOWN), key(SDLK_DOWN)}, TITLE_OPTIONS},
+        {{key(SDLK_DOWN), key(SDLK_DOWN), key(SDLK_RIGHT)}, TITLE_HELP},
+        {{key(SDLK_DOWN), key(SDLK_DOWN), key(SDLK_LEFT)}, TITLE_OPTIONS},  // nothing left of it
+        {{key(SDLK_DOWN), key(SDLK_DOWN), key(SDLK_RIGHT), key(SDLK_DOWN)}, TITLE_HELP},
+        {{key(SDLK_UP), key(SDLK_DOWN), key(SDLK_DOWN)}, TITLE_OPTIONS},  // up from the top: stays
+        {{axis(1, 20000), axis(1, 0), axis(1, 20000), axis(1, 0), axis(0, 20000)}, TITLE_HELP},
+    };
+    for (const auto &c : cases) {
+        SetUp();
+        pressed_button = -1;
+        std::vector<SDL_Event> events = c.keys;
+        events.push_back(key(SDLK_RETURN));
+        events.push_back(quit_event());
+        EXPECT_EQ(run_title(events), 0);
+        EXPECT_EQ(pressed_button, c.pressed);
+    }
+    // Up from two players back to one player, and on to Continue above it.
+    title_buttons[TITLE_CONTINUE].press = press_continue;
+    SetUp();
+    pressed_button = -1;
+    EXPECT_EQ(run_title({key(SDLK_DOWN), key(SDLK_UP), key(SDLK_RETURN), quit_event()}), 0);
+    EXPECT_EQ(pressed_button, TITLE_CONTINUE) << "the ring starts on Continue when offered";
+    SetUp();
+    pressed_button = -1;
+    EXPECT_EQ(run_title({key(SDLK_DOWN), key(SDLK_DOWN), key(SDLK_UP), key(SDLK_UP),
+                         key(SDLK_RETURN), quit_event()}),
+              0);
+    EXPECT_EQ(pressed_button, TITLE_CONTINUE);
     title_buttons[TITLE_CONTINUE].press = NULL;
     title_buttons[TITLE_OPTIONS].press = NULL;
 }
@@ -261,6 +312,34 @@ TEST_F(Help, MenuKeysMoveTheRingBetweenTheTwoKeys)
     flips.probe_y = 224;
     pages({key(SDLK_ESCAPE)});
     EXPECT_EQ(flips.shown[0], ring_colour());
+}
+
+TEST_F(Help, OptionsWithControlsAddAThirdPageWithAStripForEach)
+{
+    menu_data data;
+    data.image("data/help_2_more.png", 320, 240, 0, 128, 128);
+    data.image("data/help_3.png", 320, 240, 128, 0, 128);
+    data.image("data/help_undo.png", 304, 31, 200, 200, 0);
+    data.image("data/help_game_menu.png", 304, 31, 0, 200, 200);
+    Uint16 one = rgb16(0, 248, 0), more = rgb16(0, 128, 128), three = rgb16(128, 0, 128);
+    help_option_strips = 1 << HELP_STRIP_UNDO | 1 << HELP_STRIP_GAME_MENU;
+    // Page 2 leads on to page 3, whose left key goes back to page 2.
+    EXPECT_EQ(pages({key(SDLK_RETURN), touch(160, 120), touch(50, 224), key(SDLK_RETURN),
+                     key(SDLK_RETURN)}),
+              (std::vector<Uint16>{one, more, three, more, three}));
+    // The strips stand one below the other from the top, in the order of
+    // the options: undo first, then the game menu.
+    SetUp();
+    flips.probe_x = 20;
+    flips.probe_y = 42 + 10;
+    pages({key(SDLK_RETURN), key(SDLK_RETURN), key(SDLK_ESCAPE)});
+    EXPECT_EQ(flips.shown.back(), rgb16(200, 200, 0));
+    SetUp();
+    flips.probe_x = 20;
+    flips.probe_y = 42 + 33 + 10;
+    pages({key(SDLK_RETURN), key(SDLK_RETURN), key(SDLK_ESCAPE)});
+    EXPECT_EQ(flips.shown.back(), rgb16(0, 200, 200));
+    help_option_strips = 0;
 }
 
 TEST_F(Help, ClosingTheWindowOrCtrlCIsHandedBackToTheTitle)

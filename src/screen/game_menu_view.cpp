@@ -1,0 +1,97 @@
+// Drawing the menu in play and finding what a touch on it lands on.
+#include "screen/game_menu_view.h"
+
+const char *const game_menu_words[GAME_MENU_ENTRIES] = {
+    "Continue", "Restart", "Change board", "Resign", "Help", "Options",
+};
+
+int32_t menu_touch_key_shown = 0;  // set by the game from the player's options
+
+// The top row of an entry.
+int game_menu_entry_top(int entry)
+{
+    return GAME_MENU_FIRST_ENTRY + entry * GAME_MENU_ENTRY_STEP;
+}
+
+// What a touch at (x, y) lands on: an entry, GAME_MENU_IN_BOX for the rest
+// of the box, or GAME_MENU_OUTSIDE.
+int game_menu_hit(int x, int y)
+{
+    if (x < GAME_MENU_LEFT || x > GAME_MENU_RIGHT || y < GAME_MENU_TOP || y > GAME_MENU_BOTTOM)
+        return GAME_MENU_OUTSIDE;
+    for (int i = 0; i < GAME_MENU_ENTRIES; i++) {
+        int top = game_menu_entry_top(i);
+        if (y >= top && y < top + GAME_MENU_ENTRY_HEIGHT && x >= GAME_MENU_LEFT + 6 &&
+            x <= GAME_MENU_RIGHT - 6)
+            return i;
+    }
+    return GAME_MENU_IN_BOX;
+}
+
+// Fills a rectangle given by its bounds, both included.
+static void fill(SDL_Surface *surface, int l, int t, int r, int b, Uint32 colour)
+{
+    SDL_Rect rect = {(Sint16)l, (Sint16)t, (Uint16)(r - l + 1), (Uint16)(b - t + 1)};
+    SDL_FillRect(surface, &rect, colour);
+}
+
+// Writes a line of text centred on column x with its middle on row y.
+static void centred(SDL_Surface *surface, TTF_Font *font, const char *words, int x, int y,
+                    SDL_Color colour)
+{
+    if (!font)
+        return;
+    SDL_Surface *text = TTF_RenderText_Blended(font, words, colour);
+    if (!text)
+        return;
+    SDL_Rect at = {(Sint16)(x - text->w / 2), (Sint16)(y - text->h / 2), 0, 0};
+    SDL_BlitSurface(text, NULL, surface, &at);
+    SDL_FreeSurface(text);
+}
+
+// Draws the box with its heading and entries, the focused entry on a gold
+// bar, over whatever the surface shows. The caller flips. Returns 0.
+int draw_game_menu(SDL_Surface *surface, TTF_Font *font, int focus)
+{
+    const SDL_PixelFormat *f = surface->format;
+    fill(surface, GAME_MENU_LEFT, GAME_MENU_TOP, GAME_MENU_RIGHT, GAME_MENU_BOTTOM,
+         SDL_MapRGB(f, 0, 0, 0));
+    fill(surface, GAME_MENU_LEFT + 1, GAME_MENU_TOP + 1, GAME_MENU_RIGHT - 1,
+         GAME_MENU_BOTTOM - 1, SDL_MapRGB(f, 200, 204, 216));
+    fill(surface, GAME_MENU_LEFT + 2, GAME_MENU_TOP + 2, GAME_MENU_RIGHT - 2,
+         GAME_MENU_BOTTOM - 2, SDL_MapRGB(f, 22, 24, 38));
+    int middle = (GAME_MENU_LEFT + GAME_MENU_RIGHT) / 2;
+    SDL_Color gold = {255, 224, 96, 0}, white = {255, 255, 255, 0}, dark = {16, 16, 16, 0};
+    centred(surface, font, "GAME", middle, GAME_MENU_TOP + 12, gold);
+    fill(surface, GAME_MENU_LEFT + 8, GAME_MENU_TOP + 21, GAME_MENU_RIGHT - 8,
+         GAME_MENU_TOP + 21, SDL_MapRGB(f, 90, 96, 120));
+    for (int i = 0; i < GAME_MENU_ENTRIES; i++) {
+        int top = game_menu_entry_top(i);
+        if (i == focus)
+            fill(surface, GAME_MENU_LEFT + 6, top, GAME_MENU_RIGHT - 6,
+                 top + GAME_MENU_ENTRY_HEIGHT - 1, SDL_MapRGB(f, 255, 224, 0));
+        centred(surface, font, game_menu_words[i], middle, top + GAME_MENU_ENTRY_HEIGHT / 2,
+                i == focus ? dark : white);
+    }
+    return 0;
+}
+
+// The key of touch play that opens the menu: three short bars in the strip
+// right of the board, where no square can be touched.
+void draw_menu_touch_key(SDL_Surface *surface)
+{
+    Uint32 dark = SDL_MapRGB(surface->format, 0, 0, 0);
+    Uint32 light = SDL_MapRGB(surface->format, 255, 255, 255);
+    fill(surface, MENU_TOUCH_LEFT, MENU_TOUCH_TOP, MENU_TOUCH_RIGHT, MENU_TOUCH_BOTTOM, dark);
+    for (int bar = 0; bar < 3; bar++) {
+        int y = MENU_TOUCH_TOP + 8 + 6 * bar;
+        fill(surface, MENU_TOUCH_LEFT + 2, y, MENU_TOUCH_RIGHT - 2, y + 1, light);
+    }
+}
+
+// True when a touch at (x, y) lands on the key that opens the menu.
+int on_menu_touch_key(int x, int y)
+{
+    return x >= MENU_TOUCH_LEFT && x <= MENU_TOUCH_RIGHT && y >= MENU_TOUCH_TOP &&
+           y <= MENU_TOUCH_BOTTOM;
+}

@@ -1,0 +1,390 @@
+// The menu in play and the ends of a game it brings: every entry of the box,
+// resigning, the draw on a third repetition, and the ways back to the title
+// instead of out of the program. With the option off, none of it exists.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "core/layout.h"
+#include "core/state.h"
+#include "game/game_menu.h"
+#include "game/history.h"
+#include "game/loop.h"
+#include "game/options.h"
+#include "placing.h"
+#include "rules/laser.h"
+#include "rules/panel.h"
+#include "screen/assets.h"
+#include "screen/panel_layout.h"
+#include "screen/game_menu_view.h"
+#include "screen/title.h"
+#include "script.h"
+
+namespace {
+
+SDL_Event key_event(SDLKey sym, SDLMod mod = KMOD_NONE)
+{
+    SDL_Event e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+SDL_Event touch_event(int x, int y)
+{
+    SDL_Event e = {};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.x = (Uint16)x;
+    e.button.y = (Uint16)y;
+    return e;
+}
+
+SDL_Event quit_event()
+{
+    SDL_Event e = {};
+    e.type = SDL_QUIT;
+    return e;
+}
+
+const SDL_Event ESCAPE = key_event(SDLK_ESCAPE), RETURN = key_event(SDLK_RETURN),
+                DOWN_KEY = key_event(SDLK_DOWN);
+// The pop-up's words on a 320x240 screen with its 300x200 box.
+const SDL_Event OKAY = touch_event(245, 190), CANCEL = touch_event(150, 190);
+// The title's two-player button, then the layout choice's classic board.
+const SDL_Event TWO_PLAYERS = touch_event(150, 197), CLASSIC_BOARD = touch_event(150, 127);
+
+// The centre of a menu entry, as a touch.
+SDL_Event touch_entry(int entry)
+{
+    return touch_event((GAME_MENU_LEFT + GAME_MENU_RIGHT) / 2,
+                       game_menu_entry_top(entry) + GAME_MENU_ENTRY_HEIGHT / 2);
+}
+
+// The keys that open the menu and choose an entry: Escape, Down to it, Return.
+std::vector<SDL_Event> keys_for(int entry)
+{
+    std::vector<SDL_Event> keys = {ESCAPE};
+    for (int i = 0; i < entry; i++)
+        keys.push_back(DOWN_KEY);
+    keys.push_back(RETURN);
+    return keys;
+}
+
+// Red fires down column 0, blue up column 9; nothing is struck.
+enum { RED_SPHYNX, BLUE_SPHYNX, RED_PHARAOH, BLUE_PHARAOH, BLUE_PYRAMID, RED_PYRAMID };
+void quiet_position()
+{
+    place({
+        {0, 0, SPHYNX, RED, DOWN},
+        {9, 7, SPHYNX, BLUE, UP},
+        {4, 0, PHARAOH, RED, DOWN},
+        {5, 7, PHARAOH, BLUE, UP},
+        {4, 4, PYRAMID, BLUE, UP},
+        {2, 2, PYRAMID, RED, DOWN},
+    });
+}
+
+// The classic layout as its file holds it.
+struct loaded_layout {
+    piece_record pieces[NUM_PIECES];
+    int32_t type, turn, phase;
+};
+loaded_layout classic()
+{
+    loaded_layout l = {};
+    EXPECT_EQ(load_layout(CLASSIC_LAYOUT_FILE, l.pieces, &l.type, &l.turn, &l.phase), 0);
+    return l;
+}
+bool is_fresh_classic()
+{
+    loaded_layout l = classic();
+    return memcmp(l.pieces, game_pieces, sizeof l.pieces) == 0 && player_turn == l.turn &&
+           layout_type == CLASSIC;
+}
+
+struct GameMenu : ::testing::Test {
+    char folder[64] = "/tmp/laserboard-menu-XXXXXX";
+    void SetUp() override
+    {
+        // Another suite of this program may have shut SDL down behind it.
+        if (!screen || !SDL_WasInit(SDL_INIT_VIDEO)) {
+            ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
+            screen = SDL_SetVideoMode(320, 240, 16, 0);
+            ASSERT_NE(screen, nullptr);
+            load_assets();
+            layout_panel(325, 60);
+        }
+        if (!board)
+            board = load_image("data/board.png");
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        setenv("XDG_DATA_HOME", folder, 1);
+        setenv("XDG_CONFIG_HOME", folder, 1);
+        reset_options();
+        option_value[OPTION_GAME_MENU] = 1;
+        quiet_position();
+        player_turn = BLUE;
+        game_phase = MOVE;
+        layout_type = CLASSIC;
+        single_player = 0;
+        cursor[0] = cursor[1] = 0;
+        clear_beam();
+        begin_new_game();
+    }
+    void TearDown() override
+    {
+        end_script();
+        reset_options();
+        begin_new_game();
+        unsetenv("XDG_DATA_HOME");
+        unsetenv("XDG_CONFIG_HOME");
+        std::string cmd = std::string("rm -rf ") + folder;
+        ASSERT_EQ(system(cmd.c_str()), 0);
+    }
+    // Hands the first event to the loop's own handling, with the winner
+    // check after it as the loop does; the screens it opens take the rest.
+    // Returns the handling's result, -1 when the winner check ended play.
+    int play(const std::vector<SDL_Event> &events)
+    {
+        script_events(std::vector<SDL_Event>(events.begin() + 1, events.end()));
+        int result = handle_event(&events[0]);
+        return winner_check() ? -1 : result;
+    }
+    // Selects the piece on (fc, fr) and steps it to (tc, tr), as a player
+    // does with the cursor and Return.
+    void step(int fc, int fr, int tc, int tr)
+    {
+        cursor[0] = fc;
+        cursor[1] = fr;
+        handle_event(&RETURN);
+        cursor[0] = tc;
+        cursor[1] = tr;
+        handle_event(&RETURN);
+    }
+};
+
+TEST_F(GameMenu, WithTheOptionOffEscapeAndTheStripDoNothing)
+{
+    option_value[OPTION_GAME_MENU] = 0;
+    option_value[OPTION_TOUCH_PLAY] = 1;
+    piece_record before[NUM_PIECES];
+    memcpy(before, game_pieces, sizeof before);
+    // An empty script: a box waiting for an answer would end the program.
+    script_events({});
+    EXPECT_EQ(handle_event(&ESCAPE), LOOP_GO_ON);
+    SDL_Event strip = touch_event(314, 10);
+    EXPECT_EQ(handle_event(&strip), LOOP_GO_ON);
+    EXPECT_EQ(memcmp(before, game_pieces, sizeof before), 0);
+    EXPECT_EQ(game_result(), -1);
+}
+
+TEST_F(GameMenu, ContinueHelpAndOptionsComeBackToTheSameGame)
+{
+    step(4, 4, 5, 4);  // blue's pyramid one to the right; red to move
+    piece_record before[NUM_PIECES];
+    memcpy(before, game_pieces, sizeof before);
+    struct {
+        const char *what;
+        std::vector<SDL_Event> events;
+    } cases[] = {
+        {"Continue", keys_for(GAME_MENU_CONTINUE)},
+        {"Escape in the box", {ESCAPE, ESCAPE}},
+        {"a touch off the box", {ESCAPE, touch_event(20, 20)}},
+        // Help: Escape leaves its pages.
+        {"Help", {ESCAPE, touch_entry(GAME_MENU_HELP), ESCAPE}},
+        // Options: Return turns the first row (show moves) on, Escape leaves.
+        {"Options", {ESCAPE, touch_entry(GAME_MENU_OPTIONS), RETURN, ESCAPE}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(play(c.events), LOOP_GO_ON) << c.what;
+        EXPECT_EQ(script_left(), 0u) << c.what;
+        EXPECT_EQ(memcmp(before, game_pieces, sizeof before), 0) << c.what;
+        EXPECT_EQ(player_turn, RED) << c.what;
+        EXPECT_EQ(history_count, 1) << c.what << ": the game was not the same one";
+    }
+    EXPECT_EQ(option_value[OPTION_SHOW_MOVES], 1) << "the options screen was not the real one";
+}
+
+TEST_F(GameMenu, RestartReadsTheBoardAgainWithNothingToTakeBack)
+{
+    step(4, 4, 5, 4);
+    cursor[0] = 2;
+    cursor[1] = 2;
+    handle_event(&RETURN);  // red's pyramid selected
+    ASSERT_NE(selected_piece, -1);
+    EXPECT_EQ(play(keys_for(GAME_MENU_RESTART)), LOOP_GO_ON);
+    EXPECT_EQ(script_left(), 0u);
+    EXPECT_TRUE(is_fresh_classic());
+    EXPECT_EQ(history_count, 0);
+    EXPECT_EQ(selected_piece, -1);
+}
+
+TEST_F(GameMenu, ChangeBoardGoesBackToTheTitleAndLeavingItEndsPlay)
+{
+    single_player = 1;
+    // The title again: two players this time, the classic board.
+    std::vector<SDL_Event> events = keys_for(GAME_MENU_CHANGE_BOARD);
+    events.push_back(TWO_PLAYERS);
+    events.push_back(CLASSIC_BOARD);
+    EXPECT_EQ(play(events), LOOP_GO_ON);
+    EXPECT_EQ(script_left(), 0u);
+    EXPECT_TRUE(is_fresh_classic());
+    EXPECT_EQ(single_player, 0);
+
+    // Closing the window on the title instead ends the loop after this event.
+    quiet_position();
+    script_events({DOWN_KEY, DOWN_KEY, RETURN, quit_event()});
+    EXPECT_EQ(handle_event(&ESCAPE), LOOP_LEAVE);
+    EXPECT_EQ(script_left(), 0u);
+}
+
+TEST_F(GameMenu, ResignIsALossForTheSideToMoveWithTheWinnerBox)
+{
+    for (int side : {BLUE, RED}) {
+        quiet_position();
+        player_turn = side;
+        begin_new_game();
+        // Resign by a touch on its entry; the winner box, then Play again.
+        script_events({touch_entry(GAME_MENU_RESIGN)});
+        EXPECT_EQ(handle_event(&ESCAPE), LOOP_GO_ON);
+        EXPECT_EQ(game_result(), side == BLUE ? RED : BLUE);
+        EXPECT_NE(game_pieces[side == BLUE ? BLUE_PHARAOH : RED_PHARAOH].x, -1)
+            << "resigning takes no piece";
+        script_events({OKAY, OKAY});
+        EXPECT_EQ(winner_check(), 0);
+        EXPECT_EQ(script_left(), 0u) << "the winner box and Play again? were not both shown";
+        EXPECT_TRUE(is_fresh_classic());
+        EXPECT_EQ(game_result(), -1);
+    }
+}
+
+TEST_F(GameMenu, ClosingTheWindowInTheBoxEndsTheLoopNext)
+{
+    script_events({quit_event()});
+    EXPECT_EQ(handle_event(&ESCAPE), LOOP_GO_ON);
+    SDL_Event next;
+    end_script();
+    SDL_PumpEvents();
+    ASSERT_EQ(SDL_PollEvent(&next), 1);
+    EXPECT_EQ(next.type, SDL_QUIT);
+}
+
+// Blue and red step a pyramid out and back again: every four turns the
+// first position stands again, with blue to move. Turns `from` to `to` - 1
+// of that shuffle.
+void shuffle(GameMenu &t, int from, int to)
+{
+    static const int moves[4][4] = {{4, 4, 5, 4}, {2, 2, 3, 2}, {5, 4, 4, 4}, {3, 2, 2, 2}};
+    for (int n = from; n < to; n++)
+        t.step(moves[n % 4][0], moves[n % 4][1], moves[n % 4][2], moves[n % 4][3]);
+}
+
+TEST_F(GameMenu, TheThirdRepetitionDrawsOnlyWithTheOptionOn)
+{
+    shuffle(*this, 0, 7);
+    EXPECT_EQ(game_result(), -1) << "two repetitions and a bit are no draw";
+    shuffle(*this, 7, 8);  // the eighth turn: the first position for the third time
+    EXPECT_EQ(position_occurrences(), 3);
+    EXPECT_EQ(game_result(), GAME_DRAWN);
+    script_events({OKAY, OKAY});
+    EXPECT_EQ(winner_check(), 0);
+    EXPECT_EQ(script_left(), 0u);
+    EXPECT_TRUE(is_fresh_classic());
+
+    // Without the option the same shuffle goes on for as long as they like.
+    option_value[OPTION_GAME_MENU] = 0;
+    quiet_position();
+    player_turn = BLUE;
+    begin_new_game();
+    shuffle(*this, 0, 12);
+    EXPECT_EQ(position_occurrences(), 4);
+    EXPECT_EQ(game_result(), -1);
+}
+
+TEST_F(GameMenu, InOnePlayerPlayADrawnGameGetsNoReply)
+{
+    // Eight turns of the shuffle, then blue's step out once more makes the
+    // position after turn 1 stand for the third time, red to move: the
+    // computer must not reply to a finished game.
+    shuffle(*this, 0, 8);
+    single_player = 1;
+    shuffle(*this, 8, 9);
+    EXPECT_EQ(game_result(), GAME_DRAWN);
+    EXPECT_EQ(player_turn, RED) << "the computer replied";
+    EXPECT_EQ(history_count, 9);
+}
+
+TEST_F(GameMenu, CancelOnPlayAgainGoesBackToTheTitle)
+{
+    game_pieces[RED_PHARAOH].x = game_pieces[RED_PHARAOH].y = -1;
+    script_events({OKAY, CANCEL, TWO_PLAYERS, CLASSIC_BOARD});
+    EXPECT_EQ(winner_check(), 0) << "play ended";
+    EXPECT_EQ(script_left(), 0u);
+    EXPECT_TRUE(is_fresh_classic());
+
+    // Leaving the title then ends play with the goodbye.
+    game_pieces[RED_PHARAOH].x = game_pieces[RED_PHARAOH].y = -1;
+    script_events({OKAY, CANCEL, quit_event()});
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(winner_check(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Exited cleanly\n");
+    board = load_image("data/board.png");
+}
+
+TEST_F(GameMenu, EscapeOnTheLayoutChoiceGoesBackToTheTitleWithTheOption)
+{
+    // Two players, Escape, then a touch where the title's one-player button
+    // and the layout choice's classic board overlap: on the title it picks
+    // one player, on the layout choice it loads the board.
+    const SDL_Event overlap = touch_event(150, 138);
+    struct {
+        int option;
+        std::vector<SDL_Event> events;
+        int one_player;
+    } cases[] = {
+        {1, {TWO_PLAYERS, ESCAPE, overlap, CLASSIC_BOARD}, 1},
+        {0, {TWO_PLAYERS, ESCAPE, overlap}, 0},
+    };
+    for (const auto &c : cases) {
+        layout_escape_to_title = c.option;
+        single_player = 0;
+        script_events(c.events);
+        EXPECT_EQ(title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
+                               &single_player),
+                  1);
+        EXPECT_EQ(script_left(), 0u);
+        EXPECT_EQ(single_player, c.one_player) << "option " << c.option;
+    }
+    layout_escape_to_title = 0;
+}
+
+TEST_F(GameMenu, TheOptionHasItsFlagsAndItsLineInTheFile)
+{
+    char arg0[] = "laserboard", on[] = "--game-menu", off[] = "--no-game-menu";
+    char *argv[] = {arg0, on};
+    reset_options();
+    EXPECT_EQ(parse_option_flags(2, argv), OPTIONS_PLAY);
+    EXPECT_EQ(option_value[OPTION_GAME_MENU], 1);
+    argv[1] = off;
+    EXPECT_EQ(parse_option_flags(2, argv), OPTIONS_PLAY);
+    EXPECT_EQ(option_value[OPTION_GAME_MENU], 0);
+    std::string path = std::string(folder) + "/options";
+    FILE *f = fopen(path.c_str(), "w");
+    fputs("game_menu=on\n", f);
+    fclose(f);
+    reset_options();
+    EXPECT_EQ(load_options(path.c_str()), 0);
+    EXPECT_EQ(option_value[OPTION_GAME_MENU], 1);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The options screen's rows: a line on what each option does, and a window
+// of six rows that follows the focus, so every option can be reached by
+// keys and by touch however many there are.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "game/loop.h"
+#include "game/options.h"
+#include "game/options_screen.h"
+#include "screen/assets.h"
+#include "screen/options_view.h"
+#include "script.h"
+
+namespace {
+
+SDL_Event key_event(SDLKey sym)
+{
+    SDL_Event e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sym;
+    return e;
+}
+
+SDL_Event touch_event(int x, int y)
+{
+    SDL_Event e = {};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.x = (Uint16)x;
+    e.button.y = (Uint16)y;
+    return e;
+}
+
+// The middle of the row shown in place `shown` (0 at the top).
+SDL_Event touch_row(int shown)
+{
+    return touch_event(100, OPTION_ROW_TOP + shown * OPTION_ROW_STEP + OPTION_ROW_HEIGHT / 2);
+}
+
+struct OptionRows : ::testing::Test {
+    char folder[64] = "/tmp/laserboard-rows-XXXXXX";
+    void SetUp() override
+    {
+        if (!screen || !SDL_WasInit(SDL_INIT_VIDEO)) {
+            ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
+            screen = SDL_SetVideoMode(320, 240, 16, 0);
+            ASSERT_NE(screen, nullptr);
+            load_assets();
+        }
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        setenv("XDG_CONFIG_HOME", folder, 1);
+        reset_options();
+    }
+    void TearDown() override
+    {
+        end_script();
+        reset_options();
+        unsetenv("XDG_CONFIG_HOME");
+        system((std::string("rm -rf ") + folder).c_str());
+    }
+};
+
+TEST_F(OptionRows, EveryOptionHasALineThatFitsTheScreen)
+{
+    if (!TTF_WasInit())
+        TTF_Init();
+    TTF_Font *font = TTF_OpenFont("data/fonts/FreeSansBold.ttf", 10);
+    ASSERT_NE(font, nullptr);
+    for (int i = 0; i < OPTION_COUNT; i++) {
+        const char *about = option_about(i);
+        ASSERT_NE(about, nullptr) << option_table[i].name << " has no description";
+        int w = 0, h = 0;
+        TTF_SizeText(font, about, &w, &h);
+        EXPECT_LE(w, 300) << option_table[i].name << ": '" << about << "' is too wide";
+    }
+    TTF_CloseFont(font);
+}
+
+TEST_F(OptionRows, TheWindowFollowsTheFocusAndTouchesMeanTheRowShown)
+{
+    ASSERT_GT(OPTION_COUNT, OPTIONS_VIEW_ROWS) << "no option lies below the window";
+    int last = OPTION_COUNT - 1;
+    // Down to the last option and Return: it is changed; a touch on the top
+    // row then means the first option in the window, not the first option.
+    std::vector<SDL_Event> events(last, key_event(SDLK_DOWN));
+    events.push_back(key_event(SDLK_RETURN));
+    events.push_back(touch_row(0));
+    events.push_back(key_event(SDLK_ESCAPE));
+    script_events(events);
+    options_screen(screen);
+    EXPECT_EQ(script_left(), 0u);
+    int first_in_window = OPTION_COUNT - OPTIONS_VIEW_ROWS;
+    EXPECT_EQ(option_value[last], 1);
+    EXPECT_EQ(option_value[first_in_window], 1) << "the touch missed the row shown";
+    EXPECT_EQ(option_value[0], 0);
+
+    // Opened again the window starts at the top; going up from the last row
+    // to the first brings it back there.
+    reset_options();
+    events.assign(last, key_event(SDLK_DOWN));
+    events.insert(events.end(), last, key_event(SDLK_UP));
+    events.push_back(touch_row(0));
+    events.push_back(key_event(SDLK_ESCAPE));
+    script_events(events);
+    options_screen(screen);
+    EXPECT_EQ(option_value[0], 1);
+    EXPECT_EQ(option_value[first_in_window], 0);
+}
+
+TEST(OptionsWindow, TheFirstRowShownKeepsTheFocusInSight)
+{
+    struct {
+        int focus, count, first, want;
+    } cases[] = {
+        {0, 8, 0, 0}, {5, 8, 0, 0}, {6, 8, 0, 1}, {7, 8, 0, 2}, {2, 8, 2, 2},
+        {1, 8, 2, 1}, {8, 8, 2, 2},  // Back leaves the window alone
+        {3, 4, 0, 0}, {0, 8, 9, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(options_view_first(c.focus, c.count, c.first), c.want)
+            << c.focus << " of " << c.count << " from " << c.first;
+}
+
+}  // namespace

@@ -3,10 +3,13 @@
 //   reply FILE SEED OUT    plays that move as the computer's turn does and saves the result
 //   playout FILE SEED PLIES OUT   random legal play with the game's rules, saved to OUT
 //   bench [--level=LEVEL]  searches a fixed suite and prints nodes and speed
-//   match [--games N] [--plies P] [--seed S] LEVEL_A LEVEL_B LAYOUT...
+//   match [--games N] [--plies P] [--seed S] [--opening K] LEVEL_A LEVEL_B LAYOUT...
 //                          whole games between two levels, and LEVEL_A's score
 //   check FILE             lists what is wrong with a layout file, as the game reads it
-// think and reply take --level=normal (the default) or --level=hard.
+// think and reply take --level=normal (the default), --level=hard or
+// --level=expert, and --history=FILE: a file naming the game's earlier
+// positions, one layout file a line, oldest first, which the deeper levels
+// score as draws when they come back.
 // Run it from the repository root (the bench reads data/ and tests/).
 #include <errno.h>
 #include <stdarg.h>
@@ -25,6 +28,7 @@
 #include "files/user_files.h"
 #include "rules/laser.h"
 #include "rules/model.h"
+#include "search/hard_board.h"
 #include "search/hard_search.h"
 #include "search/level.h"
 #include "search/movegen.h"
@@ -39,9 +43,10 @@ static unsigned seed_from_command_line()
 }
 
 static const char usage_line[] =
-    "usage: laserboard-ai think [--level=LEVEL] FILE SEED | reply [--level=LEVEL] FILE SEED OUT | "
+    "usage: laserboard-ai think [--level=LEVEL] [--history=FILE] FILE SEED | "
+    "reply [--level=LEVEL] [--history=FILE] FILE SEED OUT | "
     "playout FILE SEED PLIES OUT | bench | "
-    "match [--games N] [--plies P] [--seed S] LEVEL_A LEVEL_B LAYOUT... | check FILE\n";
+    "match [--games N] [--plies P] [--seed S] [--opening K] LEVEL_A LEVEL_B LAYOUT... | check FILE\n";
 
 // Prints the usage line on stderr; status 2.
 static int usage()
@@ -94,7 +99,7 @@ static bool number_argument(const char *what, const char *text, unsigned long mi
 static const struct {
     const char *name;
     int level;
-} level_names[] = {{"normal", LEVEL_NORMAL}, {"hard", LEVEL_HARD}};
+} level_names[] = {{"normal", LEVEL_NORMAL}, {"hard", LEVEL_HARD}, {"expert", LEVEL_EXPERT}};
 
 // Reads a level's name; false after saying what is wrong with it.
 static bool level_argument(const char *text, int *level)
@@ -104,14 +109,17 @@ static bool level_argument(const char *text, int *level)
             *level = l.level;
             return true;
         }
-    argument_error("level '%s' is not one of normal, hard", text);
+    argument_error("level '%s' is not one of normal, hard, expert", text);
     return false;
 }
 
 // The command line's name of a level.
 static const char *level_name(int level)
 {
-    return level == LEVEL_HARD ? "hard" : "normal";
+    for (const auto &l : level_names)
+        if (l.level == level)
+            return l.name;
+    return "normal";
 }
 
 // Says that a file could not be written and why; status 1.
@@ -204,14 +212,16 @@ static int64_t think(search_move *m, unsigned seed, int level, int *score)
     search_seed_source = seed_from_command_line;
     int64_t before = search_nodes + hard_nodes;
     choose_move_at_level(m, game_pieces, level);
-    *score = level == LEVEL_HARD ? hard_root_score : search_root_score;
+    *score = level_searches_long(level) ? hard_root_score : search_root_score;
     return search_nodes + hard_nodes - before;
 }
 
-// The arguments of think and reply: an optional --level=LEVEL anywhere, and
-// `count` plain arguments in order.
+// The arguments of think and reply: an optional --level=LEVEL anywhere, an
+// optional --history=FILE where `history` is not null, and `count` plain
+// arguments in order.
 static bool level_and_plain(const char *command, int argc, char **argv, int count,
-                            const char *names, int *level, const char **plain)
+                            const char *names, int *level, const char **plain,
+                            const char **history = NULL)
 {
     int found = 0;
     *level = LEVEL_NORMAL;
@@ -219,6 +229,8 @@ static bool level_and_plain(const char *command, int argc, char **argv, int coun
         if (strncmp(argv[i], "--level=", 8) == 0) {
             if (!level_argument(argv[i] + 8, level))
                 return false;
+        } else if (history && strncmp(argv[i], "--history=", 10) == 0) {
+            *history = argv[i] + 10;
         } else if (argv[i][0] == '-' && argv[i][1] == '-') {
             argument_error("unknown option '%s'", argv[i]);
             return false;
@@ -236,16 +248,54 @@ static bool level_and_plain(const char *command, int argc, char **argv, int coun
     return true;
 }
 
-// think [--level=LEVEL] FILE SEED: the move, its node count and its score.
+// Reads a history file: one layout file a line, the game's positions before
+// the one to answer, oldest first. Each is given to the deeper levels as a
+// position that is a draw if it comes back. Returns 0, or -1 after saying
+// what could not be read. Changes the game state (the caller loads the
+// position to answer afterwards).
+static int load_history(const char *path)
+{
+    hard_forget_game();
+    if (!path)
+        return 0;
+    FILE *file = fopen(path, "r");
+    if (!file) {
+        fprintf(stderr, "laserboard-ai: cannot read %s: %s\n", path, strerror(errno));
+        return -1;
+    }
+    char line[4096];
+    int failed = 0;
+    while (!failed && fgets(line, sizeof line, file)) {
+        size_t n = strlen(line);
+        if (n > 0 && line[n - 1] == '\n')
+            line[--n] = '\0';
+        else if (!feof(file)) {
+            fprintf(stderr, "laserboard-ai: %s: a line is longer than %zu bytes\n", path, sizeof line - 2);
+            failed = 1;
+            break;
+        }
+        if (n == 0)
+            continue;
+        if (load_position(line) != 0)
+            failed = 1;
+        else
+            hard_add_game_position(game_pieces, player_turn);
+    }
+    fclose(file);
+    return failed ? -1 : 0;
+}
+
+// think [--level=LEVEL] [--history=FILE] FILE SEED: the move, its node
+// count and its score.
 static int command_think(int argc, char **argv)
 {
-    const char *plain[2];
+    const char *plain[2], *history = NULL;
     int level;
     unsigned long seed;
-    if (!level_and_plain("think", argc, argv, 2, "FILE SEED", &level, plain) ||
+    if (!level_and_plain("think", argc, argv, 2, "FILE SEED", &level, plain, &history) ||
         !number_argument("seed", plain[1], 0, 0xffffffffUL, &seed))
         return 2;
-    if (load_position_for_red(plain[0]) != 0)
+    if (load_history(history) != 0 || load_position_for_red(plain[0]) != 0)
         return 2;
     search_move m;
     int score;
@@ -265,17 +315,17 @@ static void play_red_reply(const search_move *m)
     close_turn();
 }
 
-// reply [--level=LEVEL] FILE SEED OUT: plays that move as the computer's
-// turn does and saves the result.
+// reply [--level=LEVEL] [--history=FILE] FILE SEED OUT: plays that move as
+// the computer's turn does and saves the result.
 static int command_reply(int argc, char **argv)
 {
-    const char *plain[3];
+    const char *plain[3], *history = NULL;
     int level;
     unsigned long seed;
-    if (!level_and_plain("reply", argc, argv, 3, "FILE SEED OUT", &level, plain) ||
+    if (!level_and_plain("reply", argc, argv, 3, "FILE SEED OUT", &level, plain, &history) ||
         !number_argument("seed", plain[1], 0, 0xffffffffUL, &seed))
         return 2;
-    if (load_position_for_red(plain[0]) != 0)
+    if (load_history(history) != 0 || load_position_for_red(plain[0]) != 0)
         return 2;
     search_move m;
     int score;
@@ -415,12 +465,46 @@ static bool rules_allow(const search_move &m)
     return piece >= 0 && game_pieces[piece].side == RED && is_legal(piece, m.kind);
 }
 
+// The keys of a match game's positions so far, as the board stands (red's
+// side) and turned round (as blue's level sees it), by ply.
+#define MATCH_PLIES_MAX 100001
+static uint64_t match_keys[2][MATCH_PLIES_MAX];
+
+// Tells the deeper levels which positions of the game came before, as the
+// mover sees them: its own side is always red to the search.
+static void tell_match_history(int side, int ply)
+{
+    hard_forget_game();
+    int first = ply > HARD_GAME_POSITIONS ? ply - HARD_GAME_POSITIONS : 0;
+    for (int p = first; p < ply; p++)
+        hard_add_game_key(match_keys[side == BLUE ? 1 : 0][p]);
+}
+
+// Keeps the keys of the position in game_pieces, `side` to move, for ply.
+static void note_match_position(int side, int ply)
+{
+    match_keys[0][ply] = hard_position_key(game_pieces, side);
+    turn_position_round();
+    match_keys[1][ply] = hard_position_key(game_pieces, side == RED ? BLUE : RED);
+    turn_position_round();
+}
+
+// How many of the positions before ply are the position at ply.
+static int times_seen(int ply)
+{
+    int seen = 0;
+    for (int p = 0; p < ply; p++)
+        seen += match_keys[0][p] == match_keys[0][ply];
+    return seen;
+}
+
 // Plays one ply of a match: `side`'s move chosen at `level` and its laser
 // fired, as the computer's turn plays red's. The levels always play red, so
 // blue's move is chosen on the position turned round. Changes game_pieces.
 // False, with nothing played, for a move the rules do not allow.
-static bool play_match_ply(int side, int level, unsigned seed, search_move *m)
+static bool play_match_ply(int side, int level, unsigned seed, int ply, search_move *m)
 {
+    tell_match_history(side, ply);
     if (side == BLUE)
         turn_position_round();
     int score;
@@ -439,57 +523,92 @@ static unsigned match_move_seed(unsigned game_seed, int ply)
     return game_seed * 2654435761u + (unsigned)ply * 40503u + 1u;
 }
 
-// One game of a match from `path`, blue first: the winning side, 0 for a
-// draw after `plies` plies, or -1 after saying that a level chose a move
-// the rules do not allow. *played is set to the plies played.
-static int play_match_game(const char *path, int blue_level, int red_level, unsigned seed,
-                           int plies, int *played)
+// How a match game ended.
+enum { GAME_DRAWN_LONG = 0, GAME_DRAWN_REPEATED = 3, GAME_REFUSED = -1 };
+
+// A match game's start: the layout with its opening plies played.
+struct match_start {
+    piece_record pieces[NUM_PIECES];
+    int32_t turn;
+};
+
+// One game of a match from `start`: the winning side, GAME_DRAWN_LONG after
+// `plies` plies, GAME_DRAWN_REPEATED when a position occurs for the third
+// time, or GAME_REFUSED after saying that a level chose a move the rules do
+// not allow. *played is set to the plies played.
+static int play_match_game(const char *path, const match_start &start, int blue_level,
+                           int red_level, unsigned seed, int plies, int *played)
 {
-    load_position(path);
+    memcpy(game_pieces, start.pieces, sizeof game_pieces);
     clear_beam();
     selected_piece = -1;
     game_phase = MOVE;
     *played = 0;
-    int side = BLUE;
+    int side = start.turn == RED ? RED : BLUE;
     for (int ply = 0; ply < plies; ply++) {
+        note_match_position(side, ply);
+        if (times_seen(ply) >= 2)
+            return GAME_DRAWN_REPEATED;
         int level = side == BLUE ? blue_level : red_level;
         search_move m;
         *played = ply + 1;
-        if (!play_match_ply(side, level, match_move_seed(seed, ply), &m)) {
+        if (!play_match_ply(side, level, match_move_seed(seed, ply), ply, &m)) {
             fprintf(stderr,
                     "laserboard-ai: %s seed %u ply %d: %s chose %d %d %d %d, which the panel "
                     "does not allow\n",
                     path, seed, ply + 1, level_name(level), m.row, m.col, m.code, m.kind);
-            return -1;
+            return GAME_REFUSED;
         }
         int winner = find_winner();
         if (winner != -1)
             return winner;
         side = side == BLUE ? RED : BLUE;
     }
-    return 0;
+    return GAME_DRAWN_LONG;
+}
+
+// The start of every game of one pair: the layout at `path` and `opening`
+// random legal plies from it, drawn from `seed`, that leave both pharaohs
+// standing. False when the layout runs out of such moves first.
+static bool make_match_start(const char *path, int opening, unsigned seed, match_start *start)
+{
+    load_position(path);
+    clear_beam();
+    game_phase = MOVE;
+    player_turn = BLUE;
+    srand(seed);
+    for (int p = 0; p < opening; p++) {
+        if (!random_move())
+            return false;
+        player_turn = player_turn == RED ? BLUE : RED;
+    }
+    memcpy(start->pieces, game_pieces, sizeof start->pieces);
+    start->turn = player_turn;
+    return true;
 }
 
 // Reads the options of match; false after saying what is wrong. `first`
 // is set to the first argument that is not an option.
 static bool match_options(int argc, char **argv, unsigned long *games, unsigned long *plies,
-                          unsigned long *seed, int *first)
+                          unsigned long *seed, unsigned long *opening, int *first)
 {
     static const struct {
         const char *name;
         unsigned long min, max;
-    } options[] = {{"games", 1, 100000}, {"plies", 1, 100000}, {"seed", 0, 0xffffffffUL}};
-    unsigned long *values[] = {games, plies, seed};
+    } options[] = {{"games", 1, 100000}, {"plies", 1, MATCH_PLIES_MAX - 1}, {"seed", 0, 0xffffffffUL},
+                   {"opening", 0, 1000}};
+    const int option_count = 4;
+    unsigned long *values[] = {games, plies, seed, opening};
     int i = 0;
     while (i < argc && strncmp(argv[i], "--", 2) == 0) {
         const char *name = argv[i] + 2, *value = NULL;
         const char *equals = strchr(name, '=');
         size_t length = equals ? (size_t)(equals - name) : strlen(name);
         int o = 0;
-        while (o < 3 && (strlen(options[o].name) != length ||
-                         strncmp(options[o].name, name, length) != 0))
+        while (o < option_count && (strlen(options[o].name) != length ||
+                                    strncmp(options[o].name, name, length) != 0))
             o++;
-        if (o == 3) {
+        if (o == option_count) {
             argument_error("unknown option '%s'", argv[i]);
             return false;
         }
@@ -509,15 +628,16 @@ static bool match_options(int argc, char **argv, unsigned long *games, unsigned 
     return true;
 }
 
-// match [--games N] [--plies P] [--seed S] LEVEL_A LEVEL_B LAYOUT...: whole
-// games between two levels. Game pairs take the layouts in turn and swap the
-// colours, LEVEL_A playing blue first; each round of the layouts has the next
-// seed. One line per game, then LEVEL_A's score (a win 1, a draw 1/2).
+// match [--games N] [--plies P] [--seed S] [--opening K] LEVEL_A LEVEL_B
+// LAYOUT...: whole games between two levels. Game pairs take the layouts in
+// turn and swap the colours, LEVEL_A playing blue first; each round of the
+// layouts has the next seed. Both games of a pair start after the same K
+// random plies. One line per game, then LEVEL_A's score (a win 1, a draw 1/2).
 static int command_match(int argc, char **argv)
 {
-    unsigned long games = 0, plies = 300, seed = 1;
+    unsigned long games = 0, plies = 300, seed = 1, opening = 0;
     int first;
-    if (!match_options(argc, argv, &games, &plies, &seed, &first))
+    if (!match_options(argc, argv, &games, &plies, &seed, &opening, &first))
         return 2;
     if (argc - first < 3)
         return argument_error("match needs LEVEL_A LEVEL_B and at least one LAYOUT");
@@ -537,22 +657,33 @@ static int command_match(int argc, char **argv)
         games = 2 * (unsigned long)count;
 
     double points = 0;
+    static match_start start;
     for (unsigned long g = 0; g < games; g++) {
         unsigned long pair = g / 2;
         const char *path = layouts[pair % count];
         unsigned game_seed = (unsigned)(seed + pair / count);
+        // Every pair its own opening, the same for both of its games.
+        unsigned opening_seed = (unsigned)pair * 7919u + game_seed;
+        if (g % 2 == 0 && !make_match_start(path, (int)opening, opening_seed, &start)) {
+            fprintf(stderr, "laserboard-ai: %s has no %lu random plies that leave both pharaohs\n",
+                    path, opening);
+            return 1;
+        }
         bool a_blue = g % 2 == 0;
         int blue = a_blue ? level_a : level_b, red = a_blue ? level_b : level_a;
         int played;
-        int winner = play_match_game(path, blue, red, game_seed, (int)plies, &played);
-        if (winner < 0)
+        int winner = play_match_game(path, start, blue, red, game_seed, (int)plies, &played);
+        if (winner == GAME_REFUSED)
             return 1;
+        bool drawn = winner == GAME_DRAWN_LONG || winner == GAME_DRAWN_REPEATED;
         bool a_won = winner == (a_blue ? BLUE : RED);
-        points += winner == 0 ? 0.5 : a_won ? 1.0 : 0.0;
+        points += drawn ? 0.5 : a_won ? 1.0 : 0.0;
         printf("game %lu %s seed %u: blue %s, red %s: ", g + 1, path, game_seed, level_name(blue),
                level_name(red));
-        if (winner == 0)
+        if (winner == GAME_DRAWN_LONG)
             printf("draw after %d plies\n", played);
+        else if (winner == GAME_DRAWN_REPEATED)
+            printf("draw by repetition after %d plies: a position occurred for the third time\n", played);
         else
             printf("%s wins (%s) in %d %s\n", winner == BLUE ? "blue" : "red",
                    level_name(winner == BLUE ? blue : red), played, played == 1 ? "ply" : "plies");

@@ -2,18 +2,46 @@
 // table like a human move, and the turn finished as a human turn is.
 #include "core/state.h"
 #include "game/history.h"
+#include "game/loop.h"
 #include "game/options.h"
 #include "game/turn.h"
 #include "rules/model.h"
 #include "screen/sound.h"
+#include "screen/thinking.h"
+#include "search/hard_search.h"
 #include "search/level.h"
 #include "search/search.h"
 
-// Red's move at the strength the player chose (option_value[OPTION_LEVEL],
-// whose values are the search's levels).
+// The level the player chose (option_value[OPTION_LEVEL], whose values are
+// the search's levels).
+static int chosen_level()
+{
+    int v = option_value[OPTION_LEVEL];
+    return v == 1 ? LEVEL_HARD : v == 2 ? LEVEL_EXPERT : LEVEL_NORMAL;
+}
+
+// Gives the deeper levels the positions of the game so far, oldest first,
+// so that they see a position coming back as a draw.
+static void tell_search_the_game()
+{
+    hard_forget_game();
+    int first = history_count > HARD_GAME_POSITIONS ? history_count - HARD_GAME_POSITIONS : 0;
+    for (int i = first; i < history_count; i++) {
+        const history_entry &e = turn_history[(history_oldest + i) % HISTORY_TURNS];
+        hard_add_game_position(e.pieces, e.player_turn);
+    }
+}
+
+// Red's move at the strength the player chose. The deeper levels take
+// seconds on a handheld, so the screen says first that the computer is
+// thinking; the normal level is quick and shows nothing.
 static search_move *choose_computer_move(search_move *out)
 {
-    int level = option_value[OPTION_LEVEL] == 1 ? LEVEL_HARD : LEVEL_NORMAL;
+    int level = chosen_level();
+    if (level_searches_long(level)) {
+        tell_search_the_game();
+        draw_thinking_mark(screen, player_turn);
+    }
     return choose_move_at_level(out, game_pieces, level);
 }
 

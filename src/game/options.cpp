@@ -16,7 +16,7 @@ const option_entry option_table[OPTION_COUNT] = {
     {"show_moves", {"off", "on"}, "--show-moves", "--no-show-moves", NULL},
     {"undo", {"off", "on"}, "--undo", "--no-undo", NULL},
     {"resume", {"off", "on"}, "--resume", "--no-resume", NULL},
-    {"level", {"normal", "hard"}, NULL, NULL, "--level="},
+    {"level", {"normal", "hard", "expert"}, NULL, NULL, "--level="},
     {"touch_play", {"off", "on"}, "--touch-play", "--no-touch-play", NULL},
     {"menu_keys", {"off", "on"}, "--menu-keys", "--no-menu-keys", NULL},
     {"sound", {"off", "on"}, "--sound", "--no-sound", NULL},
@@ -65,7 +65,7 @@ static int option_named(const char *text, size_t n)
 int option_value_count(int option)
 {
     int n = 0;
-    while (n < OPTION_VALUES && option_table[option].values[n])
+    while (n < OPTION_MAX_VALUES && option_table[option].values[n])
         n++;
     return n;
 }
@@ -217,22 +217,6 @@ static int line_value(const options_line &line)
     return -1;
 }
 
-// The values an option can have, for a message: "off or on", "1, 2, 3 or 4".
-struct value_text {
-    char text[64];
-};
-static value_text value_list(int option)
-{
-    value_text out = {""};
-    int n = option_value_count(option);
-    for (int v = 0; v < n; v++) {
-        size_t used = strlen(out.text);
-        snprintf(out.text + used, sizeof out.text - used, "%s%s",
-                 v == 0 ? "" : v == n - 1 ? " or " : ", ", option_table[option].values[v]);
-    }
-    return out;
-}
-
 // Reads one line into option_saved and option_value, and says on stderr
 // what is wrong with a line that names one of our options, with its
 // number: a zero byte (the line is not read), a name in capitals (not
@@ -272,8 +256,13 @@ static void read_options_line(const char *path, int number, const options_line &
         char length[48] = "";
         if (line.value_length > 40)
             snprintf(length, sizeof length, " (%ld characters)", line.value_length);
+        char allowed[160] = "";
+        int count = option_value_count(line.option);
+        for (int v = 0; v < count; v++)
+            snprintf(allowed + strlen(allowed), sizeof allowed - strlen(allowed), "%s%s",
+                     v == 0 ? "" : v == count - 1 ? " or " : ", ", o.values[v]);
         fprintf(stderr, "%s:%d: %s cannot be '%s'%s, only %s; the line counts as %s=%s\n", path,
-                number, o.name, bad, length, value_list(line.option).text, o.name, o.values[0]);
+                number, o.name, bad, length, allowed, o.name, o.values[0]);
         value = 0;
     } else if (line.carriage || line.blanks) {
         fprintf(stderr, "%s:%d: '%s' is read as %s=%s (%s)\n", path, number, shown, o.name,

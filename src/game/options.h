@@ -10,7 +10,7 @@ enum {
     OPTION_SHOW_MOVES = 0,  // hold the beam, mark the last move
     OPTION_UNDO,            // take moves back
     OPTION_RESUME,          // save after every turn, offer to continue
-    OPTION_LEVEL,           // the computer's strength: 0 normal, 1 hard
+    OPTION_LEVEL,           // the computer's strength: 0 normal, 1 hard, 2 expert
     OPTION_TOUCH_PLAY,      // touches on the board select, move and turn
     OPTION_MENU_KEYS,       // a focus ring and keys on the title, menus and pop-up
     OPTION_SOUND,           // short sound effects
@@ -21,16 +21,14 @@ enum {
     OPTION_COUNT
 };
 
-// The most values an option has.
-#define OPTION_VALUES 4
+#define OPTION_MAX_VALUES 4  // most options have two; the rest end with a null
 
-// One option: its name in the file, its values (0 is the default; the list
-// ends at the first null), and the command-line flags that set it: to value
-// 1, to value 0, or to the value named after the '=' (null where the option
-// has no such flag).
+// One option: its name in the file, its values (0 is the default), and
+// the command-line flags that set it: to value 1, to value 0, or to the
+// value named after the '=' (null where the option has no such flag).
 struct option_entry {
     const char *name;
-    const char *values[OPTION_VALUES];
+    const char *values[OPTION_MAX_VALUES];
     const char *flag_on;
     const char *flag_off;
     const char *flag_value;

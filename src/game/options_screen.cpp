@@ -74,8 +74,8 @@ static void show_options(SDL_Surface *surface, const options_view_art *art, int 
     SDL_Flip(surface);
 }
 
-// Moves one option on to its next value, from the last back to the first,
-// for this run and for the file.
+// Moves one option on to its next value (after the last, back to the
+// first), for this run and for the file.
 static void toggle(int option)
 {
     set_option(option, (option_value[option] + 1) % option_value_count(option));

@@ -2,11 +2,17 @@
 // piece whole, and the panel's moves and the game's laser on it.
 #include "search/hard_board.h"
 
+#include <string.h>
+
 #include "search/hard_ops.h"
 
 uint8_t hard_cells[GRID_CELLS];
 uint64_t hard_key;
 cell_set hard_men[4];
+hard_tally hard_count;
+
+// Pyramids are the mirrors every attack is built from; an anubis only shields.
+const int hard_worth[8] = {0, 0, 0, 100, 0, 70, 0, 0};
 
 // Copies the piece table into hard_cells, border first. A square shows the
 // first piece of the table on it, as piece_at finds it; a slot with no kind
@@ -38,6 +44,50 @@ void hard_build(const piece_record *pieces)
         if (hard_cells[cell] != 0 && hard_cells[cell] != HARD_BORDER)
             set_add(hard_men[hard_side(hard_cells[cell])], cell);
     hard_key = hard_key_of_cells();
+    hard_count = hard_recount();
+}
+
+// The tallies of hard_cells counted afresh, piece by piece.
+hard_tally hard_recount()
+{
+    hard_tally t{};
+    cell_set empty = hard_empty_cells();
+    for (int cell = 0; cell < GRID_CELLS; cell++) {
+        int c = hard_cells[cell];
+        if (c == 0 || c == HARD_BORDER)
+            continue;
+        int side = hard_side(c), k = hard_kind(c);
+        t.material[side] += hard_worth[k];
+        if (k == PHARAOH)
+            set_add(t.pharaohs[side], cell);
+        if (side != 0 && (k == PYRAMID || k == SCARAB)) {
+            set_add(t.mirrors[side], cell);
+            for (int o : step_offset)
+                t.mobility[side] += set_has(empty, cell + o);
+        }
+    }
+    return t;
+}
+
+// True when hard_count is what a recount of hard_cells gives.
+bool hard_tally_agrees()
+{
+    hard_tally t = hard_recount();
+    for (int s = 0; s < 4; s++)
+        if (t.material[s] != hard_count.material[s] || t.mobility[s] != hard_count.mobility[s] ||
+            memcmp(&t.mirrors[s], &hard_count.mirrors[s], sizeof(cell_set)) != 0 ||
+            memcmp(&t.pharaohs[s], &hard_count.pharaohs[s], sizeof(cell_set)) != 0)
+            return false;
+    return true;
+}
+
+// The key the search gives the position in `pieces` with `side` to move, as
+// it keys the positions it meets. Changes hard_cells and everything kept
+// with it.
+uint64_t hard_position_key(const piece_record *pieces, int side)
+{
+    hard_build(pieces);
+    return hard_key ^ (side == BLUE ? HARD_BLUE_KEY : 0);
 }
 
 // True when hard_men holds exactly the cells of each side's pieces.

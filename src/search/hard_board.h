@@ -58,13 +58,29 @@ inline int hard_winner_of(hard_shot s)
     return hard_side(s.code) == RED ? BLUE : RED;
 }
 
+// What the evaluation needs of a position, kept up to date as pieces come
+// and go, so that a position is scored without visiting its pieces. Indexed
+// by side (0: pieces of no side, which only stand in the way).
+struct hard_tally {
+    int32_t material[4];  // the worth of the side's pieces
+    int32_t mobility[4];  // free squares next to its pyramids and scarabs, one per mirror
+    cell_set mirrors[4];  // where its pyramids and scarabs stand
+    cell_set pharaohs[4]; // where its pharaohs stand
+};
+
 extern uint8_t hard_cells[GRID_CELLS];  // the board the hard level searches
 extern uint64_t hard_key;               // Zobrist key of hard_cells
 extern cell_set hard_men[4];            // where each side's pieces stand (0: no side)
+extern hard_tally hard_count;           // the tallies of hard_cells
+// What pieces are worth to the hard level, by piece_kind.
+extern const int hard_worth[8];
 
 void hard_build(const piece_record *pieces);
 uint64_t hard_key_of_cells();
 bool hard_men_agree();
+hard_tally hard_recount();
+bool hard_tally_agrees();
+uint64_t hard_position_key(const piece_record *pieces, int side);
 int hard_generate(int side, hard_move *list, bool every_turn);
 hard_shot hard_fire(int side, cell_set *visited);
 void hard_play(hard_move m);

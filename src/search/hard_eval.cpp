@@ -5,9 +5,6 @@
 
 #include "search/hard_ops.h"
 
-// Pyramids are the mirrors every attack is built from; an anubis only shields.
-const int hard_worth[8] = {0, 0, 0, 100, 0, 70, 0, 0};
-
 #define MOBILITY_WORTH 2         // per free square next to a pyramid or scarab
 #define THREAT_PENALTY 60        // the opponent has one move that strikes our pharaoh
 #define DOUBLE_THREAT_PENALTY HARD_MAX_THREAT_COST  // two or more: one move rarely parries both
@@ -86,35 +83,30 @@ static int pharaoh_cover(int cell, int side)
     return score;
 }
 
+// The first cell of a set (0 when it is empty): the one each_cell visits first.
+static inline int first_cell(const cell_set &set)
+{
+    return set.bits[0] ? __builtin_ctzll(set.bits[0])
+                       : set.bits[1] ? 64 + __builtin_ctzll(set.bits[1]) : 0;
+}
+
+// One side's share of the calm value: its material and mobility as the
+// tallies keep them, and the cover of its first pharaoh (0 when it has none).
+static inline int side_value(int side, int *pharaoh)
+{
+    *pharaoh = first_cell(hard_count.pharaohs[side]);
+    int v = hard_count.material[side] + MOBILITY_WORTH * hard_count.mobility[side];
+    return *pharaoh ? v + pharaoh_cover(*pharaoh, side) : v;
+}
+
 // The position from `side`'s point of view, `side` to move, without the
 // threats against its pharaoh; *pharaoh is set to that pharaoh's cell (0
 // when it has none).
 int hard_calm_value(int side, int *pharaoh)
 {
-    int score[3] = {0, 0, 0};
-    int pharaohs[3] = {0, 0, 0};
-    cell_set empty;
-    for (int w = 0; w < 2; w++)
-        empty.bits[w] = hard_near.inner.bits[w] &
-                        ~(hard_men[0].bits[w] | hard_men[RED].bits[w] | hard_men[BLUE].bits[w]);
-    for (int s = RED; s <= BLUE; s++) {
-        each_cell(hard_men[s], [&](int cell) {
-            int k = hard_kind(hard_cells[cell]);
-            score[s] += hard_worth[k];
-            if (k == PHARAOH) {
-                if (!pharaohs[s])
-                    pharaohs[s] = cell;
-            } else if (k == PYRAMID || k == SCARAB) {
-                const cell_set &around = hard_near.around[cell];
-                int free = set_count(around.bits[0] & empty.bits[0], around.bits[1] & empty.bits[1]);
-                score[s] += MOBILITY_WORTH * free;
-            }
-        });
-        if (pharaohs[s])
-            score[s] += pharaoh_cover(pharaohs[s], s);
-    }
-    *pharaoh = pharaohs[side];
-    return score[side] - score[side == RED ? BLUE : RED];
+    int other_pharaoh;
+    int mine = side_value(side, pharaoh);
+    return mine - side_value(side == RED ? BLUE : RED, &other_pharaoh);
 }
 
 // What the other side's threats against `side`'s pharaoh on `pharaoh` cost.

@@ -1,9 +1,6 @@
 // The hard level's evaluation of hard_cells.
 #pragma once
 
-// What pieces are worth to the hard level, by piece_kind.
-extern const int hard_worth[8];
-
 // The most the threats against a pharaoh can cost.
 #define HARD_MAX_THREAT_COST 220
 

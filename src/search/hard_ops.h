@@ -177,6 +177,77 @@ static inline hard_shot hard_trace(int side, cell_set *visited)
     return hard_follow<MARK>(cell, hard_facing(c), visited);
 }
 
+// The number of cells in a set.
+static inline int set_count(uint64_t a, uint64_t b)
+{
+    // Bits summed in pairs, fours and bytes in both words at once; no byte
+    // of the sum can pass 255.
+    a = a - ((a >> 1) & 0x5555555555555555ull);
+    b = b - ((b >> 1) & 0x5555555555555555ull);
+    a = (a & 0x3333333333333333ull) + ((a >> 2) & 0x3333333333333333ull);
+    b = (b & 0x3333333333333333ull) + ((b >> 2) & 0x3333333333333333ull);
+    uint64_t x = ((a + (a >> 4)) & 0x0f0f0f0f0f0f0f0full) + ((b + (b >> 4)) & 0x0f0f0f0f0f0f0f0full);
+    return (int)((x * 0x0101010101010101ull) >> 56);
+}
+
+// The empty squares of the board.
+static inline cell_set hard_empty_cells()
+{
+    cell_set e;
+    for (int w = 0; w < 2; w++)
+        e.bits[w] = hard_near.inner.bits[w] &
+                    ~(hard_men[0].bits[w] | hard_men[RED].bits[w] | hard_men[BLUE].bits[w]);
+    return e;
+}
+
+// How many cells of `set` lie around `cell`.
+static inline int count_around(int cell, const cell_set &set)
+{
+    const cell_set &a = hard_near.around[cell];
+    return set_count(a.bits[0] & set.bits[0], a.bits[1] & set.bits[1]);
+}
+
+// True for the kinds whose free squares count as mobility.
+static inline bool is_mirror(int k)
+{
+    return k == PYRAMID || k == SCARAB;
+}
+
+// Takes the piece `c` off `cell` in the sides' sets and the tallies: the
+// square it leaves is free again for the mirrors around it.
+static inline void tally_lift(int cell, int c)
+{
+    int side = hard_side(c), k = hard_kind(c);
+    hard_tally &t = hard_count;
+    set_flip(hard_men[side], cell);
+    t.material[side] -= hard_worth[k];
+    if (k == PHARAOH)
+        set_flip(t.pharaohs[side], cell);
+    if (side != 0 && is_mirror(k)) {
+        set_flip(t.mirrors[side], cell);
+        t.mobility[side] -= count_around(cell, hard_empty_cells());
+    }
+    t.mobility[RED] += count_around(cell, t.mirrors[RED]);
+    t.mobility[BLUE] += count_around(cell, t.mirrors[BLUE]);
+}
+
+// Puts the piece `c` on the empty `cell` in the sides' sets and the tallies.
+static inline void tally_drop(int cell, int c)
+{
+    int side = hard_side(c), k = hard_kind(c);
+    hard_tally &t = hard_count;
+    t.mobility[RED] -= count_around(cell, t.mirrors[RED]);
+    t.mobility[BLUE] -= count_around(cell, t.mirrors[BLUE]);
+    set_flip(hard_men[side], cell);
+    t.material[side] += hard_worth[k];
+    if (k == PHARAOH)
+        set_flip(t.pharaohs[side], cell);
+    if (side != 0 && is_mirror(k)) {
+        set_flip(t.mirrors[side], cell);
+        t.mobility[side] += count_around(cell, hard_empty_cells());
+    }
+}
+
 // The code after a quarter turn: only the facing changes.
 static inline int hard_turned(int c, int kind)
 {
@@ -185,8 +256,8 @@ static inline int hard_turned(int c, int kind)
 }
 
 // Makes a move on the board; a step onto a piece exchanges the two. With
-// FULL the key and the sides' cell sets follow; without, only the cells
-// change, for a shot tried and taken back at once.
+// FULL the key, the sides' cell sets and the tallies follow; without, only
+// the cells change, for a shot tried and taken back at once.
 template <bool FULL = true>
 static inline void hard_play_inline(hard_move m)
 {
@@ -200,14 +271,15 @@ static inline void hard_play_inline(hard_move m)
         if (!FULL)
             return;
         hard_key ^= hard_zob.key[s][a] ^ hard_zob.key[t][b] ^ hard_zob.key[s][b] ^ hard_zob.key[t][a];
-        if (a) {  // taking a step back, the source is the empty square
-            set_flip(hard_men[hard_side(a)], s);
-            set_flip(hard_men[hard_side(a)], t);
-        }
-        if (b) {
-            set_flip(hard_men[hard_side(b)], s);
-            set_flip(hard_men[hard_side(b)], t);
-        }
+        // Taking a step back, the source is the empty square.
+        if (a)
+            tally_lift(s, a);
+        if (b)
+            tally_lift(t, b);
+        if (a)
+            tally_drop(t, a);
+        if (b)
+            tally_drop(s, b);
     } else {
         int n = hard_turned(a, kind);
         hard_cells[s] = (uint8_t)n;
@@ -227,26 +299,13 @@ static inline void hard_unplay_inline(hard_move m)
         hard_play_inline<FULL>(hard_pack(s, kind == CLOCKWISE ? COUNTERCLOCK : CLOCKWISE));
 }
 
-// The number of cells in a set.
-static inline int set_count(uint64_t a, uint64_t b)
-{
-    // Bits summed in pairs, fours and bytes in both words at once; no byte
-    // of the sum can pass 255.
-    a = a - ((a >> 1) & 0x5555555555555555ull);
-    b = b - ((b >> 1) & 0x5555555555555555ull);
-    a = (a & 0x3333333333333333ull) + ((a >> 2) & 0x3333333333333333ull);
-    b = (b & 0x3333333333333333ull) + ((b >> 2) & 0x3333333333333333ull);
-    uint64_t x = ((a + (a >> 4)) & 0x0f0f0f0f0f0f0f0full) + ((b + (b >> 4)) & 0x0f0f0f0f0f0f0f0full);
-    return (int)((x * 0x0101010101010101ull) >> 56);
-}
-
 // Removes the struck piece (nothing for cell 0).
 static inline void hard_take(hard_shot s)
 {
     if (s.cell) {
         hard_cells[s.cell] = 0;
         hard_key ^= hard_zob.key[s.cell][s.code];
-        set_flip(hard_men[hard_side(s.code)], s.cell);
+        tally_lift(s.cell, s.code);
     }
 }
 
@@ -256,7 +315,7 @@ static inline void hard_put_back(hard_shot s)
     if (s.cell) {
         hard_cells[s.cell] = s.code;
         hard_key ^= hard_zob.key[s.cell][s.code];
-        set_flip(hard_men[hard_side(s.code)], s.cell);
+        tally_drop(s.cell, s.code);
     }
 }
 

@@ -2,9 +2,12 @@
 // hard board, a transposition table keyed by Zobrist hashes, the table move,
 // captures, killers and history first, and a quiescence search over the
 // moves whose laser strikes a piece. It stops after a fixed number of
-// positions, never on a clock, so a move depends only on the position.
+// positions, never on a clock, so a move depends only on the position, the
+// game's earlier positions and the seed.
 #include "search/hard_search.h"
 
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "search/hard_eval.h"
@@ -17,43 +20,132 @@
 #define MAX_DEPTH 40
 #define QUIESCE_PLIES 8
 #define TABLE_SIZE (1u << HARD_TABLE_BITS)
+// Root moves this close to the best are as good as the best: the seed
+// chooses among them. Four free squares next to a mirror, a twelfth of a
+// pyramid: wide enough that the openings vary, narrow enough to keep the
+// level's strength (see the README's matches).
+#define VARIETY_MARGIN 8
+// Late quiet moves are searched a ply shallower from this depth on, after
+// this many moves of the node.
+#define REDUCE_FROM_DEPTH 3
+#define REDUCE_AFTER_MOVES 4
+
+// The order in which a node tries its moves, highest first.
+enum : int32_t {
+    ORDER_TABLE_MOVE = 1 << 29,       // the best move the table remembers
+    ORDER_CAPTURE = 1 << 26,          // a shot that takes an enemy piece, plus 16 a point taken
+    ORDER_KILLER = 1 << 25,           // the quiet move that cut off last at this ply
+    ORDER_SECOND_KILLER = ORDER_KILLER - 1,
+    ORDER_HISTORY_LIMIT = 1 << 24,    // history counts are halved beyond this
+    ORDER_OWN_LOSS = -(1 << 26),      // a shot that takes one of the mover's pieces, less 16 a point
+    ORDER_SKIPPED = -(1 << 30),       // never searched
+};
+// Every move ordered below the first killer may be searched a ply shallower
+// when it comes late: the second killer, the history moves and own losses.
+static inline bool may_reduce(int32_t order)
+{
+    return order < ORDER_KILLER;
+}
 
 enum { BOUND_UPPER = 1, BOUND_LOWER = 2, BOUND_EXACT = 3 };
 
 // One remembered position: its key, the best move found, and its value with
-// the depth it was searched to and what kind of bound that value is.
+// the depth it was searched to and what kind of bound that value is. An
+// entry of an earlier move's search has another generation and is ignored.
 struct table_entry {
     uint64_t key;
     hard_move move;
     int16_t score;
     int8_t depth;
     uint8_t bound;
+    uint8_t generation;
 };
 static_assert(sizeof(table_entry) == 16, "16 bytes an entry");
 
-static table_entry table[TABLE_SIZE];   // cleared at the start of every move
-static hard_move killers[MAX_PLY][2];   // quiet moves that cut off, by ply
+static table_entry table[TABLE_SIZE];
+static uint8_t generation;                  // this move's tag in the tables
+
+// What the threats against the side to move cost in a position, kept by its
+// key: the quiescence search meets the same positions again and again, and
+// finding the threats is the dearest part of its evaluation.
+struct threat_entry {
+    uint64_t key;
+    int16_t cost;
+    uint8_t generation;
+};
+#define THREAT_TABLE_BITS 14
+static threat_entry threat_table[1u << THREAT_TABLE_BITS];
+static hard_move killers[MAX_PLY][2];       // quiet moves that cut off, by ply
 static int32_t history[2][GRID_CELLS][10];  // cut-offs by side, cell and kind
 
 int64_t hard_nodes;
 int32_t hard_root_score;
 int32_t hard_root_depth;
+int32_t hard_root_choices;
+int hard_self_check;
 static int64_t node_limit;  // hard_nodes at which this move's search ends
 static bool may_stop;       // false until the first iteration is done
 static bool stopped;        // the budget ran out: the iteration is abandoned
 
-// A node's moves with the shot each one gets and its place in the order.
-struct move_set {
-    int count;
-    hard_move move[HARD_MAX_MOVES];
-    hard_shot shot[HARD_MAX_MOVES];
-    uint8_t touched[HARD_MAX_MOVES];  // the move changes a cell of the beam
-    int32_t order[HARD_MAX_MOVES];
+// The positions of the game before this move (with the side to move in the
+// key), and a filter of their keys' low bits that rules most keys out at once.
+static uint64_t game_keys[HARD_GAME_POSITIONS];
+static int game_key_count;
+static uint64_t game_filter[16];
+// The keys of the positions on the line being searched, by ply.
+static uint64_t line_keys[MAX_PLY + 1];
+
+// A move of a node with the shot it gets and its place in the order.
+struct listed_move {
+    hard_move move;
+    hard_shot shot;
+    int32_t order;
+    bool touched;  // the move changes a cell of the beam
 };
 
-// The order of a move that is not searched: one that strikes the mover's own
-// pharaoh, and in the quiescence search one that strikes no enemy piece.
-#define SKIPPED (-(1 << 30))
+// A node's moves.
+struct move_set {
+    int count;
+    listed_move at[HARD_MAX_MOVES];
+};
+
+// Stops the program when what the board keeps beside its cells has drifted
+// from them; only runs when the test suites switch hard_self_check on.
+static void check_board(const char *where)
+{
+    if (hard_key == hard_key_of_cells() && hard_men_agree() && hard_tally_agrees())
+        return;
+    fprintf(stderr, "hard board drifted from its cells %s\n", where);
+    abort();
+}
+
+// Makes a listed move with its shot.
+static inline void make(const listed_move &m)
+{
+    hard_play_inline(m.move);
+    hard_take(m.shot);
+    if (hard_self_check)
+        check_board("after a move");
+}
+
+// Takes back a move made by make.
+static inline void unmake(const listed_move &m)
+{
+    hard_put_back(m.shot);
+    hard_unplay_inline(m.move);
+    if (hard_self_check)
+        check_board("after taking a move back");
+}
+
+// Adds a move with its shot to a set.
+static inline void list_move(move_set &set, hard_move m, hard_shot s, bool touched)
+{
+    listed_move &l = set.at[set.count++];
+    l.move = m;
+    l.shot = s;
+    l.touched = touched;
+    l.order = 0;
+}
 
 // Fills `set` with every move of `side` and the shot after it. Only the moves
 // that touch a cell of the present beam need a shot of their own; the others
@@ -63,12 +155,13 @@ static int moves_and_shots(int side, move_set &set)
 {
     beam_record beam;
     hard_shot now = hard_record(side, beam);
-    set.count = hard_generate_inline(side, set.move, false);
-    for (int i = 0; i < set.count; i++) {
-        hard_move m = set.move[i];
-        set.touched[i] = hard_touches(m, beam.seen);
-        hard_shot s = set.touched[i] ? hard_shot_after(m, side, beam) : now;
-        set.shot[i] = s;
+    hard_move list[HARD_MAX_MOVES];
+    int n = hard_generate_inline(side, list, false);
+    set.count = 0;
+    for (int i = 0; i < n; i++) {
+        bool touched = hard_touches(list[i], beam.seen);
+        hard_shot s = touched ? hard_shot_after(list[i], side, beam) : now;
+        list_move(set, list[i], s, touched);
         if (hard_winner_of(s) == side)
             return i;
     }
@@ -85,26 +178,47 @@ static inline int victim(int side, hard_shot s)
     return hard_side(s.code) == side ? -v : v;
 }
 
-// Picks the move with the highest order from index n on and swaps it to n.
+// The moves the quiescence search may want: when the laser strikes no enemy
+// piece as it stands, only a move that changes the beam can strike one, so
+// only the pieces next to the beam are listed, and only their moves that
+// touch it. Otherwise every move, as moves_and_shots lists them. Returns
+// the index of a winning move, or -1.
+static int capture_moves(int side, move_set &set)
+{
+    beam_record beam;
+    hard_shot now = hard_record(side, beam);
+    if (victim(side, now) > 0)
+        return moves_and_shots(side, set);
+    set.count = 0;
+    int win = -1;
+    each_cell(hard_men[side], [&](int cell) {
+        if (win >= 0 || !sets_meet(hard_near.reach[cell], beam.seen))
+            return;
+        hard_move moves[10];
+        int n = (int)(hard_piece_moves(cell, side, moves, false) - moves);
+        for (int i = 0; i < n && win < 0; i++) {
+            if (!hard_touches(moves[i], beam.seen))
+                continue;
+            hard_shot s = hard_shot_after(moves[i], side, beam);
+            list_move(set, moves[i], s, true);
+            if (hard_winner_of(s) == side)
+                win = set.count - 1;
+        }
+    });
+    return win;
+}
+
+// Brings the move with the highest order from index n on to index n.
 static inline void pick(move_set &set, int n)
 {
     int best = n;
     for (int i = n + 1; i < set.count; i++)
-        if (set.order[i] > set.order[best])
+        if (set.at[i].order > set.at[best].order)
             best = i;
     if (best != n) {
-        hard_move m = set.move[n];
-        set.move[n] = set.move[best];
-        set.move[best] = m;
-        hard_shot s = set.shot[n];
-        set.shot[n] = set.shot[best];
-        set.shot[best] = s;
-        uint8_t t = set.touched[n];
-        set.touched[n] = set.touched[best];
-        set.touched[best] = t;
-        int32_t o = set.order[n];
-        set.order[n] = set.order[best];
-        set.order[best] = o;
+        listed_move m = set.at[n];
+        set.at[n] = set.at[best];
+        set.at[best] = m;
     }
 }
 
@@ -129,10 +243,51 @@ static inline bool out_of_nodes()
     return stopped;
 }
 
+// The filter bit of a key.
+static inline void filter_bit(uint64_t key, int *word, uint64_t *bit)
+{
+    *word = (int)((key >> 6) & 15);
+    *bit = 1ull << (key & 63);
+}
+
+// True when the position `key` at `ply` stood earlier on the line (two,
+// four, ... plies before, with the same side to move) or in the game.
+static inline bool seen_before(uint64_t key, int ply)
+{
+    for (int p = ply - 2; p >= 0; p -= 2)
+        if (line_keys[p] == key)
+            return true;
+    int word;
+    uint64_t bit;
+    filter_bit(key, &word, &bit);
+    if (!(game_filter[word] & bit))
+        return false;
+    for (int i = 0; i < game_key_count; i++)
+        if (game_keys[i] == key)
+            return true;
+    return false;
+}
+
+// What the threats against `side`'s pharaoh on `pharaoh` cost, from the
+// threat table when this move's search has already found them.
+static inline int threat_cost(int side, int pharaoh)
+{
+    uint64_t key = hard_key ^ (side == BLUE ? HARD_BLUE_KEY : 0);
+    threat_entry &e = threat_table[key >> (64 - THREAT_TABLE_BITS)];
+    if (e.key == key && e.generation == generation)
+        return e.cost;
+    int cost = hard_threat_cost(side, pharaoh);
+    e.key = key;
+    e.cost = (int16_t)cost;
+    e.generation = generation;
+    return cost;
+}
+
 // The quiet value of a position: the evaluation when standing still is good
 // enough, else the best of the moves whose shot strikes an enemy piece.
 // Moves that leave the beam as it is all strike the same piece, so two of
-// them stand for the rest.
+// them stand for the rest. A capture leaves fewer pieces than any earlier
+// position had, so no position here repeats one.
 static int quiesce(int ply, int alpha, int beta, int side, int qply)
 {
     if (out_of_nodes())
@@ -144,32 +299,32 @@ static int quiesce(int ply, int alpha, int beta, int side, int qply)
     if (stand - HARD_MAX_THREAT_COST >= beta)
         return stand - HARD_MAX_THREAT_COST;
     if (stand > alpha)
-        stand -= hard_threat_cost(side, pharaoh);
+        stand -= threat_cost(side, pharaoh);
     if (stand >= beta || qply >= QUIESCE_PLIES || ply >= MAX_PLY - 1)
         return stand;
     move_set set;
-    if (moves_and_shots(side, set) >= 0)
+    if (capture_moves(side, set) >= 0)
         return HARD_WIN - ply;
     if (stand > alpha)
         alpha = stand;
     int untouched = 0;
     for (int i = 0; i < set.count; i++) {
-        int v = victim(side, set.shot[i]);
-        bool keep = v > 0 && hard_kind(set.shot[i].code) != PHARAOH;
-        if (keep && !set.touched[i])
+        listed_move &m = set.at[i];
+        int v = victim(side, m.shot);
+        bool keep = v > 0 && hard_kind(m.shot.code) != PHARAOH;
+        if (keep && !m.touched)
             keep = untouched++ < 2;
-        set.order[i] = keep ? v : SKIPPED;
+        m.order = keep ? v : ORDER_SKIPPED;
     }
     int best = stand, other = side == RED ? BLUE : RED;
     for (int n = 0; n < set.count; n++) {
         pick(set, n);
-        if (set.order[n] == SKIPPED)
+        const listed_move &m = set.at[n];
+        if (m.order == ORDER_SKIPPED)
             break;
-        hard_play_inline(set.move[n]);
-        hard_take(set.shot[n]);
+        make(m);
         int v = -quiesce(ply + 1, -beta, -alpha, other, qply + 1);
-        hard_put_back(set.shot[n]);
-        hard_unplay_inline(set.move[n]);
+        unmake(m);
         if (stopped)
             return 0;
         if (v > best) {
@@ -191,25 +346,25 @@ static int quiesce(int ply, int alpha, int beta, int side, int qply)
 static void order_moves(move_set &set, int side, int ply, hard_move table_move)
 {
     for (int i = 0; i < set.count; i++) {
-        hard_move m = set.move[i];
-        hard_shot s = set.shot[i];
-        int v = victim(side, s);
-        int o;
-        if (hard_winner_of(s) != 0)
-            o = SKIPPED;  // a winning shot has already returned
+        listed_move &l = set.at[i];
+        hard_move m = l.move;
+        int v = victim(side, l.shot);
+        int32_t o;
+        if (hard_winner_of(l.shot) != 0)
+            o = ORDER_SKIPPED;  // a winning shot has already returned
         else if (m == table_move)
-            o = 1 << 29;
+            o = ORDER_TABLE_MOVE;
         else if (v > 0)
-            o = (1 << 26) + 16 * v;
+            o = ORDER_CAPTURE + 16 * v;
         else if (v < 0)
-            o = -(1 << 26) + 16 * v;
+            o = ORDER_OWN_LOSS + 16 * v;
         else if (m == killers[ply][0])
-            o = 1 << 25;
+            o = ORDER_KILLER;
         else if (m == killers[ply][1])
-            o = (1 << 25) - 1;
+            o = ORDER_SECOND_KILLER;
         else
             o = history[side - 1][hard_from(m)][hard_move_kind(m)];
-        set.order[i] = o;
+        l.order = o;
     }
 }
 
@@ -222,7 +377,7 @@ static void reward(hard_move m, int side, int ply, int depth)
     }
     int32_t &h = history[side - 1][hard_from(m)][hard_move_kind(m)];
     h += depth * depth;
-    if (h > (1 << 24)) {
+    if (h > ORDER_HISTORY_LIMIT) {
         for (auto &bySide : history)
             for (auto &byCell : bySide)
                 for (int32_t &k : byCell)
@@ -234,17 +389,22 @@ static void reward(hard_move m, int side, int ply, int depth)
 // point of view. `pv` is false for the null windows that only test a bound.
 static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
 {
-    // Step 1: at the horizon only the moves that strike go on.
+    // Step 1: a position seen before is a draw, which the computer (red)
+    // takes only when it is clearly behind; at the horizon only the moves
+    // that strike go on.
+    uint64_t key = hard_key ^ (side == BLUE ? HARD_BLUE_KEY : 0);
+    if (seen_before(key, ply))
+        return side == RED ? -HARD_REPETITION_COST : HARD_REPETITION_COST;
+    line_keys[ply] = key;
     if (depth <= 0 || ply >= MAX_PLY - 1)
         return quiesce(ply, alpha, beta, side, 0);
     if (out_of_nodes())
         return 0;
 
     // Step 2: the table, for its move and perhaps its value.
-    uint64_t key = hard_key ^ (side == BLUE ? HARD_BLUE_KEY : 0);
     table_entry &e = table[key & (TABLE_SIZE - 1)];
     hard_move table_move = 0;
-    if (e.key == key) {
+    if (e.key == key && e.generation == generation) {
         table_move = e.move;
         int s = from_table(e.score, ply);
         if (!pv && e.depth >= depth &&
@@ -266,17 +426,16 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
     hard_move best_move = 0;
     for (int n = 0; n < set.count; n++) {
         pick(set, n);
-        if (set.order[n] == SKIPPED)
+        const listed_move &m = set.at[n];
+        if (m.order == ORDER_SKIPPED)
             break;
-        hard_move m = set.move[n];
-        hard_shot s = set.shot[n];
-        hard_play_inline(m);
-        hard_take(s);
+        make(m);
         int v;
         if (searched == 0) {
             v = -search(depth - 1, ply + 1, -beta, -alpha, other, pv);
         } else {
-            bool late = depth >= 3 && searched >= 4 && !s.cell && set.order[n] < (1 << 25);
+            bool late = depth >= REDUCE_FROM_DEPTH && searched >= REDUCE_AFTER_MOVES && !m.shot.cell &&
+                        may_reduce(m.order);
             int reduced = depth - 1 - (late ? 1 : 0);
             v = -search(reduced, ply + 1, -alpha - 1, -alpha, other, false);
             if (!stopped && v > alpha && late)
@@ -284,19 +443,18 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
             if (!stopped && pv && v > alpha && v < beta)
                 v = -search(depth - 1, ply + 1, -beta, -alpha, other, true);
         }
-        hard_put_back(s);
-        hard_unplay_inline(m);
+        unmake(m);
         if (stopped)
             return 0;
         searched++;
         if (v > best) {
             best = v;
-            best_move = m;
+            best_move = m.move;
             if (v > alpha) {
                 alpha = v;
                 if (v >= beta) {
-                    if (!s.cell)
-                        reward(m, side, ply, depth);
+                    if (!m.shot.cell)
+                        reward(m.move, side, ply, depth);
                     break;
                 }
             }
@@ -309,55 +467,135 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
     e.score = (int16_t)to_table(best, ply);
     e.depth = (int8_t)depth;
     e.bound = best >= beta ? BOUND_LOWER : best > first_alpha ? BOUND_EXACT : BOUND_UPPER;
+    e.generation = generation;
     return best;
 }
 
-// Clears everything one move's search learns, so that the next move depends
-// on its own position only. Changes table, killers and history.
+// Forgets everything one move's search learns, so that the next move depends
+// on its own position only: the table's entries by a new generation (the
+// table is cleared only when the tag comes round again), killers and
+// history by clearing. Changes generation, table, killers and history.
 static void forget()
 {
-    memset(table, 0, sizeof table);
+    if (++generation == 0) {
+        memset(table, 0, sizeof table);
+        memset(threat_table, 0, sizeof threat_table);
+        generation = 1;
+    }
     memset(killers, 0, sizeof killers);
     memset(history, 0, sizeof history);
 }
 
-// One iteration at the root: every root move searched `depth` plies deep,
-// the best so far first. Returns the index of the best move, or -1 when the
-// budget ran out before the first move was searched.
-static int search_root(move_set &root, int depth, int *score)
+// Forgets the game's earlier positions: the next move is searched as if
+// its position began the game. Changes the game keys and their filter.
+void hard_forget_game()
 {
-    int alpha = -HARD_WIN - 1, beta = HARD_WIN + 1, best = -1;
+    game_key_count = 0;
+    memset(game_filter, 0, sizeof game_filter);
+}
+
+// Adds a position of the game before this move, as the search sees it (red
+// is the computer), with `side` to move; a position it meets again is a
+// draw. Beyond HARD_GAME_POSITIONS the oldest are kept and the rest dropped.
+// Changes hard_cells (every move's search builds its own board).
+void hard_add_game_position(const piece_record *pieces, int side)
+{
+    hard_add_game_key(hard_position_key(pieces, side));
+}
+
+// Adds a position of the game by its key, as hard_position_key gives it.
+void hard_add_game_key(uint64_t key)
+{
+    if (game_key_count >= HARD_GAME_POSITIONS)
+        return;
+    game_keys[game_key_count++] = key;
+    int word;
+    uint64_t bit;
+    filter_bit(key, &word, &bit);
+    game_filter[word] |= bit;
+}
+
+// What one root iteration learnt of each root move: its value when it lies
+// within VARIETY_MARGIN of the best, else BELOW_MARGIN.
+#define BELOW_MARGIN (-2 * HARD_WIN)
+
+// The value below which a root move is no choice for the seed, when `best`
+// is the best so far. A decided game leaves no margin.
+static inline int margin_floor(int best)
+{
+    return best >= HARD_WON || best <= -HARD_WON ? best : best - VARIETY_MARGIN;
+}
+
+// One iteration at the root: every root move searched `depth` plies deep,
+// the best so far first. Each move is first tested against the margin below
+// the best with a null window, and searched again with a wide one when it
+// passes, so that every move within the margin gets its exact value in
+// values[]. Returns the index of the best move, or -1 when the budget ran
+// out before the first move was searched.
+static int search_root(move_set &root, int depth, int32_t *values)
+{
+    int beta = HARD_WIN + 1, best = -1, best_value = -HARD_WIN - 1;
     for (int n = 0; n < root.count; n++) {
-        hard_move m = root.move[n];
-        hard_shot s = root.shot[n];
-        hard_play_inline(m);
-        hard_take(s);
-        int v;
+        const listed_move &m = root.at[n];
+        make(m);
+        int v, low = n == 0 ? -HARD_WIN - 1 : margin_floor(best_value);
         if (n == 0) {
-            v = -search(depth - 1, 1, -beta, -alpha, BLUE, true);
+            v = -search(depth - 1, 1, -beta, -low, BLUE, true);
         } else {
-            v = -search(depth - 1, 1, -alpha - 1, -alpha, BLUE, false);
-            if (!stopped && v > alpha)
-                v = -search(depth - 1, 1, -beta, -alpha, BLUE, true);
+            v = -search(depth - 1, 1, -low - 1, -low, BLUE, false);
+            if (!stopped && v > low)
+                v = -search(depth - 1, 1, -beta, -low, BLUE, true);
         }
-        hard_put_back(s);
-        hard_unplay_inline(m);
+        unmake(m);
         if (stopped)
             break;
-        if (v > alpha) {
-            alpha = v;
+        values[n] = v > low ? v : BELOW_MARGIN;
+        if (v > best_value) {
+            best_value = v;
             best = n;
         }
     }
-    *score = alpha;
     return best;
 }
 
+// Scrambles the seed, so that neighbouring seeds choose unlike moves.
+static inline uint64_t scramble(unsigned seed)
+{
+    return splitmix((uint64_t)seed * 0x2545f4914f6cdd1dull);
+}
+
+// The root move the seed chooses among those whose values lie within the
+// margin of the best one's; root.at[0] holds the best. Sets hard_root_choices.
+static int seeded_choice(const move_set &root, const int32_t *values, int best_value, unsigned seed)
+{
+    int low = margin_floor(best_value), count = 0;
+    int choices[HARD_MAX_MOVES];
+    for (int n = 0; n < root.count; n++)
+        if (values[n] != BELOW_MARGIN && values[n] >= low)
+            choices[count++] = n;
+    hard_root_choices = count > 0 ? count : 1;
+    return count > 0 ? choices[scramble(seed) % (uint64_t)count] : 0;
+}
+
+// Puts root move `best` first, with its value, the others keeping their order.
+static void lead_with(move_set &root, int32_t *values, int best)
+{
+    listed_move m = root.at[best];
+    int32_t v = values[best];
+    memmove(&root.at[1], &root.at[0], best * sizeof root.at[0]);
+    memmove(&values[1], &values[0], best * sizeof values[0]);
+    root.at[0] = m;
+    values[0] = v;
+}
+
 // Chooses red's move for the position in `pieces` within `budget` positions
-// and writes it to `out` (NO_MOVE in every field when red has no move).
-// Leaves hard_cells as built from the pieces; changes the table, killers,
-// history, hard_nodes, hard_root_score and hard_root_depth.
-search_move *choose_hard_move(search_move *out, const piece_record *pieces, int64_t budget)
+// and writes it to `out` (NO_MOVE in every field when red has no move); the
+// seed chooses among the moves nearly as good as the best, and a position
+// of the game added with hard_add_game_position counts as a draw. Leaves
+// hard_cells as built from the pieces; changes the table, killers,
+// history, hard_nodes, hard_root_score, hard_root_depth and hard_root_choices.
+search_move *choose_hard_move(search_move *out, const piece_record *pieces, int64_t budget,
+                              unsigned seed)
 {
     // Step 1: a fresh board and nothing remembered from earlier moves.
     hard_build(pieces);
@@ -366,6 +604,8 @@ search_move *choose_hard_move(search_move *out, const piece_record *pieces, int6
     may_stop = false;
     node_limit = hard_nodes + budget;
     hard_root_depth = 0;
+    hard_root_choices = 1;
+    line_keys[0] = hard_key;
 
     // Step 2: red's moves; none, a win at once, or only losing ones decide.
     static move_set root;
@@ -376,7 +616,7 @@ search_move *choose_hard_move(search_move *out, const piece_record *pieces, int6
         return out;
     }
     if (win >= 0) {
-        *out = hard_to_search_move(root.move[win]);
+        *out = hard_to_search_move(root.at[win].move);
         hard_root_score = HARD_WIN;
         return out;
     }
@@ -384,11 +624,11 @@ search_move *choose_hard_move(search_move *out, const piece_record *pieces, int6
     int kept = 0;
     for (int n = 0; n < root.count; n++) {
         pick(root, n);
-        if (root.order[n] != SKIPPED)
+        if (root.at[n].order != ORDER_SKIPPED)
             kept = n + 1;
     }
     if (kept == 0) {
-        *out = hard_to_search_move(root.move[0]);
+        *out = hard_to_search_move(root.at[0].move);
         hard_root_score = -HARD_WIN;
         return out;
     }
@@ -396,29 +636,33 @@ search_move *choose_hard_move(search_move *out, const piece_record *pieces, int6
 
     // Step 3: deeper and deeper until the budget is spent or the game is
     // decided; the best move of each iteration leads the next.
+    static int32_t values[HARD_MAX_MOVES], finished[HARD_MAX_MOVES];
     int best_score = 0;
+    bool overtaken = false;  // the unfinished iteration found a better move
     for (int depth = 1; depth <= MAX_DEPTH; depth++) {
-        int score;
-        int best = search_root(root, depth, &score);
-        if (best >= 0) {
-            best_score = score;
-            hard_move m = root.move[best];
-            hard_shot s = root.shot[best];
-            memmove(&root.move[1], &root.move[0], best * sizeof root.move[0]);
-            memmove(&root.shot[1], &root.shot[0], best * sizeof root.shot[0]);
-            root.move[0] = m;
-            root.shot[0] = s;
-        }
-        if (stopped)
+        int best = search_root(root, depth, values);
+        if (stopped) {
+            // An unfinished iteration counts only when another move beat
+            // the best of the last one; then that move is played.
+            if (best > 0) {
+                best_score = values[best];
+                lead_with(root, values, best);
+                overtaken = true;
+            }
             break;
+        }
+        best_score = values[best];
+        lead_with(root, values, best);
+        memcpy(finished, values, root.count * sizeof values[0]);
         hard_root_depth = depth;
         may_stop = true;
         if (best_score >= HARD_WON || best_score <= -HARD_WON)
             break;
     }
 
-    // Step 4: the move in the normal level's terms.
+    // Step 4: the seed's choice among the best moves, in the normal level's terms.
+    int chosen = overtaken ? 0 : seeded_choice(root, finished, best_score, seed);
     hard_root_score = best_score;
-    *out = hard_to_search_move(root.move[0]);
+    *out = hard_to_search_move(root.at[chosen].move);
     return out;
 }

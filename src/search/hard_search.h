@@ -1,6 +1,8 @@
 // The hard level: iterative deepening principal variation search on
-// hard_cells, with a transposition table, a fixed node budget per move and a
-// quiescence search over the moves whose laser strikes a piece.
+// hard_cells, with a transposition table, a fixed node budget per move, a
+// quiescence search over the moves whose laser strikes a piece, the game's
+// earlier positions scored as draws, and a seed that chooses among the
+// root moves that are nearly as good as the best.
 #pragma once
 
 #include <stdint.h>
@@ -10,9 +12,22 @@
 
 #define HARD_NODE_BUDGET 150000  // positions per move: the same move on every machine
 #define HARD_TABLE_BITS 19       // 2^19 entries of 16 bytes: 8 MiB
+#define HARD_GAME_POSITIONS 1024 // earlier positions of the game the search knows
+// What a position that comes back costs the computer: a draw, and a little
+// more, so that it plays on unless it is clearly behind.
+#define HARD_REPETITION_COST 25
 
 extern int64_t hard_nodes;       // positions the hard level has visited, all moves
 extern int32_t hard_root_score;  // the value of the last hard move, from red's side
 extern int32_t hard_root_depth;  // the deepest iteration it finished
+extern int32_t hard_root_choices;  // root moves the seed chose among last time
+// Nonzero: after every move made and taken back the search checks that its
+// keys, sets and tallies agree with the board, and aborts if not. Only the
+// test suites switch this on.
+extern int hard_self_check;
 
-search_move *choose_hard_move(search_move *out, const piece_record *pieces, int64_t budget);
+search_move *choose_hard_move(search_move *out, const piece_record *pieces, int64_t budget,
+                              unsigned seed);
+void hard_forget_game();
+void hard_add_game_position(const piece_record *pieces, int side);
+void hard_add_game_key(uint64_t key);

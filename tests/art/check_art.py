@@ -47,6 +47,8 @@ def expected_files():
     # page 3's strips, one for each option with controls of its own
     for name in ("show_moves", "undo", "touch_play", "menu_keys", "game_menu"):
         files[f"help_{name}.png"] = (304, 31)
+    # the thinking mark, drawn in the 10-pixel strip beside the board
+    files["thinking.png"] = (10, 24)
     return files
 
 

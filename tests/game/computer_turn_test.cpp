@@ -12,6 +12,7 @@
 #include "rules/panel.h"
 #include "screen/panel_layout.h"
 #include "screen/assets.h"
+#include "screen/thinking.h"
 #include "search/movegen.h"
 #include "game/options.h"
 #include "search/level.h"
@@ -189,6 +190,57 @@ TEST_F(ComputerTurn, TwoTurnsInTheSameSecondPlayAlike)
     player_turn = RED;
     computer_turn();
     EXPECT_EQ(memcmp(game_pieces, first, sizeof first), 0);
+}
+
+// True when the strip left of the board, where red's thinking mark stands,
+// shows anything but its own background in the mark's rows.
+bool strip_shows_mark()
+{
+    SDL_LockSurface(screen);
+    const Uint16 *pixels = (const Uint16 *)screen->pixels;
+    int pitch = screen->pitch / 2;
+    Uint16 background = pixels[0];
+    bool marked = false;
+    for (int y = THINKING_MARK_TOP; y < THINKING_MARK_TOP + 24; y++)
+        for (int x = 0; x < 10; x++)
+            marked = marked || pixels[y * pitch + x] != background;
+    SDL_UnlockSurface(screen);
+    return marked;
+}
+
+bool mark_when_searching = false;
+
+// The seed, taken when the search starts: it notes what the strip shows then.
+unsigned seed_noting_the_strip()
+{
+    mark_when_searching = strip_shows_mark();
+    return 777u;
+}
+
+TEST_F(ComputerTurn, TheThinkingMarkShowsWhileOnlyTheDeeperLevelsSearch)
+{
+    // Red's pyramid on (5, 0) turns red's beam down onto blue's pharaoh:
+    // every level finds the win at once.
+    for (int level : {0, 1, 2}) {
+        clear_pieces(game_pieces);
+        game_pieces[0] = piece_record{0, 0, SPHYNX, RED, RIGHT};
+        game_pieces[1] = piece_record{9, 7, SPHYNX, BLUE, LEFT};
+        game_pieces[2] = piece_record{0, 7, PHARAOH, RED, UP};
+        game_pieces[3] = piece_record{5, 3, PHARAOH, BLUE, UP};
+        game_pieces[4] = piece_record{5, 0, PYRAMID, RED, UP};
+        player_turn = RED;
+        selected_piece = -1;
+        draw_frame(screen);
+        ASSERT_FALSE(strip_shows_mark()) << "the frame alone draws no mark";
+        search_seed_source = seed_noting_the_strip;
+        mark_when_searching = false;
+        option_value[OPTION_LEVEL] = level;
+        computer_turn();
+        option_value[OPTION_LEVEL] = 0;
+        EXPECT_EQ(mark_when_searching, level != 0) << "level " << level;
+        EXPECT_FALSE(strip_shows_mark()) << "level " << level << ": the reply's frame has no mark";
+        EXPECT_EQ(find_winner(), RED) << "level " << level;
+    }
 }
 
 }  // namespace

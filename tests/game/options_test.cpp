@@ -228,6 +228,39 @@ TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)
                       "touch_play=off\nmenu_keys=off\nsound=off\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\n");
 }
 
+TEST_F(Options, TheLevelHasThreeValuesInTheFileTheFlagAndTheUsage)
+{
+    write("level=master\n");
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(load_options(path.c_str()), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(":1: level cannot be 'master', only normal, hard or expert; the line counts as level=normal"),
+              std::string::npos) << err;
+    write("level=expert\n");
+    ASSERT_EQ(load_options(path.c_str()), 0);
+    EXPECT_EQ(option_value[OPTION_LEVEL], 2);
+    ASSERT_EQ(save_options(path.c_str()), 0);
+    EXPECT_NE(read().find("level=expert\n"), std::string::npos) << read();
+    reset_options();
+    ASSERT_EQ(parse({"--level=expert"}), OPTIONS_PLAY);
+    EXPECT_EQ(option_value[OPTION_LEVEL], 2);
+    EXPECT_EQ(option_forced[OPTION_LEVEL], 1);
+    EXPECT_EQ(option_value_count(OPTION_LEVEL), 3);
+    EXPECT_EQ(option_value_count(OPTION_UNDO), 2);
+    // A value beyond the option's last is refused as any unknown one.
+    set_option(OPTION_LEVEL, 3);
+    EXPECT_EQ(option_value[OPTION_LEVEL], 2);
+    set_option(OPTION_UNDO, 2);
+    EXPECT_EQ(option_value[OPTION_UNDO], 0);
+    char *text = NULL;
+    size_t size = 0;
+    FILE *out = open_memstream(&text, &size);
+    print_usage(out);
+    fclose(out);
+    EXPECT_NE(std::string(text).find("--level=normal|hard|expert\n"), std::string::npos) << text;
+    free(text);
+}
+
 TEST_F(Options, TouchMenuKeysAndSoundHaveFlagsBothWaysAndLinesInTheFile)
 {
     write("touch_play=on\nmenu_keys=on\nsound=on\n");

@@ -58,6 +58,8 @@ for i in 0 1 2 3; do
     rest=${line#"${expect[$i]}"}
     if [[ $rest =~ ^(blue|red)\ wins\ \((hard|normal)\)\ in\ ([0-9]+)\ (ply|plies)$ ]]; then
         [ "${BASH_REMATCH[3]}" -le 16 ] || fail "a game went past 16 plies: $line"
+    elif [[ $rest =~ ^draw\ by\ repetition\ after\ ([0-9]+)\ plies:\ a\ position\ occurred\ for\ the\ third\ time$ ]]; then
+        [ "${BASH_REMATCH[1]}" -le 16 ] || fail "a game went past 16 plies: $line"
     else
         [ "$rest" = "draw after 16 plies" ] || fail "game result: $line"
     fi
@@ -67,6 +69,42 @@ grep -Eq '^score (100|[0-9]{1,2})\.[0-9]%$' <<<"$(tail -n 1 "$tmp/match")" || fa
 # games per layout.
 "$ai" match --plies=6 normal normal data/boards/hyperspace_layout.txt >"$tmp/self" || fail "self match exited $?"
 [ "$(wc -l <"$tmp/self")" -eq 3 ] || fail "a default match is one pair per layout: $(cat "$tmp/self")"
+
+# The expert level answers like the hard one; the seed chooses among the
+# best moves of the classic opening, the same seed the same move.
+expert=$("$ai" think --level=expert "$red_file" 7) || fail "think --level=expert exited $?"
+grep -Eq '^nodes [1-9][0-9]*$' <<<"$(sed -n 2p <<<"$expert")" || fail "expert nodes line: $expert"
+"$ai" playout data/boards/classic_layout.txt 1 0 "$tmp/opening.txt" && sed -i 2s/BLUE/RED/ "$tmp/opening.txt"
+moves=$(for seed in 1 2 3 4 5 6; do "$ai" think --level=hard "$tmp/opening.txt" "$seed" | head -n 1; done | sort -u | wc -l)
+[ "$moves" -ge 2 ] || fail "six seeds gave the classic opening one hard move"
+[ "$("$ai" think --level=hard "$tmp/opening.txt" 4)" = "$("$ai" think --level=hard "$tmp/opening.txt" 4)" ] ||
+    fail "the same seed chose two moves"
+
+# A history file names the game's earlier positions; the position the hard
+# move leads to, named there, is a draw the hard level steers round when it
+# is ahead (classic_25: red well ahead).
+ahead=tests/search/positions/classic_25.txt
+"$ai" reply --level=hard "$ahead" 1 "$tmp/after.txt" || fail "reply exited $?"
+echo "$tmp/after.txt" >"$tmp/history"
+first=$("$ai" think --level=hard "$ahead" 1 | head -n 1)
+again=$("$ai" think --level=hard --history="$tmp/history" "$ahead" 1 | head -n 1)
+[ "$first" != "$again" ] || fail "with its reply's position in the history the hard level played it again: $again"
+"$ai" reply --level=hard --history="$tmp/history" "$ahead" 1 "$tmp/other.txt" || fail "reply --history exited $?"
+cmp -s "$tmp/after.txt" "$tmp/other.txt" && fail "reply --history played into the named position"
+"$ai" think --history="$tmp/none" "$ahead" 1 >/dev/null 2>"$tmp/err"; rc=$?
+[ $rc -eq 2 ] && grep -q "cannot read $tmp/none: No such file or directory" "$tmp/err" ||
+    fail "a missing history file: status $rc, $(cat "$tmp/err")"
+
+# --opening K: both games of a pair start after the same K random plies, and
+# a position met for the third time ends a game as a draw that says so.
+"$ai" match --games 2 --plies 40 --opening 3 hard hard data/boards/classic_layout.txt >"$tmp/open" ||
+    fail "match --opening exited $?"
+[ "$(wc -l <"$tmp/open")" -eq 3 ] || fail "match --opening printed: $(cat "$tmp/open")"
+# The normal level against itself on this board and seed walks into a loop.
+"$ai" match --games 1 --seed 3 --plies 200 normal normal data/boards/hyperspace_layout.txt >"$tmp/loop" ||
+    fail "normal self-match exited $?"
+grep -qx "game 1 data/boards/hyperspace_layout.txt seed 3: blue normal, red normal: draw by repetition after 125 plies: a position occurred for the third time" "$tmp/loop" ||
+    fail "no draw by repetition: $(cat "$tmp/loop")"
 
 # A board the game cannot play is refused with its line: two pieces on one
 # square would be seen differently by the search and the game; a decided
@@ -99,8 +137,9 @@ check_reason "seed 'abc' is not a number from 0 to 4294967295" think data/boards
 check_reason "seed '4294967296' is not a number from 0 to 4294967295" reply data/boards/classic_layout.txt 4294967296 "$tmp/x"
 check_reason "seed '-1' is not a number from 0 to 4294967295" playout data/boards/classic_layout.txt -1 4 "$tmp/x"
 check_reason "plies '1001' is not a number from 0 to 1000" playout data/boards/classic_layout.txt 1 1001 "$tmp/x"
-check_reason "level 'expert' is not one of normal, hard" think --level=expert data/boards/classic_layout.txt 1
-check_reason "level 'easy' is not one of normal, hard" match normal easy data/boards/classic_layout.txt
+check_reason "level 'master' is not one of normal, hard, expert" think --level=master data/boards/classic_layout.txt 1
+check_reason "level 'easy' is not one of normal, hard, expert" match normal easy data/boards/classic_layout.txt
+check_reason "opening '1001' is not a number from 0 to 1000" match --opening 1001 hard normal data/boards/classic_layout.txt
 check_reason "games '0' is not a number from 1 to 100000" match --games 0 hard normal data/boards/classic_layout.txt
 check_reason "option '--plies' needs a value" match --plies
 check_reason "unknown option '--depth=3'" think --depth=3 data/boards/classic_layout.txt 1

@@ -163,6 +163,7 @@ TEST(HardBoard, EveryMoveAndShotDoAsTheGameDoes)
                 hard_play(hm);
                 hard_shot shot = hard_fire(side, nullptr);
                 hard_remove(shot);
+                EXPECT_TRUE(hard_tally_agrees()) << what << ": tallies after the move and its shot";
                 uint8_t played[GRID_CELLS];
                 memcpy(played, hard_cells, sizeof played);
                 uint64_t played_key = hard_key;
@@ -171,6 +172,7 @@ TEST(HardBoard, EveryMoveAndShotDoAsTheGameDoes)
                 EXPECT_EQ(memcmp(hard_cells, built, sizeof built), 0) << what << ": not taken back";
                 EXPECT_EQ(hard_key, key) << what;
                 EXPECT_TRUE(hard_men_agree()) << what;
+                EXPECT_TRUE(hard_tally_agrees()) << what << ": tallies after taking it back";
 
                 apply_move(m.piece, m.kind);
                 piece_record moved[NUM_PIECES];
@@ -251,7 +253,7 @@ TEST(HardSearch, PlaysOnlyPanelMovesAndLeavesItsBoardAsBuilt)
         memcpy(pieces, p.pieces, sizeof pieces);
         search_move m;
         int64_t before = hard_nodes;
-        choose_hard_move(&m, pieces, 2000);
+        choose_hard_move(&m, pieces, 2000, 1);
         EXPECT_LE(hard_nodes - before, 2000) << p.name << ": the budget is a limit";
         EXPECT_EQ(memcmp(pieces, p.pieces, sizeof pieces), 0) << p.name << ": the pieces changed";
         uint8_t searched[GRID_CELLS];
@@ -285,13 +287,13 @@ TEST(HardSearch, AMoveDependsOnlyOnItsPosition)
     for (size_t i = 0; i + 1 < all.size(); i += 7) {
         search_move first, second;
         int64_t n0 = hard_nodes;
-        choose_hard_move(&first, all[i].pieces, 3000);
+        choose_hard_move(&first, all[i].pieces, 3000, 1);
         int64_t nodes = hard_nodes - n0;
         int score = hard_root_score;
         search_move other;
-        choose_hard_move(&other, all[i + 1].pieces, 3000);
+        choose_hard_move(&other, all[i + 1].pieces, 3000, 1);
         n0 = hard_nodes;
-        choose_hard_move(&second, all[i].pieces, 3000);
+        choose_hard_move(&second, all[i].pieces, 3000, 1);
         EXPECT_EQ(hard_nodes - n0, nodes) << all[i].name;
         EXPECT_EQ(hard_root_score, score) << all[i].name;
         EXPECT_EQ(memcmp(&first, &second, sizeof first), 0) << all[i].name;
@@ -317,7 +319,7 @@ TEST(HardSearch, TakesAWinAtOnceAndParriesAThreat)
                     {0, 7, PHARAOH, RED, UP}, {5, 3, PHARAOH, BLUE, UP},
                     {5, 0, PYRAMID, RED, UP}});
     search_move m;
-    choose_hard_move(&m, pieces, 5000);
+    choose_hard_move(&m, pieces, 5000, 1);
     memcpy(game_pieces, pieces, sizeof game_pieces);
     play_search_move(&m);
     player_turn = RED;
@@ -336,7 +338,7 @@ TEST(HardSearch, TakesAWinAtOnceAndParriesAThreat)
                     {9, 2, PYRAMID, BLUE, RIGHT}, {4, 5, ANUBIS, RED, UP}});
     hard_build(pieces);
     ASSERT_EQ(hard_threats(BLUE, 10 * 3 + 6, 9), 1) << "the pyramid's counter-clockwise turn strikes";
-    choose_hard_move(&m, pieces, 20000);
+    choose_hard_move(&m, pieces, 20000, 1);
     memcpy(game_pieces, pieces, sizeof game_pieces);
     play_search_move(&m);
     player_turn = RED;
@@ -371,7 +373,7 @@ TEST(Levels, NormalIsChooseMoveAndHardIsTheHardSearch)
         if (i != 0)
             continue;  // the hard level's whole budget is slow under the sanitizers: once is enough
         int64_t h0 = hard_nodes;
-        choose_hard_move(&a, p.pieces, HARD_NODE_BUDGET);
+        choose_hard_move(&a, p.pieces, HARD_NODE_BUDGET, 4242u);
         nodes = hard_nodes - h0;
         EXPECT_LE(nodes, HARD_NODE_BUDGET) << p.name;
         h0 = hard_nodes;
@@ -382,4 +384,143 @@ TEST(Levels, NormalIsChooseMoveAndHardIsTheHardSearch)
     search_seed_source = saved;
 }
 
+// The bench suite's positions, red to move.
+std::vector<position> bench_positions()
+{
+    const char *files[] = {CLASSIC_LAYOUT_FILE,
+                           HYPER_LAYOUT_FILE,
+                           DEEP_LAYOUT_FILE,
+                           "tests/search/positions/classic_11.txt",
+                           "tests/search/positions/classic_25.txt",
+                           "tests/search/positions/classic_39.txt",
+                           "tests/search/positions/hyper_15.txt",
+                           "tests/search/positions/hyper_29.txt",
+                           "tests/search/positions/hyper_37.txt",
+                           "tests/search/positions/deep_13.txt",
+                           "tests/search/positions/deep_27.txt",
+                           "tests/search/positions/deep_35.txt"};
+    std::vector<position> out;
+    for (const char *file : files) {
+        position p;
+        int32_t layout, turn, phase;
+        EXPECT_EQ(load_layout(file, p.pieces, &layout, &turn, &phase), 0) << file;
+        p.name = file;
+        out.push_back(p);
+    }
+    return out;
+}
+
+TEST(HardSearch, KeptTalliesEqualARecountAfterEveryMoveAndTakeBack)
+{
+    // The search checks its keys, sets and tallies against the cells after
+    // every move made and taken back, and aborts on the first difference.
+    hard_self_check = 1;
+    for (const position &p : bench_positions()) {
+        search_move m;
+        choose_hard_move(&m, p.pieces, 20000, 1);
+        EXPECT_NE(m.row, NO_MOVE) << p.name;
+    }
+    hard_self_check = 0;
+    // And a tally that drifts is noticed.
+    hard_build(bench_positions()[3].pieces);
+    ASSERT_TRUE(hard_tally_agrees());
+    hard_count.mobility[BLUE]++;
+    EXPECT_FALSE(hard_tally_agrees());
+    hard_build(bench_positions()[3].pieces);
+    hard_count.material[RED] -= 70;
+    EXPECT_FALSE(hard_tally_agrees());
+}
+
+// The position after red plays `m` in `pieces` and red's laser fires, blue to move.
+void after_red_move(const piece_record *pieces, const search_move &m, piece_record *out)
+{
+    memcpy(game_pieces, pieces, sizeof game_pieces);
+    play_search_move(&m);
+    player_turn = RED;
+    clear_beam();
+    fire_laser();
+    clear_beam();
+    memcpy(out, game_pieces, sizeof game_pieces);
+}
+
+bool same_move(const search_move &a, const search_move &b)
+{
+    return memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(HardSearch, TheSideAheadAvoidsARepetitionAndTheSideBehindTakesIt)
+{
+    const int64_t budget = 20000;
+    std::vector<position> bench = bench_positions();
+
+    // Red is well ahead: the move it prefers leads back to a position of
+    // the game, so it plays another one.
+    const position &ahead = bench[4];
+    search_move best, again;
+    hard_forget_game();
+    choose_hard_move(&best, ahead.pieces, budget, 1);
+    ASSERT_GT(hard_root_score, 60) << ahead.name << ": pick a position where red is ahead";
+    piece_record seen[NUM_PIECES];
+    after_red_move(ahead.pieces, best, seen);
+    hard_add_game_position(seen, BLUE);
+    choose_hard_move(&again, ahead.pieces, budget, 1);
+    EXPECT_FALSE(same_move(best, again)) << ahead.name << ": red walked into a draw";
+    EXPECT_GT(hard_root_score, 0) << ahead.name;
+
+    // Red is well behind: a quiet move that leads back to a position of the
+    // game is a draw, better than anything else it has, even at the small
+    // cost the computer gives a draw.
+    const position &behind = bench[10];
+    hard_forget_game();
+    choose_hard_move(&best, behind.pieces, budget, 1);
+    ASSERT_LT(hard_root_score, -60) << behind.name << ": pick a position where red is behind";
+    hard_build(behind.pieces);
+    hard_move list[HARD_MAX_MOVES];
+    int n = hard_generate(RED, list, false);
+    search_move quiet{NO_MOVE, NO_MOVE, NO_MOVE, NO_MOVE};
+    for (int i = 0; i < n && quiet.row == NO_MOVE; i++) {
+        hard_build(behind.pieces);
+        search_move m = hard_to_search_move(list[i]);
+        hard_play(list[i]);
+        bool strikes = hard_fire(RED, nullptr).cell != 0;
+        if (!strikes && !same_move(m, best))
+            quiet = m;
+    }
+    ASSERT_NE(quiet.row, NO_MOVE);
+    after_red_move(behind.pieces, quiet, seen);
+    hard_forget_game();
+    hard_add_game_position(seen, BLUE);
+    choose_hard_move(&again, behind.pieces, budget, 1);
+    EXPECT_TRUE(same_move(again, quiet)) << behind.name << ": red played " << again.row << " "
+                                         << again.col << " " << again.kind << ", not the draw";
+    EXPECT_EQ(hard_root_score, -HARD_REPETITION_COST) << behind.name;
+    hard_forget_game();
+}
+
+TEST(HardSearch, TheSeedChoosesAmongTheBestMovesAndRepeatsItself)
+{
+    // The seed picks one of the moves nearly as good as the best, and the
+    // same seed always the same. In the classic opening several moves are
+    // that good; the other openings have one clear best.
+    size_t distinct[3];
+    std::vector<position> bench = bench_positions();
+    for (int o = 0; o < 3; o++) {
+        const position &p = bench[o];
+        std::set<std::tuple<int, int, int>> moves;
+        int most_choices = 0;
+        for (unsigned seed = 1; seed <= 12; seed++) {
+            search_move a, b;
+            choose_hard_move(&a, p.pieces, 30000, seed);
+            most_choices = std::max(most_choices, (int)hard_root_choices);
+            choose_hard_move(&b, p.pieces, 30000, seed);
+            EXPECT_TRUE(same_move(a, b)) << p.name << ", seed " << seed;
+            moves.insert(std::make_tuple(a.row * 10 + a.col, a.code, a.kind));
+        }
+        EXPECT_LE((int)moves.size(), most_choices) << p.name;
+        distinct[o] = moves.size();
+    }
+    EXPECT_GE(distinct[0], 3u) << "twelve seeds in the classic opening";
+}
+
 }  // namespace
+

@@ -1,0 +1,23 @@
+// The thinking mark: red's corner is the top left, so red's mark stands in
+// the strip left of the board, blue's in the strip right of it.
+#include "screen/thinking.h"
+
+#include "core/state.h"
+#include "screen/assets.h"
+
+SDL_Surface *thinking_image = NULL;  // loaded on first use, kept until exit
+
+// Draws the hourglass in the side strip of `side` and shows it at once:
+// the search that follows draws nothing until it is done. Returns 1 when
+// the mark was drawn, 0 when its picture is missing.
+int draw_thinking_mark(SDL_Surface *surface, int side)
+{
+    if (!thinking_image)
+        thinking_image = load_image("data/thinking.png");
+    if (!thinking_image)
+        return 0;
+    SDL_Rect at = {(Sint16)(side == RED ? 0 : 310), THINKING_MARK_TOP, 0, 0};
+    SDL_BlitSurface(thinking_image, NULL, surface, &at);
+    SDL_Flip(surface);
+    return 1;
+}

@@ -14,8 +14,8 @@
 #include "core/layout.h"
 #include "core/state.h"
 #include "rules/panel.h"
-#include "screen/panel_layout.h"
 #include "screen/assets.h"
+#include "screen/panel_layout.h"
 
 // Draws one round of 80 frames; returns the number drawn.
 static int draw_round(SDL_Surface *surface)

@@ -1,8 +1,10 @@
 // The computer's turn: red's move chosen by the search, played on the piece
 // table like a human move, and the turn finished as a human turn is.
+#include "game/computer_turn.h"
+
 #include "core/state.h"
+#include "game/globals.h"
 #include "game/history.h"
-#include "game/loop.h"
 #include "game/options.h"
 #include "game/turn.h"
 #include "rules/model.h"

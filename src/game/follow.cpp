@@ -4,8 +4,8 @@
 #include <SDL.h>
 
 #include "core/state.h"
+#include "game/globals.h"
 #include "game/history.h"
-#include "game/loop.h"
 #include "game/options.h"
 #include "rules/laser.h"
 #include "screen/assets.h"

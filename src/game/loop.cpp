@@ -9,9 +9,17 @@
 #include "core/layout.h"
 #include "core/layout_check.h"
 #include "core/state.h"
-#include "rules/laser.h"
-#include "rules/moves.h"
-#include "rules/panel.h"
+#include "game/actions.h"
+#include "game/follow.h"
+#include "game/game_end.h"
+#include "game/game_menu.h"
+#include "game/globals.h"
+#include "game/history.h"
+#include "game/options.h"
+#include "game/resume.h"
+#include "game/startup.h"
+#include "game/touch_play.h"
+#include "game/turn.h"
 #include "screen/assets.h"
 #include "screen/buttons.h"
 #include "screen/beam.h"
@@ -19,21 +27,7 @@
 #include "screen/popup.h"
 #include "screen/sound.h"
 #include "screen/title.h"
-#include "game/game_menu.h"
-#include "game/follow.h"
-#include "game/history.h"
-#include "game/options.h"
-#include "game/resume.h"
-#include "game/touch_play.h"
-#include "game/turn.h"
 #include "screen/turn_buttons.h"
-
-SDL_Surface *screen = NULL;  // the video surface every frame is drawn on
-SDL_Joystick *joy = NULL;    // joystick 0, kept open for the life of the game
-int32_t inputStates = 0;     // the stick direction bit of the current axis event
-int32_t prevState = 0;       // the bit that last moved the cursor; 0 after the dead zone
-int16_t positionX = 0;       // axis 0 of the current axis event, 0 for other axes
-int16_t positionY = 0;       // axis 1 of the current axis event, 0 for other axes
 
 // The stick's eight directions as angle ranges (degrees, 0 = right, 90 =
 // down because screen rows grow downward). The straight directions own both
@@ -76,89 +70,6 @@ void stick_direction(int16_t x, int16_t y)
             return;
         }
     }
-}
-
-// Moves the board cursor one square in a straight direction, wrapping round
-// the edges so the stick and the arrows can reach every square quickly.
-void step_cursor(int direction)
-{
-    switch (direction) {
-    case UP:
-        cursor[1] = cursor[1] == 0 ? BOARD_ROWS - 1 : cursor[1] - 1;
-        break;
-    case DOWN:
-        cursor[1] = (cursor[1] + 1) % BOARD_ROWS;
-        break;
-    case RIGHT:
-        cursor[0] = (cursor[0] + 1) % BOARD_COLS;
-        break;
-    case LEFT:
-        cursor[0] = cursor[0] == 0 ? BOARD_COLS - 1 : cursor[0] - 1;
-        break;
-    }
-}
-
-// True when the cursor square touches the selected piece's square: a
-// confirm there is meant as a step (or a swap).
-static bool cursor_next_to_selection()
-{
-    const piece_record &p = game_pieces[selected_piece];
-    int dx = cursor[0] - p.x, dy = cursor[1] - p.y;
-    return (dx || dy) && dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
-}
-
-// Confirm on the cursor square: move the selected piece there if the panel
-// allows it, then select the piece standing there if it is the mover's. A
-// step onto a neighbouring square that the rules refuse is shown as such,
-// unless the confirm picks up another piece of the mover's instead.
-void confirm_cursor()
-{
-    if (selected_piece != -1) {
-        note_turn_start(0);
-        if (move_to_cursor()) {
-            play_sound(SOUND_STEP);
-            finish_turn();
-        } else if (cursor_next_to_selection()) {
-            int there = piece_at(cursor[0], cursor[1]);
-            if (there == -1 || game_pieces[there].side != player_turn)
-                refuse_move(cursor[0], cursor[1]);
-        }
-    }
-    // After a move in two-player play the piece under the cursor belongs to
-    // the side that has just moved, so it stays unselected; after the
-    // computer's reply it is the human's again and is picked up once more.
-    int i = piece_at_pixel(30 * cursor[0] + 11, 30 * cursor[1] + 1);
-    if (i != -1 && game_pieces[i].side == player_turn && i != selected_piece) {
-        selected_piece = i;
-        turn_buttons_for = -1;
-        draw_frame(screen);
-    }
-}
-
-// A quarter turn of the selected piece, counter-clockwise (0) or clockwise
-// (1), finished as a turn when the panel allows it.
-void turn_selected(int clockwise)
-{
-    if (selected_piece == -1)
-        return;
-    note_turn_start(0);
-    if (rotate_selected(clockwise)) {
-        play_sound(SOUND_TURN);
-        finish_turn();
-    } else {
-        refuse_move(game_pieces[selected_piece].x, game_pieces[selected_piece].y);
-    }
-}
-
-// Takes the last turn back when the player has the undo option on; the
-// saved game follows, so a resumed game starts where the player left it.
-// The caller redraws.
-static void undo_turn()
-{
-    if (!option_value[OPTION_UNDO] || !take_back_turn())
-        return;
-    if (option_value[OPTION_RESUME])
-        save_resume_game();
 }
 
 // A key press: the arrows, Return, l and r, u or Backspace when undo is on,
@@ -290,36 +201,12 @@ int handle_event(const SDL_Event *event)
     }
 }
 
-// The layout file that "Play again?" reloads for a layout_type, or null.
-static const char *layout_file(int32_t type)
-{
-    switch (type) {
-    case CLASSIC:
-        return CLASSIC_LAYOUT_FILE;
-    case HYPER:
-        return HYPER_LAYOUT_FILE;
-    case DEEP:
-        return DEEP_LAYOUT_FILE;
-    default:
-        return NULL;
-    }
-}
-
 // Frees the board image and says goodbye: the common end of a normal game.
 static void say_goodbye()
 {
     SDL_FreeSurface(board);
     board = NULL;
     puts("Exited cleanly");
-}
-
-// Reads the layout being played from its file again. A failed reload
-// leaves the position as it is.
-void reload_layout()
-{
-    const char *path = layout_file(layout_type);
-    if (path && load_layout(path, game_pieces, &layout_type, &player_turn, &game_phase) == 0)
-        check_layout(path, stderr);
 }
 
 // Looks for a fallen pharaoh (or, with the menu in play, a resignation or

@@ -9,6 +9,7 @@
 #include "files/regular_file.h"
 #include "game/loop.h"
 #include "game/options.h"
+#include "game/startup.h"
 #include "screen/assets.h"
 
 // Names a font that is there but does not open (a file cut short): it

@@ -310,8 +310,11 @@ static int read_save(char *why, size_t size)
     }
     int one_player = parse_save_text();
     if (one_player == -2) {
+        errno = 0;
         one_player = read_players(players);
-        if (one_player < 0)
+        if (one_player < 0 && errno && errno != ENOENT)
+            snprintf(why, size, "%s: %s", resume_file_names[RESUME_PLAYERS], read_problem());
+        else if (one_player < 0)
             snprintf(why, size, "%s does not say who plays it", resume_file_names[RESUME_PLAYERS]);
     } else if (one_player < 0) {
         snprintf(why, size, "it is not a save this game wrote");

@@ -1,27 +1,29 @@
 // Start-up: SDL, the video mode, the joystick, the title screens and the
 // first frame of play.
-#include "game/loop.h"
+#include "game/startup.h"
 
 #include <stdio.h>
 #include <stdlib.h>
 
+#include "core/layout.h"
+#include "core/layout_check.h"
 #include "core/state.h"
-#include "game/game_menu.h"
+#include "game/computer_turn.h"
+#include "game/events.h"
+#include "game/game_end.h"
+#include "game/globals.h"
 #include "game/history.h"
 #include "game/options.h"
 #include "game/options_screen.h"
 #include "game/resume.h"
-#include "game/touch_play.h"
-#include "game/turn.h"
 #include "game/window.h"
 #include "rules/laser.h"
-#include "rules/panel.h"
-#include "screen/panel_layout.h"
 #include "screen/assets.h"
 #include "screen/game_menu_view.h"
 #include "screen/help.h"
 #include "screen/marks.h"
 #include "screen/menu_keys.h"
+#include "screen/panel_layout.h"
 #include "screen/sound.h"
 #include "screen/title.h"
 #include "screen/turn_buttons.h"
@@ -120,6 +122,30 @@ static void enter_play()
             drop_queued_touches();
         SDL_Flip(screen);
     }
+}
+
+// The layout file that "Play again?" reloads for a layout_type, or null.
+static const char *layout_file(int32_t type)
+{
+    switch (type) {
+    case CLASSIC:
+        return CLASSIC_LAYOUT_FILE;
+    case HYPER:
+        return HYPER_LAYOUT_FILE;
+    case DEEP:
+        return DEEP_LAYOUT_FILE;
+    default:
+        return NULL;
+    }
+}
+
+// Reads the layout being played from its file again. A failed reload
+// leaves the position as it is.
+void reload_layout()
+{
+    const char *path = layout_file(layout_type);
+    if (path && load_layout(path, game_pieces, &layout_type, &player_turn, &game_phase) == 0)
+        check_layout(path, stderr);
 }
 
 // Back to the title from play (the menu's Change board, or Cancel on "Play

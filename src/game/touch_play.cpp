@@ -4,7 +4,8 @@
 #include "game/touch_play.h"
 
 #include "core/state.h"
-#include "game/loop.h"
+#include "game/actions.h"
+#include "game/globals.h"
 #include "screen/assets.h"
 #include "screen/turn_buttons.h"
 
@@ -47,16 +48,4 @@ void handle_touch(const SDL_MouseButtonEvent &press)
     else
         confirm_cursor();
     draw_frame(screen);
-}
-
-// Throws away the touches that arrived while a turn was being finished (the
-// beam, the computer's reply): they were aimed at a board that has changed
-// since. Keys and buttons stay queued.
-void drop_queued_touches()
-{
-    SDL_PumpEvents();
-    SDL_Event stale;
-    while (SDL_PeepEvents(&stale, 1, SDL_GETEVENT,
-                          SDL_EVENTMASK(SDL_MOUSEBUTTONDOWN) | SDL_EVENTMASK(SDL_MOUSEBUTTONUP)) > 0) {
-    }
 }

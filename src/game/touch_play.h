@@ -5,4 +5,3 @@
 #include <SDL.h>
 
 void handle_touch(const SDL_MouseButtonEvent &press);
-void drop_queued_touches();

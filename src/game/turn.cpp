@@ -4,12 +4,11 @@
 
 #include "core/state.h"
 #include "game/follow.h"
-#include "game/game_menu.h"
+#include "game/game_end.h"
+#include "game/globals.h"
 #include "game/history.h"
-#include "game/loop.h"
 #include "game/options.h"
 #include "game/resume.h"
-#include "game/touch_play.h"
 #include "rules/laser.h"
 #include "rules/model.h"
 #include "screen/assets.h"
@@ -85,19 +84,4 @@ void end_turn(int drawing)
         draw_frame(screen);
     draw_panel(screen);
     keep_for_resume();
-}
-
-// Ends the turn of the side that has just moved, and in one-player play lets
-// the computer reply at once. Once a pharaoh has fallen the game is decided:
-// the computer makes no move, so the winner check that follows every event
-// names the side that actually struck it.
-void finish_turn()
-{
-    end_turn(TURN_DRAW_AFTER_HANDOVER);
-    if (single_player != 0 && player_turn == RED && game_result() == -1)
-        computer_turn();
-    // In touch play a touch made while the beam ran or the computer thought
-    // was aimed at the old position; it must not land on the new one.
-    if (option_value[OPTION_TOUCH_PLAY])
-        drop_queued_touches();
 }

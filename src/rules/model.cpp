@@ -3,7 +3,6 @@
 #include "rules/model.h"
 
 #include "rules/laser.h"
-#include "rules/moves.h"
 
 // True when (x, y) is a square of the board.
 static bool on_board(int x, int y)
@@ -80,6 +79,22 @@ int side_moves(int side, turn_move *out)
 int moves_open()
 {
     return game_phase != FIRE;
+}
+
+// Steps piece `index` by (dx, dy); a piece already on the target square
+// takes the mover's old square. Changes the x and y of both.
+int shift_piece(int dx, int dy, int index)
+{
+    piece_record &p = game_pieces[index];
+    // The occupant must be found before the mover lands on its square.
+    int other = piece_at(p.x + dx, p.y + dy);
+    p.x += dx;
+    p.y += dy;
+    if (other >= 0) {
+        game_pieces[other].x -= dx;
+        game_pieces[other].y -= dy;
+    }
+    return 0;
 }
 
 // Makes the move `kind` with piece `piece`, whatever the rules say: a step

@@ -23,6 +23,7 @@ int is_legal(int piece, int kind);
 int legal_moves(int piece, int *out);
 int side_moves(int side, turn_move *out);
 int moves_open();
+int shift_piece(int dx, int dy, int index);
 int apply_move(int piece, int kind);
 void hand_over();
 int removed_piece(const piece_record *before);

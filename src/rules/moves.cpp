@@ -1,25 +1,9 @@
-// Applying one move to the piece table: a step, an exchange or a turn.
+// Applying one move to the piece table through the command panel.
 #include "rules/moves.h"
 
 #include "core/state.h"
 #include "rules/model.h"
 #include "rules/panel.h"
-
-// Steps piece `index` by (dx, dy); a piece already on the target square
-// takes the mover's old square. Changes the x and y of both.
-int shift_piece(int dx, int dy, int index)
-{
-    piece_record &p = game_pieces[index];
-    // The occupant must be found before the mover lands on its square.
-    int other = piece_at(p.x + dx, p.y + dy);
-    p.x += dx;
-    p.y += dy;
-    if (other >= 0) {
-        game_pieces[other].x -= dx;
-        game_pieces[other].y -= dy;
-    }
-    return 0;
-}
 
 // Performs the move of button `button`'s kind on piece `index`, whatever the
 // button's state: the computer's moves come through here unchecked.

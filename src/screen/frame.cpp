@@ -2,10 +2,10 @@
 // (off-screen) command panel and the cursor. Nothing here flips.
 #include "core/state.h"
 #include "rules/panel.h"
-#include "screen/panel_layout.h"
 #include "screen/assets.h"
 #include "screen/game_menu_view.h"
 #include "screen/marks.h"
+#include "screen/panel_layout.h"
 #include "screen/prepared.h"
 #include "screen/turn_buttons.h"
 

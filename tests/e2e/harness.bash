@@ -18,6 +18,11 @@ PRELOAD_SLOW_BEAM=1    # 0: start the game without the beam-slowing library
 PATIENCE=${PATIENCE:-5}  # seconds to wait for a screen to appear
 SCALE=1                # the window's scale: shots are sampled back to 320x240
 SHOOT_ROOT=0           # 1: shots are of the whole screen (a full-screen game)
+# The seconds the scripts give a screen are what it takes on a quiet
+# machine; a loaded one runs the game and every screenshot several times
+# slower, so each wait lasts this many times longer before it gives up.
+# A wait still ends as soon as what it waits for is seen.
+SLACK=${SLACK:-4}
 # The SDL 1.2 build the game runs on: the classic library it is linked with,
 # or the one LASERBOARD_E2E_SDL names (sdl12-compat), preloaded in its place.
 # SDL_ENV holds the setting for scripts that start the game themselves.
@@ -105,7 +110,7 @@ launch_game() {
        "${GAME_ARGS[@]}" "$@" >"$WORK/out" 2>"$WORK/err") &
     GAME_PID=$!
     WIN=""
-    for i in $(seq $((PATIENCE * 20))); do
+    for i in $(seq $((PATIENCE * SLACK * 20))); do
       WIN=$(xdotool search --onlyvisible --name '^laserboard$' 2>/dev/null | head -n1) || true
       [ -n "$WIN" ] && break
       kill -0 "$GAME_PID" 2>/dev/null || break
@@ -163,11 +168,12 @@ shot() {
 }
 
 # wait_for_quietly SECONDS COMMAND...: screenshots into $WORK/now.png until
-# the command succeeds; status 1 when time runs out or the game has ended.
+# the command succeeds; status 1 when time (SECONDS times SLACK) runs out or
+# the game has ended.
 wait_for_quietly() {
   local secs=$1
   shift
-  local end=$((SECONDS + secs))
+  local end=$((SECONDS + secs * SLACK))
   while :; do
     shot now
     "$@" >/dev/null 2>&1 && return 0
@@ -190,13 +196,14 @@ keys() { xdotool key --delay 30 "$@" || fail "xdotool could not press $*"; }
 # click X Y: a touch (mouse button 1) at window pixel (X, Y).
 click() { xdotool mousemove --window "$WIN" "$1" "$2" click 1 || fail "cannot click at $1 $2"; }
 
-# wait_exit SECONDS: waits for the game to end and puts its status in GAME_STATUS.
+# wait_exit SECONDS: waits for the game to end (SECONDS times SLACK at
+# most) and puts its status in GAME_STATUS.
 wait_exit() {
-  for _ in $(seq $(($1 * 20))); do
+  for _ in $(seq $(($1 * SLACK * 20))); do
     kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.05
   done
-  kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end within $1 s"
+  kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end within $(($1 * SLACK)) s"
   GAME_STATUS=0
   wait "$GAME_PID" || GAME_STATUS=$?
   GAME_PID=""

@@ -11,9 +11,6 @@ set -euo pipefail
 # shellcheck source=tests/e2e/harness.bash
 source "$(dirname "$0")/harness.bash"
 e2e_init "$1"
-# Six starts of the game, each preparing its pictures for the board: on a
-# busy machine a screen has taken longer than the usual five seconds.
-PATIENCE=15
 # The X screen must hold the largest window asked for here.
 kill "$XVFB_PID"
 XVFB_SCREEN=1024x768x24 start_x

@@ -49,7 +49,9 @@ wait_for "blue's quarter turn marked" 5 marked 6 6 blue
 # mark is gone.
 keys Up Up Up Up Up Left Left Return Right Return
 wait_for "blue to move" 10 to_move blue
+# The cursor leaves the square red's pyramid reached, which it hid.
 keys Down
+wait_for "the cursor below the pyramid" 10 cursor_at 4 2
 wait_for "red's step marked" 10 marked 3 1 red
 marked 4 1 red || fail "the square red's pyramid reached is not marked"
 marked 6 6 blue && fail "blue's old mark is still shown"

@@ -19,6 +19,18 @@ data = open(sys.argv[1], "rb").read()
 n = len(data) // 2
 print(sum(1 for s in struct.unpack("<%dh" % n, data[:2 * n]) if abs(s) > 300))' "$audio"
 }
+# sound_past N SECONDS: true once the output file holds more than N loud
+# samples, looked at again until SECONDS (times SLACK) are over, since the
+# disk driver writes the sound out at its own pace; the last count is in $loud.
+sound_past() {
+  local end=$((SECONDS + $2 * SLACK))
+  while :; do
+    loud=$(loud_samples)
+    [ "$loud" -gt "$1" ] && return 0
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.2
+  done
+}
 # Blue's pyramid on (9, 4) of the classic layout steps left; its beam runs
 # through four mirrors and off the board.
 blue_moves() {
@@ -31,15 +43,17 @@ GAME_ENV=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" SDL_DISKAUDIODELAY=20)
 launch_game
 enter_game
 sleep 1
+for _ in $(seq $((10 * SLACK))); do
+  [ -s "$audio" ] && break
+  sleep 0.5
+done
 [ -s "$audio" ] || fail "the disk driver wrote nothing: the audio was not opened"
 [ "$(loud_samples)" -eq 0 ] || fail "sound before any move"
 touch "$WORK/slow"
 blue_moves
 rm -f "$WORK/slow"
-sleep 1.5
-loud=$(loud_samples)
 # The step sound alone is 0.09 s (about 2000 samples at 22050 Hz).
-[ "$loud" -gt 11025 ] || fail "only $loud loud samples after a move and its beam"
+sound_past 11025 5 || fail "only $loud loud samples after a move and its beam"
 keys ctrl+c
 wait_exit 10
 [ "$GAME_STATUS" -eq 0 ] || fail "status $GAME_STATUS with sound"

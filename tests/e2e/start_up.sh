@@ -67,8 +67,8 @@ launch_game
 click 155 197
 wait_for "the layout choice" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
 click 150 127
-sleep 1
-grep -q "Couldn't load image file 'data/board.png'." "$WORK/err" || fail "the board picture was not reported"
+wait_for_quietly "$PATIENCE" grep -q "Couldn't load image file 'data/board.png'." "$WORK/err" ||
+  fail "the board picture was not reported"
 focus
 keys ctrl+c
 wait_exit 10

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/state.h"
+#include "game/globals.h"
 #include "game/loop.h"
 #include "game/options.h"
 #include "placing.h"

@@ -8,9 +8,14 @@
 #include <vector>
 
 #include "core/state.h"
+#include "game/actions.h"
+#include "game/computer_turn.h"
+#include "game/events.h"
+#include "game/globals.h"
 #include "game/history.h"
 #include "game/loop.h"
 #include "game/options.h"
+#include "game/startup.h"
 #include "placing.h"
 #include "rules/laser.h"
 #include "rules/panel.h"

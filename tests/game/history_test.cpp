@@ -9,9 +9,9 @@
 #include "core/state.h"
 #include "game/history.h"
 #include "game/turn.h"
+#include "placing.h"
 #include "rules/laser.h"
 #include "rules/moves.h"
-#include "placing.h"
 #include "rules/panel.h"
 #include "screen/panel_layout.h"
 

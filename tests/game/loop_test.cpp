@@ -22,22 +22,27 @@
 #include <vector>
 
 #include "core/layout.h"
+#include "core/state.h"
+#include "game/actions.h"
+#include "game/computer_turn.h"
+#include "game/events.h"
+#include "game/globals.h"
 #include "game/loop.h"
-#include "placing.h"
-#include "script.h"
 #include "game/options.h"
 #include "game/options_screen.h"
+#include "game/startup.h"
 #include "game/turn.h"
-#include "core/state.h"
+#include "placing.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
-#include "screen/panel_layout.h"
 #include "screen/assets.h"
 #include "screen/menu_keys.h"
+#include "screen/panel_layout.h"
 #include "screen/popup.h"
 #include "screen/sound.h"
 #include "screen/title.h"
 #include "screen/turn_buttons.h"
+#include "script.h"
 
 // ---------------------------------------------------------------------------
 // The stand-ins in front of SDL.

@@ -9,9 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "game/actions.h"
+#include "game/computer_turn.h"
+#include "game/events.h"
+#include "game/globals.h"
 #include "game/loop.h"
 #include "game/options.h"
 #include "game/options_screen.h"
+#include "game/startup.h"
 #include "screen/assets.h"
 #include "screen/options_view.h"
 #include "script.h"

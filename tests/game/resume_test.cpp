@@ -9,6 +9,7 @@
 #include <string.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -219,6 +220,17 @@ TEST_F(Resume, AFifoOrADeviceInPlaceOfTheSaveIsReportedAndNeverBlocks)
         EXPECT_NE(err.find(", not a regular file); it is ignored"), std::string::npos) << err;
         EXPECT_EQ(load_resume_game(), 0) << make;
     }
+    // An earlier version's save whose players file is a FIFO.
+    unlink(layout_path.c_str());
+    game_in_progress();
+    ASSERT_EQ(save_resume_game(), 0);
+    std::string save = slurp(layout_path);
+    spit(layout_path, save.substr(0, save.size() - 10));
+    ASSERT_EQ(mkfifo(players_path.c_str(), 0644), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(resume_game_ready(), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("(save_players.txt: a FIFO, not a regular file)"), std::string::npos) << err;
 }
 
 TEST_F(Resume, ADamagedSaveIsReportedAndIgnored)

@@ -35,7 +35,7 @@ mkdir -p "$work/elsewhere"
 
 Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
-for _ in $(seq 50); do
+for _ in $(seq 200); do
   [ -s "$work/display" ] && break
   sleep 0.1
 done
@@ -65,8 +65,10 @@ window=""
 for _ in $(seq 10); do
   (cd "$work/elsewhere" && exec "$prefix/bin/laserboard" >"$work/out" 2>"$work/err") &
   game_pid=$!
-  for _ in $(seq 50); do
-    window=$(game_window)
+  for _ in $(seq 200); do
+    # Xvfb refuses xwininfo now and then too: that is no window yet, not
+    # the end of the test.
+    window=$(game_window) || true
     [ -n "$window" ] && break
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
@@ -79,16 +81,32 @@ done
 [ -n "$window" ] || fail "the installed game never opened its window"
 
 # No window manager: the window sits at (0, 0), so window and screen
-# coordinates agree. Each touch is followed by a pause, because the title
-# screens drop whatever arrives while they handle a press.
+# coordinates agree.
 touch_at() {
   x_retry xdotool mousemove --window "$window" "$1" "$2" click 1 || fail "could not touch ($1, $2)"
-  sleep 0.7
 }
-sleep 0.5
+# wait_screen WHAT QUESTION ARGS...: screenshots of the window until
+# screen_check.py answers yes about the installed data's pictures (a minute
+# at most, for a busy machine). The title screens drop whatever arrives
+# while they handle a press, so each touch waits for the screen it is for.
+check=$(cd "$(dirname "$0")/../e2e" && pwd)/screen_check.py
+data=$prefix/share/laserboard/data
+wait_screen() {
+  local what=$1 end=$((SECONDS + 60))
+  shift
+  while :; do
+    x_retry /usr/bin/import -window "$window" "$work/now.png" &&
+      python3 "$check" "$1" "$work/now.png" "${@:2}" >/dev/null 2>&1 && return 0
+    [ $SECONDS -lt $end ] || fail "waited in vain for $what"
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended on the way to $what"
+    sleep 0.1
+  done
+}
+wait_screen "the title" shows "$data/title_screen.png" 0 0
 touch_at 150 197   # two players
+wait_screen "the layout choice" shows "$data/map_screen.png" 0 0
 touch_at 150 127   # the classic layout
-sleep 0.5
+wait_screen "the board" shows-part "$data/board.png" 10 0 0 0 300 240 0.6
 
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended before it was asked to"
 kill -TERM "$game_pid"

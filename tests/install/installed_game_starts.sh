@@ -36,10 +36,14 @@ done
 grep -Fx "Exec=$prefix/bin/laserboard" "$prefix/share/applications/laserboard.desktop" >/dev/null \
   || fail "the menu entry does not start $prefix/bin/laserboard"
 
-# True once the process has its own SIGTERM handler, that is once SDL_Init
-# has run: a SIGTERM sent earlier would kill it instead of quitting it.
+# True once the process is the installed game itself with its own SIGTERM
+# handler, that is once SDL_Init has run: a SIGTERM sent earlier would kill
+# it instead of quitting it. The game's program is asked for too, because
+# the subshell that starts the launcher is at first a copy of this script,
+# whose exit trap catches SIGTERM as well, and is still in the old folder.
 catches_term() {
   local mask
+  [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$prefix/lib/laserboard/laserboard" ] || return 1
   mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
   [ -n "$mask" ] && (( (16#$mask >> 14) & 1 ))
 }

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The folders of src/ are layers: a source includes only its own folder and
-# the folders below it, and only screen and game include SDL. Checks every
-# source and header of src/, then checks that the check itself catches an
-# include of a folder above, one between the two side-by-side layers and
-# SDL below the screen.
+# the folders below it, and only screen and game include SDL. Within the
+# rules and the game no file reaches back to itself through the headers it
+# includes (a file being its .cpp and .h together). Checks every source and
+# header of src/, then checks that the check itself catches an include of a
+# folder above, one between the two side-by-side layers, SDL below the
+# screen and a cycle.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -32,6 +34,28 @@ breaches() {
                 sed "s|^|$folder/ may not include SDL: |" || true
         fi
     done < <(find "$root" -name '*.cpp' -o -name '*.h' | sort)
+    cycles "$root"
+}
+
+# Prints a line for each folder whose files include each other in a cycle.
+cycles() {
+    local root=$1 dir file base target
+    for dir in "$root"/game "$root"/rules; do
+        [ -d "$dir" ] || continue
+        dir=${dir%/}
+        {
+            for file in "$dir"/*.cpp "$dir"/*.h; do
+                [ -e "$file" ] || continue
+                base=$(basename "${file%.*}")
+                echo "$base $base"
+                sed -n "s|^[[:space:]]*#[[:space:]]*include[[:space:]]*\"${dir##*/}/\([^\"]*\)\.h\".*|\1|p" "$file" |
+                    while IFS= read -r target; do
+                        [ "$target" = "$base" ] || echo "$target $base"
+                    done
+            done
+        } | { tsort 2>&1 >/dev/null || true; } | grep -q . && echo "${dir##*/}/: its files include each other in a cycle"
+    done
+    return 0
 }
 
 found=$(breaches src)
@@ -45,10 +69,13 @@ fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 for planted in 'core/a.cpp:#include "rules/panel.h"' 'search/b.cpp:#include "screen/assets.h"' \
-               'rules/c.h:#include <SDL.h>' 'game/d.cpp:#include "nowhere/x.h"'; do
+               'rules/c.h:#include <SDL.h>' 'game/d.cpp:#include "nowhere/x.h"' \
+               'game/e.cpp:#include "game/e2.h"' ; do
     rm -rf "$tmp/src"
     mkdir -p "$tmp/src/${planted%%/*}"
     echo "${planted#*:}" > "$tmp/src/${planted%%:*}"
+    # The cycle needs its way back: e2 includes e.
+    [ "${planted%%:*}" != game/e.cpp ] || echo '#include "game/e.h"' > "$tmp/src/game/e2.cpp"
     if [ -z "$(breaches "$tmp/src")" ]; then
         echo "FAIL: the check misses ${planted#*:} in ${planted%%:*}" >&2
         exit 1

@@ -8,8 +8,8 @@
 #include "core/state.h"
 #include "fixture.h"
 #include "rules/panel.h"
-#include "screen/panel_layout.h"
 #include "screen/assets.h"
+#include "screen/panel_layout.h"
 
 namespace {
 

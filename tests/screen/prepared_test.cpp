@@ -15,8 +15,8 @@
 #include "core/state.h"
 #include "fixture.h"
 #include "rules/panel.h"
-#include "screen/panel_layout.h"
 #include "screen/assets.h"
+#include "screen/panel_layout.h"
 #include "screen/prepared.h"
 
 // Surfaces made by the game's own code (every turned copy is one), counted

@@ -1,0 +1,15 @@
+// The ends of a game that no fallen pharaoh decides: a resignation and a
+// draw by repetition.
+#pragma once
+
+#include <stdint.h>
+
+// A game that is over without a fallen pharaoh.
+enum { GAME_DRAWN = 3 };
+extern int32_t game_decided;  // 0: play on; RED or BLUE: that side has won; GAME_DRAWN
+
+#define REPETITIONS_FOR_DRAW 3  // the same position, same side to move, this often
+
+int game_result();
+int position_occurrences();
+void note_repetition();

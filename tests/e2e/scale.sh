@@ -10,10 +10,9 @@
 set -euo pipefail
 # shellcheck source=tests/e2e/harness.bash
 source "$(dirname "$0")/harness.bash"
-e2e_init "$1"
 # The X screen must hold the largest window asked for here.
-kill "$XVFB_PID"
-XVFB_SCREEN=1024x768x24 start_x
+XVFB_SCREEN=1024x768x24
+e2e_init "$1"
 
 # window_size: the game window's width x height.
 window_size() { xdotool getwindowgeometry "$WIN" | sed -n 's/^ *Geometry: //p'; }
@@ -90,6 +89,7 @@ wait_exit 10
 # through the window manager, which this X server does not have.)
 if [ -z "$SDL_PRELOAD" ]; then
   kill "$XVFB_PID"
+  wait "$XVFB_PID" 2>/dev/null || true
   XVFB_SCREEN=640x480x24 start_x
   SCALE=2
   SHOOT_ROOT=1  # the picture is in SDL's full-screen window, not the named one

@@ -5,7 +5,7 @@
 
 #include <stdint.h>
 
-#include "rules/panel.h"
+#include "rules/board_facts.h"
 #include "search/hard_board.h"
 #include "search/search_ops.h"
 
@@ -17,34 +17,15 @@ struct hard_beam_table {
     int8_t next[HARD_CODES][4];
 };
 
-// The game's laser: empty squares and sphynxes let the beam pass, pyramids
-// mirror two sides, scarabs both faces, an anubis holds a beam entering
-// through its face, everything else is struck.
+// The game's laser as the board's facts describe it, by whole cell code;
+// the border ends a beam.
 static constexpr hard_beam_table build_hard_beam()
 {
-    constexpr int8_t pyramid[4][4] = {
-        {LEFT, DOWN, HARD_BEAM_STRIKES, HARD_BEAM_STRIKES},
-        {HARD_BEAM_STRIKES, UP, LEFT, HARD_BEAM_STRIKES},
-        {HARD_BEAM_STRIKES, HARD_BEAM_STRIKES, RIGHT, UP},
-        {RIGHT, HARD_BEAM_STRIKES, HARD_BEAM_STRIKES, DOWN},
-    };
-    constexpr int8_t scarab[2][4] = {{LEFT, DOWN, RIGHT, UP}, {RIGHT, UP, LEFT, DOWN}};
     hard_beam_table t{};
     for (int c = 0; c < HARD_CODES; c++)
         for (int d = 0; d < 4; d++) {
-            int k = c & 7, f = (c >> 3) & 3;
-            int8_t o = HARD_BEAM_STRIKES;
-            if (c == 0 || k == 0 || k == SPHYNX)
-                o = (int8_t)d;
-            else if (c == HARD_BORDER)
-                o = HARD_BEAM_OFF;
-            else if (k == PYRAMID)
-                o = pyramid[f][d];
-            else if (k == SCARAB)
-                o = scarab[f & 1][d];
-            else if (k == ANUBIS && d == ((f + 2) & 3))
-                o = HARD_BEAM_BLOCKED;
-            t.next[c][d] = o;
+            int o = c == HARD_BORDER ? HARD_BEAM_OFF : beam_at(c & 7, (c >> 3) & 3, d);
+            t.next[c][d] = (int8_t)(o == BEAM_HELD ? HARD_BEAM_BLOCKED : o == BEAM_STRIKES ? HARD_BEAM_STRIKES : o);
         }
     return t;
 }
@@ -106,7 +87,6 @@ struct hard_neighbours {
 // The neighbour sets of every board cell, worked out at compile time.
 static constexpr hard_neighbours build_hard_neighbours()
 {
-    constexpr int offsets[8] = {+1, +10, -1, -10, +11, -9, +9, -11};
     hard_neighbours n{};
     for (int cell = 0; cell < GRID_CELLS; cell++) {
         int row = cell / 10, col = cell % 10;
@@ -114,8 +94,8 @@ static constexpr hard_neighbours build_hard_neighbours()
             continue;
         n.inner.bits[cell >> 6] |= 1ull << (cell & 63);
         n.reach[cell].bits[cell >> 6] |= 1ull << (cell & 63);
-        for (int o : offsets) {
-            int t = cell + o;
+        for (int kind = 0; kind < NUM_STEP_KINDS; kind++) {
+            int t = cell + grid_step(kind);
             n.around[cell].bits[t >> 6] |= 1ull << (t & 63);
             n.reach[cell].bits[t >> 6] |= 1ull << (t & 63);
         }
@@ -320,19 +300,12 @@ static inline void hard_put_back(hard_shot s)
 }
 
 // True when a piece of kind k and side `side` may step onto a cell holding
-// `target`: an empty square, or an exchange the panel allows (a scarab with
-// any pyramid or anubis; a pyramid or anubis, or any piece but a pharaoh or
-// scarab, with a scarab of its own side).
+// `target`: an empty square, or an exchange the rules allow.
 static inline bool hard_may_enter(int k, int side, int target)
 {
     if (target == 0)
         return true;
-    if (target == HARD_BORDER)
-        return false;
-    int tk = hard_kind(target);
-    if (tk == SCARAB && k != SCARAB && k != PHARAOH)
-        return hard_side(target) == side;
-    return k == SCARAB && (tk == PYRAMID || tk == ANUBIS);
+    return target != HARD_BORDER && may_exchange(k, side, hard_kind(target), hard_side(target));
 }
 
 // Appends every move the command panel allows the piece on `cell`. Without

@@ -1,0 +1,127 @@
+// The stand-ins in front of SDL for the tests of the game program, and the
+// check that the program ran all its tests: see harness.h.
+#include "harness.h"
+
+#include <dlfcn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+// ---------------------------------------------------------------------------
+// The stand-ins in front of SDL.
+
+std::deque<SDL_Event> script;  // events still to hand out
+bool scripted = false;         // hand out the script instead of waiting
+int failures_before_script = 0;  // SDL_WaitEvent failures to report first
+bool fail_when_script_ends = false;  // report failure once the script is used up
+int wait_failures_in_a_row = 0;
+
+int flip_count = 0;
+std::vector<uint64_t> flip_prints;   // fingerprint of every shown frame
+int keep_flip = -1;                  // which flip (1-based) to copy whole
+std::vector<uint16_t> kept_flip;     // that flip's pixels
+
+// A fingerprint of the 16-bit surface, row by row (the pitch may pad rows).
+uint64_t fingerprint(SDL_Surface *s)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (int y = 0; y < s->h; y++) {
+        const uint8_t *row = (const uint8_t *)s->pixels + y * s->pitch;
+        for (int i = 0; i < s->w * 2; i++)
+            h = (h ^ row[i]) * 1099511628211ull;
+    }
+    return h;
+}
+
+// The surface's pixels as one 320x240 array.
+std::vector<uint16_t> pixels_of(SDL_Surface *s)
+{
+    std::vector<uint16_t> out(s->w * s->h);
+    for (int y = 0; y < s->h; y++)
+        memcpy(&out[y * s->w], (const uint8_t *)s->pixels + y * s->pitch, s->w * 2);
+    return out;
+}
+
+extern "C" int SDL_Flip(SDL_Surface *surface)
+{
+    static int (*real)(SDL_Surface *) = (int (*)(SDL_Surface *))dlsym(RTLD_NEXT, "SDL_Flip");
+    flip_count++;
+    flip_prints.push_back(fingerprint(surface));
+    if (flip_count == keep_flip)
+        kept_flip = pixels_of(surface);
+    return real(surface);
+}
+
+extern "C" int SDL_WaitEvent(SDL_Event *event)
+{
+    static int (*real)(SDL_Event *) = (int (*)(SDL_Event *))dlsym(RTLD_NEXT, "SDL_WaitEvent");
+    if (failures_before_script > 0) {
+        failures_before_script--;
+        SDL_SetError("scripted wait failure");
+        return 0;
+    }
+    if (!scripted)
+        return real(event);
+    if (script.empty()) {
+        if (fail_when_script_ends) {
+            // A loop that waits again and again after a failure would hang.
+            if (++wait_failures_in_a_row > 100) {
+                fprintf(stderr, "the game kept waiting after SDL_WaitEvent failed\n");
+                abort();
+            }
+            SDL_SetError("scripted wait failure");
+            return 0;
+        }
+        // Waiting here would hang the run; a crash names the test instead.
+        fprintf(stderr, "the game waited for an event that the script does not hold\n");
+        abort();
+    }
+    *event = script.front();
+    script.pop_front();
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// A run that ends early through exit(0) in the wrong place must not pass.
+
+static pid_t main_pid = getpid();
+static bool all_tests_ran = false;
+
+struct end_listener : testing::EmptyTestEventListener {
+    void OnTestProgramEnd(const testing::UnitTest &) override { all_tests_ran = true; }
+};
+
+static void check_all_tests_ran()
+{
+    if (getpid() == main_pid && !all_tests_ran) {
+        fprintf(stderr, "the test program ended before its tests had finished\n");
+        _exit(1);
+    }
+}
+
+static int install_end_check()
+{
+    testing::UnitTest::GetInstance()->listeners().Append(new end_listener);
+    atexit(check_all_tests_ran);
+    return 0;
+}
+[[maybe_unused]] static int end_check_installed = install_end_check();
+
+// ---------------------------------------------------------------------------
+// The same script for the other test files of this program (script.h).
+void script_events(const std::vector<SDL_Event> &events)
+{
+    script.assign(events.begin(), events.end());
+    scripted = true;
+}
+void end_script() { scripted = false; }
+size_t script_left() { return script.size(); }
+void count_flips(int keep)
+{
+    flip_count = 0;
+    keep_flip = keep;
+    kept_flip.clear();
+}
+int flips_counted() { return flip_count; }
+std::vector<uint16_t> kept_flip_pixels() { return kept_flip; }

@@ -1,0 +1,266 @@
+// The harness of the game loop's tests, as the player drives the game: keys,
+// the stick and the joystick buttons, touches, the winner check and the ways
+// out, one test file per subject.
+//
+// The loop blocks in SDL_WaitEvent, and the pop-up and the title screen
+// empty SDL's queue on every touch, so a queue filled in advance cannot drive
+// them. This program therefore puts its own SDL_WaitEvent in front of SDL's
+// (harness.cpp): while a script is set it hands out the scripted events one
+// by one (and can report a failure), otherwise it passes through to SDL. Its
+// SDL_Flip passes through too, counting the flips and keeping a fingerprint
+// of each shown frame, and a full copy of one chosen flip.
+#pragma once
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <math.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/layout.h"
+#include "core/state.h"
+#include "game/actions.h"
+#include "game/computer_turn.h"
+#include "game/events.h"
+#include "game/globals.h"
+#include "game/loop.h"
+#include "game/options.h"
+#include "game/options_screen.h"
+#include "game/startup.h"
+#include "game/turn.h"
+#include "placing.h"
+#include "rules/laser.h"
+#include "rules/panel.h"
+#include "screen/assets.h"
+#include "screen/menu_keys.h"
+#include "screen/panel_layout.h"
+#include "screen/popup.h"
+#include "screen/sound.h"
+#include "screen/title.h"
+#include "screen/turn_buttons.h"
+#include "script.h"
+
+// The stand-ins' state (harness.cpp), which the tests set and read.
+extern std::deque<SDL_Event> script;  // events still to hand out
+extern bool scripted;  // hand out the script instead of waiting
+extern int failures_before_script;  // SDL_WaitEvent failures to report first
+extern bool fail_when_script_ends;  // report failure once the script is used up
+extern int wait_failures_in_a_row;
+extern int flip_count;
+extern std::vector<uint64_t> flip_prints;  // fingerprint of every shown frame
+extern int keep_flip;  // which flip (1-based) to copy whole
+extern std::vector<uint16_t> kept_flip;  // that flip's pixels
+
+uint64_t fingerprint(SDL_Surface *s);             // of the 16-bit surface, row by row
+std::vector<uint16_t> pixels_of(SDL_Surface *s);  // as one 320x240 array
+
+// ---------------------------------------------------------------------------
+// Events.
+
+inline SDL_Event key(SDLKey sym, SDLMod mod = KMOD_NONE)
+{
+    SDL_Event e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+inline SDL_Event axis(int which, int value)
+{
+    SDL_Event e = {};
+    e.type = SDL_JOYAXISMOTION;
+    e.jaxis.type = SDL_JOYAXISMOTION;
+    e.jaxis.axis = (Uint8)which;
+    e.jaxis.value = (Sint16)value;
+    return e;
+}
+
+inline SDL_Event button(int which)
+{
+    SDL_Event e = {};
+    e.type = SDL_JOYBUTTONDOWN;
+    e.jbutton.type = SDL_JOYBUTTONDOWN;
+    e.jbutton.button = (Uint8)which;
+    e.jbutton.state = SDL_PRESSED;
+    return e;
+}
+
+inline SDL_Event touch(int x, int y, int which = SDL_BUTTON_LEFT)
+{
+    SDL_Event e = {};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = (Uint8)which;
+    e.button.state = SDL_PRESSED;
+    e.button.x = (Uint16)x;
+    e.button.y = (Uint16)y;
+    return e;
+}
+
+inline SDL_Event quit()
+{
+    SDL_Event e = {};
+    e.type = SDL_QUIT;
+    return e;
+}
+
+// Where the pop-up's words lie on a 320x240 screen with its 300x200 box.
+inline constexpr int OKAY_X = 245, OKAY_Y = 190, CANCEL_X = 150, CANCEL_Y = 190;
+
+inline void set_script(std::initializer_list<SDL_Event> events)
+{
+    script.assign(events.begin(), events.end());
+    scripted = true;
+}
+
+// ---------------------------------------------------------------------------
+// Positions.
+
+// Slots of the standard test position below.
+enum { RED_SPHYNX_AT = 0, BLUE_SPHYNX_AT, RED_PHARAOH_AT, BLUE_PHARAOH_AT,
+       BLUE_PYRAMID_AT, RED_PYRAMID_AT, BLUE_ANUBIS_AT, BLUE_SCARAB_AT };
+
+// A quiet position: both lasers leave the board without striking anything.
+// Red's sphynx fires down column 0, blue's up column 9.
+inline void quiet_position()
+{
+    place({
+        {0, 0, SPHYNX, RED, DOWN},
+        {9, 7, SPHYNX, BLUE, UP},
+        {4, 0, PHARAOH, RED, DOWN},
+        {5, 7, PHARAOH, BLUE, UP},
+        {4, 4, PYRAMID, BLUE, UP},
+        {2, 2, PYRAMID, RED, DOWN},
+        {6, 5, ANUBIS, BLUE, UP},
+        {7, 3, SCARAB, BLUE, UP},
+    });
+}
+
+// The state of play that a test starts from.
+inline void fresh_state()
+{
+    quiet_position();
+    selected_piece = -1;
+    player_turn = BLUE;
+    game_phase = MOVE;
+    layout_type = CLASSIC;
+    single_player = 0;
+    cursor[0] = cursor[1] = 0;
+    inputStates = prevState = 0;
+    positionX = positionY = 0;
+    clear_beam();
+}
+
+// ---------------------------------------------------------------------------
+// The fixture: the game is started once through the real start-up, with the
+// title screen answered by touches; every test then sets its own position.
+
+inline bool game_started = false;
+
+// The state as the start-up left it, before any test replaced it.
+struct started_state {
+    piece_record pieces[NUM_PIECES];
+    int32_t layout_type, player_turn, game_phase;
+    int32_t cursor[2];
+};
+inline started_state after_start;
+
+// Starts the game through start_game: two players, the classic layout. The
+// cursor starts away from its home, so that the start-up is seen to send it
+// there.
+inline void start_once()
+{
+    if (game_started)
+        return;
+    cursor[0] = 3;
+    cursor[1] = 4;
+    set_script({touch(150, 197), touch(150, 127)});
+    int status = start_game();
+    scripted = false;
+    memcpy(after_start.pieces, game_pieces, sizeof game_pieces);
+    after_start.layout_type = layout_type;
+    after_start.player_turn = player_turn;
+    after_start.game_phase = game_phase;
+    after_start.cursor[0] = cursor[0];
+    after_start.cursor[1] = cursor[1];
+    ASSERT_EQ(status, -1) << "start-up did not reach the game";
+    game_started = true;
+}
+
+class Loop : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        start_once();
+        ASSERT_TRUE(game_started);
+        ASSERT_NE(screen, nullptr);
+        if (!board)
+            board = load_image("data/board.png");  // a test that ended the game freed it
+        fresh_state();
+        script.clear();
+        scripted = false;
+        failures_before_script = 0;
+        fail_when_script_ends = false;
+        wait_failures_in_a_row = 0;
+        flip_count = 0;
+        flip_prints.clear();
+        keep_flip = -1;
+        kept_flip.clear();
+    }
+    void TearDown() override { scripted = false; }
+};
+
+// A colour no frame uses, so an untouched screen is recognisable.
+inline void paint_marker()
+{
+    SDL_FillRect(screen, NULL, SDL_MapRGB(screen->format, 10, 200, 30));
+}
+
+inline bool screen_is_marker()
+{
+    Uint16 marker = (Uint16)SDL_MapRGB(screen->format, 10, 200, 30);
+    for (uint16_t p : pixels_of(screen))
+        if (p != marker)
+            return false;
+    return true;
+}
+
+// True when the screen holds exactly the frame of the current state.
+inline bool screen_is_current_frame()
+{
+    std::vector<uint16_t> shown = pixels_of(screen);
+    draw_frame(screen);
+    return shown == pixels_of(screen);
+}
+
+inline std::string run_with_stdout(int (*what)(), int *status)
+{
+    testing::internal::CaptureStdout();
+    *status = what();
+    return testing::internal::GetCapturedStdout();
+}
+
+// Selects a piece and steps the cursor as a player does, then confirms.
+inline void select_then_confirm_at(int piece, int cx, int cy, const SDL_Event &confirm)
+{
+    cursor[0] = game_pieces[piece].x;
+    cursor[1] = game_pieces[piece].y;
+    SDL_Event ret = key(SDLK_RETURN);
+    handle_event(&ret);
+    ASSERT_EQ(selected_piece, piece);
+    cursor[0] = cx;
+    cursor[1] = cy;
+    SDL_Event arrow = key(SDLK_UNKNOWN);  // the redraw that follows a cursor key
+    handle_event(&arrow);
+    handle_event(&confirm);
+}

@@ -1,0 +1,65 @@
+// The game loop's tests: the options screen opened from the title, whose
+// choices hold in the same run.
+#include "harness.h"
+
+// ---------------------------------------------------------------------------
+// The options screen opened from the title, in the same run.
+
+// Menu keys and sound turned on and off again on the options screen, as the
+// title's Options button opens it: each holds from the title on, in the
+// same run. Rows: show moves, undo, resume, level, touch play, menu keys,
+// sound, Back.
+TEST_F(Loop, MenuKeysAndSoundChosenOnTheOptionsScreenHoldAtOnce)
+{
+    char folder[] = "/tmp/laserboard-options-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    setenv("XDG_CONFIG_HOME", folder, 1);
+    ASSERT_EQ(title_buttons[TITLE_OPTIONS].press, &options_from_title);
+    SDL_Event down = key(SDLK_DOWN), ret = key(SDLK_RETURN), back = key(SDLK_ESCAPE);
+    for (int on = 1; on >= 0; on--) {
+        set_script({down, down, down, down, down, ret, down, ret, back});
+        EXPECT_EQ(title_buttons[TITLE_OPTIONS].press(screen), 0);
+        EXPECT_TRUE(script.empty());
+        EXPECT_EQ(option_value[OPTION_MENU_KEYS], on);
+        EXPECT_EQ(menu_keys_on, on) << "menu keys on the title";
+        EXPECT_EQ(sound_ready, on) << "the mixer";
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, on == 1);
+    }
+    scripted = false;
+    reset_options();
+    menu_keys_on = 0;
+    unsetenv("XDG_CONFIG_HOME");
+    system((std::string("rm -rf ") + folder).c_str());
+}
+
+// With menu keys on, the options screen takes the keys and buttons of the
+// other menus: Right steps to the next row, buttons 1-3 press like 0, and
+// button 6 goes back.
+TEST_F(Loop, OnTheOptionsScreenMenuKeysStepAndPressAsElsewhere)
+{
+    char folder[] = "/tmp/laserboard-options-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    setenv("XDG_CONFIG_HOME", folder, 1);
+    reset_options();
+    menu_keys_on = 1;
+    set_script({button(2), key(SDLK_RIGHT), button(3), key(SDLK_RIGHT), key(SDLK_KP_ENTER),
+                button(6)});
+    options_screen(screen);
+    EXPECT_TRUE(script.empty()) << "button 6 did not go back";
+    EXPECT_EQ(option_value[OPTION_SHOW_MOVES], 1) << "button 2 on the first row";
+    EXPECT_EQ(option_value[OPTION_UNDO], 1) << "Right, then button 3";
+    EXPECT_EQ(option_value[OPTION_RESUME], 1) << "Right, then the keypad's Enter";
+    scripted = false;
+    reset_options();
+    menu_keys_on = 0;
+    unsetenv("XDG_CONFIG_HOME");
+    system((std::string("rm -rf ") + folder).c_str());
+}
+
+TEST_F(Loop, WithSoundOffTheAudioIsNeverOpened)
+{
+    // The start-up ran with every option at its default.
+    EXPECT_EQ(option_value[OPTION_SOUND], 0);
+    handle_event(&(const SDL_Event &)key(SDLK_RETURN));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}

@@ -99,7 +99,8 @@ launch_game() {
   for _ in $(seq 10); do
     : >"$WORK/out"
     : >"$WORK/err"
-    local settings=(SDL_VIDEODRIVER=x11 LASERBOARD_SLOW_BEAM="$WORK/slow") preload=()
+    local settings=(SDL_VIDEODRIVER=x11 LASERBOARD_SLOW_BEAM="$WORK/slow"
+                    LASERBOARD_STALL_BEAM="$WORK/stall" LASERBOARD_HOLD_END="$WORK/hold") preload=()
     # The beam-slowing library comes first, so that its SDL_Delay stands in
     # front of the SDL library's whichever that is.
     [ "$PRELOAD_SLOW_BEAM" = 1 ] && preload+=("$WORK/slow_beam.so")

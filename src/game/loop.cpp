@@ -23,6 +23,7 @@
 #include "game/touch_play.h"
 #include "game/turn.h"
 #include "screen/assets.h"
+#include "screen/buttons.h"
 #include "screen/beam.h"
 #include "screen/game_menu_view.h"
 #include "screen/popup.h"
@@ -157,40 +158,27 @@ static void handle_stick(const SDL_JoyAxisEvent &axis)
     }
 }
 
-// A joystick button: 0-3 confirm, 4 and 5 turn, 6 leaves the game at once,
-// 7 takes a turn back when undo is on.
+// A joystick button, by the button map (by default 0-3 confirm, 4 and 5
+// turn, 6 leaves the game at once, 7 takes a turn back when undo is on). A
+// button mapped to more than one of these does the first.
 static void handle_button(const SDL_JoyButtonEvent &button)
 {
-    switch (button.button) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
+    int b = button.button;
+    if (button_does(BUTTON_CONFIRM, b)) {
         confirm_cursor();
-        break;
-    case 4:
+    } else if (button_does(BUTTON_TURN_LEFT, b)) {
         turn_selected(0);
-        break;
-    case 5:
+    } else if (button_does(BUTTON_TURN_RIGHT, b)) {
         turn_selected(1);
-        break;
-    case 6:
+    } else if (button_does(BUTTON_QUIT, b)) {
         exit(0);
-    case HINT_BUTTON:
-        if (option_value[OPTION_HINTS]) {
-            ask_hint();
-            draw_frame(screen);
-        }
-        break;
-    case 7:
+    } else if (b == HINT_BUTTON && option_value[OPTION_HINTS]) {
+        ask_hint();
+        draw_frame(screen);
+    } else if (button_does(BUTTON_UNDO, b) && option_value[OPTION_UNDO]) {
         // A button press draws only what it changes.
-        if (option_value[OPTION_UNDO]) {
-            undo_turn();
-            draw_frame(screen);
-        }
-        break;
-    default:
-        break;
+        undo_turn();
+        draw_frame(screen);
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include "files/regular_file.h"
 #include "files/user_files.h"
+#include "game/button_options.h"
+#include "screen/buttons.h"
 
 const option_entry option_table[OPTION_COUNT] = {
     {"show_moves", {"off", "on"}, "--show-moves", "--no-show-moves", NULL},
@@ -19,6 +21,9 @@ const option_entry option_table[OPTION_COUNT] = {
     {"menu_keys", {"off", "on"}, "--menu-keys", "--no-menu-keys", NULL},
     {"sound", {"off", "on"}, "--sound", "--no-sound", NULL},
     {"game_menu", {"off", "on"}, "--game-menu", "--no-game-menu", NULL},
+    {"scale", {"1", "2", "3", "4"}, NULL, NULL, "--scale="},
+    {"fullscreen", {"off", "on"}, "--fullscreen", "--no-fullscreen", NULL},
+    {"pointer", {"off", "on"}, "--pointer", "--no-pointer", NULL},
     {"player_side", {"blue", "red"}, "--play-red", "--play-blue", NULL},
     {"records", {"off", "on"}, "--records", "--no-records", NULL},
     {"laser_guide", {"off", "on"}, "--laser-guide", "--no-laser-guide", NULL},
@@ -29,12 +34,20 @@ const option_entry option_table[OPTION_COUNT] = {
 int32_t option_value[OPTION_COUNT];   // the options this run plays with
 int32_t option_saved[OPTION_COUNT];   // the options as the file has them
 int32_t option_forced[OPTION_COUNT];  // set by a flag: this run only
+int32_t desktop_start = 0;            // --desktop was given
+
+// What --desktop turns on for its run, besides a window fitted to the
+// screen: what a player with a mouse and a keyboard wants.
+static const int desktop_options[] = {OPTION_POINTER, OPTION_TOUCH_PLAY, OPTION_MENU_KEYS,
+                                      OPTION_SHOW_MOVES};
 
 // Every option back to its default, nothing forced.
 void reset_options()
 {
     for (int i = 0; i < OPTION_COUNT; i++)
         option_value[i] = option_saved[i] = option_forced[i] = 0;
+    desktop_start = 0;
+    reset_buttons();
 }
 
 // The options file: $XDG_CONFIG_HOME/laserboard/options. Returns 0, or -1
@@ -238,6 +251,14 @@ static void read_options_line(const char *path, int number, const options_line &
         return;
     }
     if (line.option < 0) {
+        const char *job = NULL;
+        int button_line = read_button_line(line.start, line.length, &job);
+        if (button_line < 0)
+            fprintf(stderr, "%s:%d: '%s' is not read: %s takes button numbers 0 to 31 apart by "
+                            "commas\n",
+                    path, number, shown, job);
+        if (button_line != 0)
+            return;
         int other = option_named_in_other_case(line);
         if (other >= 0)
             fprintf(stderr, "%s:%d: '%s' is not read: the option is %s, in lower case\n", path,
@@ -344,12 +365,23 @@ void print_usage(FILE *to)
         } else
             fprintf(to, "  %s, %s\n", o.flag_on, o.flag_off);
     }
+    fputs("  --desktop   for this run: the window as large as the screen allows, the\n"
+          "              pointer, touch play, menu keys and show moves\n",
+          to);
     fputs("  --help    show this and leave\n", to);
 }
 
 // Applies one flag; 0 when it is not one of ours.
 static int apply_flag(const char *arg)
 {
+    if (strcmp(arg, "--desktop") == 0) {
+        for (int option : desktop_options) {
+            option_value[option] = 1;
+            option_forced[option] = 1;
+        }
+        desktop_start = 1;
+        return 1;
+    }
     for (int i = 0; i < OPTION_COUNT; i++) {
         const option_entry &o = option_table[i];
         int value = -1;

@@ -9,6 +9,7 @@
 #include "files/regular_file.h"
 #include "files/user_files.h"
 #include "game/options.h"
+#include "screen/buttons.h"
 #include "screen/menu_keys.h"
 #include "screen/options_view.h"
 
@@ -28,6 +29,9 @@ static const struct {
     {"menu_keys", "Arrows, Return and Escape work the title and menus"},
     {"sound", "Short sounds for moves, the beam, hits and boxes"},
     {"game_menu", "Escape in play: a menu to resign, restart or leave"},
+    {"scale", "The window 1 to 4 times as large, from the next start"},
+    {"fullscreen", "The game fills the screen, from the next start"},
+    {"pointer", "Shows the mouse pointer over the game"},
     {"player_side", "Your colour against the computer; red: it opens"},
     {"records", "Keeps every game; Replay on the title shows the last"},
     {"laser_guide", "A faint line where your laser would run, and what it hits"},
@@ -184,9 +188,10 @@ static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool
         return STAY;
     }
     case SDL_JOYBUTTONDOWN:
-        if (e.jbutton.button == 0)
+        // The first confirm button (0) alone changes a row here.
+        if (e.jbutton.button == first_button(BUTTON_CONFIRM))
             return activate(*focus, changed);
-        return e.jbutton.button == 6 ? CLOSE : STAY;
+        return button_does(BUTTON_BACK, e.jbutton.button) ? CLOSE : STAY;
     case SDL_QUIT:
         return CLOSE_AND_QUIT;
     default:

@@ -20,6 +20,7 @@
 #include "game/replay_screen.h"
 #include "game/resume.h"
 #include "game/player_side.h"
+#include "game/window.h"
 #include "rules/laser.h"
 #include "screen/assets.h"
 #include "screen/game_menu_view.h"
@@ -45,8 +46,8 @@ void begin_new_game()
     game_decided = 0;
 }
 
-// Brings the menus' keys, the sound, the menu in play and the help pages
-// in line with the options: at
+// Brings the menus' keys, the pointer, the sound, the menu in play and the
+// help pages in line with the options: at
 // start-up, and again when the options screen has changed them, so a choice
 // made there holds from the title on. Audio is opened only for a player who
 // asked for sound, and a device that failed once is not tried again; the
@@ -57,6 +58,9 @@ static void follow_options()
 {
     static bool close_registered = false, sound_failed = false;
     menu_keys_on = option_value[OPTION_MENU_KEYS];
+    // The pointer is hidden at start-up, as on the handheld.
+    if (option_value[OPTION_POINTER] != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
+        SDL_ShowCursor(option_value[OPTION_POINTER] ? SDL_ENABLE : SDL_DISABLE);
     follow_aid_options();
     menu_touch_key_shown = option_value[OPTION_GAME_MENU] && option_value[OPTION_TOUCH_PLAY];
     layout_escape_to_title = option_value[OPTION_GAME_MENU];
@@ -191,12 +195,13 @@ int back_to_title()
 // Returns -1 when play is to start, otherwise the program's exit status.
 int start_game()
 {
+    prepare_window();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
         printf("Unable to init SDL: %s\n", SDL_GetError());
         return 1;
     }
     atexit(SDL_Quit);
-    screen = SDL_SetVideoMode(320, 240, 16, 0);
+    screen = open_window();
     if (!screen) {
         printf("Unable to set 320x240 video mode: %s\n", SDL_GetError());
         return 1;

@@ -10,6 +10,7 @@
 #include <stdio.h>
 
 #include "screen/assets.h"
+#include "screen/buttons.h"
 #include "screen/menu_keys.h"
 
 // Where art/help_art.py draws the two keys.
@@ -107,19 +108,19 @@ static int page_after_touch(int page, int count, int x, int y)
     return page + 1 < count ? page + 1 : HELP_CLOSED;
 }
 
-// True for Return and joystick buttons 0-3 without menu keys: "go on".
+// True for Return and the confirm buttons (0-3) without menu keys: "go on".
 static bool goes_on(const SDL_Event &e)
 {
     return (e.type == SDL_KEYDOWN &&
             (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)) ||
-           (e.type == SDL_JOYBUTTONDOWN && e.jbutton.button <= 3);
+           (e.type == SDL_JOYBUTTONDOWN && button_does(BUTTON_CONFIRM, e.jbutton.button));
 }
 
-// True for Escape and joystick button 6: back to the title.
+// True for Escape and the back button (6): back to the title.
 static bool goes_back(const SDL_Event &e)
 {
     return (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) ||
-           (e.type == SDL_JOYBUTTONDOWN && e.jbutton.button == 6);
+           (e.type == SDL_JOYBUTTONDOWN && button_does(BUTTON_BACK, e.jbutton.button));
 }
 
 // Shows the help pages until the player goes back; returns 0 (it never

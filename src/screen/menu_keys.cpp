@@ -2,6 +2,8 @@
 // keyboard or the stick can reach every button that a finger can.
 #include "screen/menu_keys.h"
 
+#include "screen/buttons.h"
+
 int32_t menu_keys_on = 0;  // set by the game from the player's options
 
 // The stick direction that last moved the focus, 0 once it has been back in
@@ -49,9 +51,9 @@ int menu_action(const SDL_Event *event)
             return MENU_NONE;
         }
     case SDL_JOYBUTTONDOWN:
-        if (event->jbutton.button <= 3)
+        if (button_does(BUTTON_CONFIRM, event->jbutton.button))
             return MENU_PRESS;
-        return event->jbutton.button == 6 ? MENU_BACK : MENU_NONE;
+        return button_does(BUTTON_BACK, event->jbutton.button) ? MENU_BACK : MENU_NONE;
     case SDL_JOYAXISMOTION:
         return stick_action(event->jaxis);
     default:

@@ -10,6 +10,7 @@
 #include "core/layout.h"
 #include "core/layout_check.h"
 #include "screen/assets.h"
+#include "screen/buttons.h"
 #include "screen/menu_keys.h"
 #include "screen/popup.h"
 #include "screen/problem_box.h"
@@ -337,7 +338,8 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
                 result = 0;
                 done = false;
             }
-        } else if (event.type == SDL_JOYBUTTONDOWN && event.jbutton.button == 6) {
+        } else if (event.type == SDL_JOYBUTTONDOWN &&
+                   button_does(BUTTON_QUIT, event.jbutton.button)) {
             exit(0);
         } else if (event.type == SDL_QUIT) {
             done = true;

@@ -26,6 +26,8 @@ keep() { [ -z "$docs" ] || cp "$WORK/$1.png" "$docs/$2.png"; }
 # pharaoh on (4, 3). Red's laser runs down the empty column 0 and off the board.
 use_layout "$E2E_DIR/blue_wins_in_three.txt"
 
+# A stalled beam stops this many steps after the stall file appears.
+GAME_ENV=(LASERBOARD_STALL_AFTER=80)
 launch_game
 shot title
 keep title title
@@ -45,13 +47,14 @@ square_empty 4 3 && fail "red's pharaoh is not on (4, 3)"
 
 # Blue: the cursor wraps left from column 0 and up from row 0 onto the
 # anubis on (6, 6), which is selected and turned clockwise. The beam is
-# slowed down for this move so that a screenshot catches it on its way.
+# slowed down for this move, and stalls partway up column 9 until the
+# screenshot of it on its way is taken, however busy the machine.
 /usr/bin/convert "$PLAY/data/blue_anubis.png" "$WORK/anubis_up.png"
 /usr/bin/convert "$PLAY/data/blue_anubis.png" -rotate 90 "$WORK/anubis_right.png"
 keys Left Left Left Left Up Up Return
 wait_for "the cursor on (6, 6)" 5 cursor_at 6 6
 holds shows "$WORK/now.png" "$WORK/anubis_up.png" 191 181 0.7 || fail "no blue anubis facing up on (6, 6)"
-touch "$WORK/slow"
+touch "$WORK/slow" "$WORK/stall"
 keys r
 # The beam leaves blue's sphynx upwards on screen column 295 (the rows of
 # the sphynx itself, with its green lens, are left out of the count).
@@ -59,7 +62,7 @@ beam_pixels() { check count "$WORK/now.png" 294 120 296 205 0 230 0; }
 wait_for "the beam on its way" 10 bash -c "[ \$(python3 '$E2E_DIR/screen_check.py' count '$WORK/now.png' 294 120 296 205 0 230 0) -gt 30 ]"
 cp "$WORK/now.png" "$WORK/beam.png"
 to_move blue "$WORK/beam.png" || fail "the turn was handed over before the beam"
-rm -f "$WORK/slow"
+rm -f "$WORK/slow" "$WORK/stall"
 wait_for "red to move" 10 to_move red
 [ "$(beam_pixels)" -eq 0 ] || fail "the beam stayed on the board after the turn"
 holds shows "$WORK/now.png" "$WORK/anubis_right.png" 191 181 0.7 ||

@@ -16,6 +16,8 @@ GAME_ARGS=()           # the game's command line, such as --touch-play
 GAME_ENV=()            # more NAME=VALUE settings for the game, such as SDL_AUDIODRIVER=disk
 PRELOAD_SLOW_BEAM=1    # 0: start the game without the beam-slowing library
 PATIENCE=${PATIENCE:-5}  # seconds to wait for a screen to appear
+SCALE=1                # the window's scale: shots are sampled back to 320x240
+SHOOT_ROOT=0           # 1: shots are of the whole screen (a full-screen game)
 # The seconds the scripts give a screen are what it takes on a quiet
 # machine; a loaded one runs the game and every screenshot several times
 # slower, so each wait lasts this many times longer before it gives up.
@@ -72,9 +74,10 @@ e2e_init() {
   start_x
 }
 
-# Starts Xvfb on a free display and points DISPLAY at it.
+# Starts Xvfb on a free display and points DISPLAY at it; XVFB_SCREEN sets
+# its size and depth.
 start_x() {
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-640x480x24}" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   local i
   for i in $(seq 200); do
@@ -96,7 +99,8 @@ launch_game() {
   for _ in $(seq 10); do
     : >"$WORK/out"
     : >"$WORK/err"
-    local settings=(SDL_VIDEODRIVER=x11 LASERBOARD_SLOW_BEAM="$WORK/slow") preload=()
+    local settings=(SDL_VIDEODRIVER=x11 LASERBOARD_SLOW_BEAM="$WORK/slow"
+                    LASERBOARD_STALL_BEAM="$WORK/stall" LASERBOARD_HOLD_END="$WORK/hold") preload=()
     # The beam-slowing library comes first, so that its SDL_Delay stands in
     # front of the SDL library's whichever that is.
     [ "$PRELOAD_SLOW_BEAM" = 1 ] && preload+=("$WORK/slow_beam.so")
@@ -146,10 +150,19 @@ focus() {
 check() { python3 "$E2E_DIR/screen_check.py" "$@"; }
 holds() { check "$@" >/dev/null; }
 
-# shot NAME: a screenshot of the game window as $WORK/NAME.png.
+# shot NAME: a screenshot of the game window as $WORK/NAME.png. With SCALE
+# above 1 the whole window goes to $WORK/NAME-full.png and NAME.png holds
+# every SCALE-th pixel of it, the picture as it would be at 1x.
 shot() {
+  local file="$WORK/$1.png"
+  [ "$SCALE" -gt 1 ] && file="$WORK/$1-full.png"
   for _ in $(seq 10); do
-    /usr/bin/import -window "$WIN" "$WORK/$1.png" 2>/dev/null && return 0
+    local window=$WIN
+    [ "$SHOOT_ROOT" = 1 ] && window=root
+    if /usr/bin/import -window "$window" "$file" 2>/dev/null; then
+      [ "$SCALE" -gt 1 ] && check sample "$file" "$SCALE" "$WORK/$1.png"
+      return 0
+    fi
     sleep 0.1
   done
   fail "cannot take a screenshot"

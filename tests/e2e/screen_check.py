@@ -22,6 +22,12 @@ library is needed.
       the colour (R, G, B), allowing a little for blending.
   screen_check.py differ A B X0 Y0 X1 Y1
       prints how many pixels of the rectangle differ between A and B.
+  screen_check.py sample SHOT N OUT
+      writes to OUT every N-th pixel of every N-th row of SHOT, from the
+      top-left one: the 320x240 picture of a window enlarged N times.
+  screen_check.py squares SHOT N
+      exit 0 when every N x N square of SHOT, from the top-left corner, is
+      of one colour; prints the number of squares that are not.
   screen_check.py same-except A B SQUARE...
       exit 0 when A and B are equal everywhere outside the listed board
       squares (each "col,row", with a one-pixel margin for the cursor).
@@ -124,6 +130,28 @@ def main(argv):
                 if pixel(a, x, y) != pixel(b, x, y))
         print(n)
         return 0
+    if cmd == "sample":
+        shot, n, out = load(argv[2]), int(argv[3]), argv[4]
+        w, h, d = shot[0] // n, shot[1] // n, shot[2]
+        rows = bytearray()
+        for y in range(h):
+            row = shot[3][(y * n * shot[0]) * d:((y * n + 1) * shot[0]) * d]
+            for x in range(w):
+                rows += row[x * n * d:x * n * d + d]
+        kind = {1: "GRAYSCALE", 2: "GRAYSCALE_ALPHA", 3: "RGB", 4: "RGB_ALPHA"}[d]
+        header = f"P7\nWIDTH {w}\nHEIGHT {h}\nDEPTH {d}\nMAXVAL 255\nTUPLTYPE {kind}\nENDHDR\n"
+        subprocess.run([CONVERT, "pam:-", out], input=header.encode() + bytes(rows), check=True)
+        return 0
+    if cmd == "squares":
+        shot, n = load(argv[2]), int(argv[3])
+        mixed = 0
+        for y0 in range(0, shot[1] - n + 1, n):
+            for x0 in range(0, shot[0] - n + 1, n):
+                first = pixel(shot, x0, y0)
+                if any(pixel(shot, x0 + i, y0 + j) != first for j in range(n) for i in range(n)):
+                    mixed += 1
+        print(mixed)
+        return 0 if mixed == 0 else 1
     if cmd == "same-except":
         a, b = load(argv[2]), load(argv[3])
         skip = []

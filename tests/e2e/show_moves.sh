@@ -30,16 +30,20 @@ beam_end_pixels() { check count "$1" 210 104 285 106 0 230 0; }
 held_beam() { to_move blue && [ "$(beam_end_pixels "$WORK/now.png")" -gt 140 ]; }
 
 # The game's clock runs four times slower, so the 600 ms pause lasts long
-# enough on screen for a screenshot to catch it on a busy machine.
+# enough on screen for a screenshot to catch it; and while $WORK/hold
+# exists the pause lasts until the script removes it, since on a busy
+# machine one screenshot and its checks can take longer than the pause.
 GAME_ENV=(LASERBOARD_SLOW_TIME=4)
 launch_game --show-moves
 enter_game
 # Blue turns its anubis on (6, 6): the whole beam stays up while blue is
 # still to move. Without the pause the whole beam is on the screen for a
 # single flip, far too short for a screenshot to catch.
+touch "$WORK/hold"
 keys Left Left Left Left Up Up Return r
 wait_for "the beam held at its end" 10 held_beam
 cp "$WORK/now.png" "$WORK/held.png"
+rm -f "$WORK/hold"
 wait_for "red to move" 5 to_move red
 [ "$(beam_end_pixels "$WORK/now.png")" -eq 0 ] || fail "the beam stayed after the pause"
 # The cursor stands on the anubis; once it moves away the outline shows.
@@ -61,10 +65,12 @@ shot marked
 # The winning move: blue's anubis on (6, 3) steps up, the beam runs on to
 # red's pharaoh on (4, 3) and is seen whole (past the anubis's old square)
 # before the winner's box appears.
+touch "$WORK/hold"
 keys Right Right Down Return Up Return
 winning_beam() { [ "$(check count "$WORK/now.png" 160 104 285 106 0 230 0)" -gt 240 ]; }
 wait_for "the winning beam held" 10 winning_beam
 popup_shown "$WORK/now.png" && fail "the box came with the beam"
+rm -f "$WORK/hold"
 wait_for "the winner's pop-up" 10 popup_shown "$WORK/now.png"
 keys ctrl+c
 wait_exit 10

@@ -19,6 +19,9 @@ if [ "${2:-}" = "--screenshots" ]; then
 fi
 
 GAME_ARGS=(--touch-play)
+# A stalled beam stops this many steps after the stall file appears: far
+# enough up column 9 to be seen on its way.
+GAME_ENV=(LASERBOARD_STALL_AFTER=80)
 # at C R: the window pixel in the middle of board square (C, R).
 at() { echo $((30 * $1 + 25)) $((30 * $2 + 15)); }
 # touch_square C R: a click in the middle of the square.
@@ -47,12 +50,14 @@ cp "$WORK/now.png" "$WORK/start.png"
 touch_square 6 4
 wait_for "the blue pyramid selected" 5 selected_at 6 4
 cursor_at 6 4 || fail "the touch did not bring the cursor to (6, 4)"
-touch "$WORK/slow"
+# The beam stalls on its way until that touch has been made, so the touch
+# cannot come after it on a busy machine.
+touch "$WORK/slow" "$WORK/stall"
 touch_square 6 5
 wait_for "blue's beam on its way" 10 bash -c \
   "[ \$(python3 '$E2E_DIR/screen_check.py' count '$WORK/now.png' 294 120 296 205 0 230 0) -gt 30 ]"
 touch_square 2 2
-rm -f "$WORK/slow"
+rm -f "$WORK/slow" "$WORK/stall"
 wait_for "red to move" 10 to_move red
 sleep 0.5
 shot now

@@ -1,0 +1,27 @@
+// A window N times the 320x240 screen. sdl12-compat enlarges the picture
+// and maps touches back by itself; classic SDL 1.2 cannot, so there the game
+// draws on a 320x240 surface of its own, every SDL_Flip of it enlarges it
+// into the real window, and every touch is mapped back to 320x240 before the
+// game sees it.
+#pragma once
+
+#include <SDL.h>
+
+#define SCREEN_WIDTH 320
+#define SCREEN_HEIGHT 240
+#define MAX_WINDOW_SCALE 4
+
+extern int window_scale;            // the window is this many times 320x240 (1 on the handheld)
+extern SDL_Surface *scaled_window;  // the real window while flips enlarge; null otherwise
+
+int sdl_scales_itself();
+void ask_sdl_for_square_pixels();
+void ask_sdl_to_scale(int scale);
+SDL_Surface *open_scaled_window(int scale, Uint32 flags);
+void enlarge_surface(SDL_Surface *from, SDL_Surface *to, int scale);
+int unscale_touches(const SDL_Event *event);
+
+// Stands in for SDL_Flip in everything the game links (the build passes the
+// linker --wrap=SDL_Flip); __real_SDL_Flip is SDL's own.
+extern "C" int __wrap_SDL_Flip(SDL_Surface *surface);
+extern "C" int __real_SDL_Flip(SDL_Surface *surface);

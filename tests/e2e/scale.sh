@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The scaled window: --scale=2 opens a window of 640x480 whose picture,
+# taken every second pixel, is the 320x240 one; the title and the layout
+# choice answer touches at twice the 1x points; and the first frame of play
+# is the 1x frame pixel for pixel. Scale 3 chosen on the options screen
+# opens 960x720 at the next start, and --desktop
+# fits the window to the screen with the menus' keys and touch play on.
+# --fullscreen fills a 640x480 screen.
+# $1: the bin folder of the build.
+set -euo pipefail
+# shellcheck source=tests/e2e/harness.bash
+source "$(dirname "$0")/harness.bash"
+# The X screen must hold the largest window asked for here.
+XVFB_SCREEN=1024x768x24
+e2e_init "$1"
+
+# window_size: the game window's width x height.
+window_size() { xdotool getwindowgeometry "$WIN" | sed -n 's/^ *Geometry: //p'; }
+
+# At 1x: the first frame of play, kept.
+launch_game
+[ "$(window_size)" = 320x240 ] || fail "the plain window is $(window_size), not 320x240"
+enter_game
+shot plain
+keys ctrl+c
+wait_exit 10
+
+# At 2x: the same touches at twice the points reach the same frame.
+SCALE=2
+launch_game --scale=2
+[ "$(window_size)" = 640x480 ] || fail "--scale=2 opened $(window_size), not 640x480"
+click 310 394  # TWO PLAYERS, at (155, 197) at 1x
+wait_for "the layout choice" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
+click 300 254  # the classic layout, at (150, 127) at 1x
+wait_for "the board" "$PATIENCE" holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
+shot doubled
+different=$(check differ "$WORK/plain.png" "$WORK/doubled.png" 0 0 319 239)
+[ "$different" -eq 0 ] || fail "the first frame at 2x, every second pixel, differs from 1x in $different pixels"
+# Every pixel of the window belongs to a square of four of one colour.
+holds squares "$WORK/doubled-full.png" 2 || fail "the 2x window is not made of 2x2 squares"
+keys Right Return
+wait_for "the cursor a square right" "$PATIENCE" cursor_at 1 0
+keys ctrl+c
+wait_exit 10
+[ "$GAME_STATUS" -eq 0 ] || fail "status $GAME_STATUS after Ctrl+C at 2x"
+
+# Scale 3 chosen on the options screen: the gold frame moved down to the
+# scale's row (the rows scroll to follow it), Return twice turns it from 1
+# to 3, Escape saves it. The next start opens a window of 960x720 whose
+# title still answers.
+SCALE=1
+launch_game
+click 41 225  # OPTIONS
+wait_for "the options screen" "$PATIENCE" holds shows-part "$WORK/now.png" "$PLAY/data/options_screen.png" 0 0 0 0 320 36
+keys Down Down Down Down Down Down Down Down Return Return Escape
+wait_for "the title again" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0
+grep -qx 'scale=3' "$XDG_CONFIG_HOME/laserboard/options" ||
+  fail "the options screen did not save scale=3: $(cat "$XDG_CONFIG_HOME/laserboard/options")"
+keys ctrl+c
+wait_exit 10
+SCALE=3
+launch_game
+[ "$(window_size)" = 960x720 ] || fail "--scale=3 opened $(window_size), not 960x720"
+click 465 591  # TWO PLAYERS
+wait_for "the layout choice at 3x" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
+keys ctrl+c
+wait_exit 10
+# --desktop on this 1024x768 screen: twice the size (three times needs
+# 960x800), the menus' ring on the title, and touch play on the board.
+SCALE=2
+launch_game --desktop
+[ "$(window_size)" = 640x480 ] || fail "--desktop opened $(window_size), not 640x480"
+holds squares "$WORK/now-full.png" 2 || fail "--desktop: the window is not made of 2x2 squares"
+holds colour "$WORK/now.png" 80 148 255 224 0 || fail "--desktop: no ring on ONE PLAYER"
+click 310 394
+wait_for "the layout choice" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0 0.8
+keys Return  # the ring is on CLASSIC
+wait_for "the board" "$PATIENCE" holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
+click 230 210  # blue's pyramid on (3, 3), at (115, 105) at 1x
+wait_for "the pyramid selected by a touch" "$PATIENCE" bash -c \
+  "[ \$(python3 '$E2E_DIR/screen_check.py' count '$WORK/now.png' 100 90 129 119 255 224 64) -gt 25 ]"
+cursor_at 3 3 || fail "the touch did not bring the cursor to (3, 3)"
+keys ctrl+c
+wait_exit 10
+
+# Full screen on a 640x480 screen, like a handheld's. Classic SDL cannot
+# change the screen's mode here, so the game fills it at twice the size,
+# and the title answers touches there. (sdl12-compat fills a screen
+# through the window manager, which this X server does not have.)
+if [ -z "$SDL_PRELOAD" ]; then
+  kill "$XVFB_PID"
+  wait "$XVFB_PID" 2>/dev/null || true
+  XVFB_SCREEN=640x480x24 start_x
+  SCALE=2
+  SHOOT_ROOT=1  # the picture is in SDL's full-screen window, not the named one
+  launch_game --fullscreen --scale=1  # the options file says 3 by now
+  click 310 394
+  wait_for "the layout choice in full screen" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
+  keys ctrl+c
+  wait_exit 10
+  # Four times is more than the screen holds: the game falls back to twice.
+  launch_game --fullscreen --scale=4
+  keys ctrl+c
+  wait_exit 10
+  [ "$GAME_STATUS" -eq 0 ] || fail "--fullscreen --scale=4: status $GAME_STATUS"
+fi
+
+echo "scale: 2x and 3x windows show the 1x picture, enlarged, and answer touches at the enlarged points"

@@ -1,0 +1,150 @@
+// The joystick button map: its lines in the options file, kept by the
+// file's rewrite, and the mapped buttons doing their jobs in play while the
+// old numbers no longer do.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "core/state.h"
+#include "game/globals.h"
+#include "game/loop.h"
+#include "game/options.h"
+#include "placing.h"
+#include "rules/laser.h"
+#include "screen/buttons.h"
+#include "screen/panel_layout.h"
+
+namespace {
+
+// Writes `text` to a scratch options file and gives its path.
+std::string options_file(const std::string &text)
+{
+    char path[] = "/tmp/laserboard-buttons-XXXXXX";
+    int fd = mkstemp(path);
+    FILE *f = fdopen(fd, "w");
+    fputs(text.c_str(), f);
+    fclose(f);
+    return path;
+}
+
+// The whole of a file.
+std::string contents(const std::string &path)
+{
+    std::string out;
+    FILE *f = fopen(path.c_str(), "r");
+    for (int c; f && (c = fgetc(f)) != EOF;)
+        out += (char)c;
+    if (f)
+        fclose(f);
+    return out;
+}
+
+SDL_Event button(int which)
+{
+    SDL_Event e = {};
+    e.type = e.jbutton.type = SDL_JOYBUTTONDOWN;
+    e.jbutton.button = (Uint8)which;
+    e.jbutton.state = SDL_PRESSED;
+    return e;
+}
+
+// Play needs a screen to draw on; the game's own start-up may have made it.
+struct ButtonMap : ::testing::Test {
+    void SetUp() override
+    {
+        reset_options();
+        if (!SDL_GetVideoSurface()) {
+            ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO));
+            ASSERT_NE(nullptr, SDL_SetVideoMode(320, 240, 16, 0));
+        }
+        if (!screen)
+            screen = SDL_GetVideoSurface();
+        layout_panel(325, 60);  // as start-up lays it out: the buttons know their moves
+    }
+    void TearDown() override { reset_options(); }
+};
+
+TEST_F(ButtonMap, TheDefaultsAreTheNumbersTheGameHasAlwaysUsed)
+{
+    const struct {
+        int job;
+        std::initializer_list<int> buttons;
+    } jobs[] = {{BUTTON_CONFIRM, {0, 1, 2, 3}}, {BUTTON_TURN_LEFT, {4}}, {BUTTON_TURN_RIGHT, {5}},
+                {BUTTON_UNDO, {7}},             {BUTTON_BACK, {6}},      {BUTTON_QUIT, {6}}};
+    for (const auto &j : jobs)
+        for (int b = 0; b < BUTTON_NUMBERS; b++) {
+            bool listed = false;
+            for (int l : j.buttons)
+                listed = listed || l == b;
+            EXPECT_EQ(listed, button_does(j.job, b) != 0) << "job " << j.job << " button " << b;
+        }
+    EXPECT_EQ(0, first_button(BUTTON_CONFIRM));
+    EXPECT_EQ(0, button_does(BUTTON_CONFIRM, -1));
+    EXPECT_EQ(0, button_does(BUTTON_CONFIRM, BUTTON_NUMBERS));
+}
+
+TEST_F(ButtonMap, TheFileNamesEachJobsButtonsAndABadListKeepsTheOldOnes)
+{
+    std::string path = options_file(
+        "button_confirm=8\nbutton_turn_left = 9, 12\nbutton_turn_right=10\r\n"
+        "button_undo=11,x\nbutton_back=\nbutton_quit=31,32\nbutton_jump=3\nsound=on\n");
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(0, load_options(path.c_str()));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(1u << 8, button_map[BUTTON_CONFIRM]);
+    EXPECT_EQ((1u << 9) | (1u << 12), button_map[BUTTON_TURN_LEFT]);
+    EXPECT_EQ(1u << 10, button_map[BUTTON_TURN_RIGHT]);
+    EXPECT_EQ(button_defaults[BUTTON_UNDO], button_map[BUTTON_UNDO]);
+    EXPECT_EQ(button_defaults[BUTTON_BACK], button_map[BUTTON_BACK]);
+    EXPECT_EQ(button_defaults[BUTTON_QUIT], button_map[BUTTON_QUIT]);
+    EXPECT_EQ(1, option_value[OPTION_SOUND]);  // the other lines are read as ever
+    for (const char *line : {":4: 'button_undo=11,x' is not read", ":5: 'button_back=' is not read",
+                             ":6: 'button_quit=31,32' is not read"})
+        EXPECT_NE(std::string::npos, err.find(path + line)) << line << "\n" << err;
+    EXPECT_EQ(std::string::npos, err.find("button_jump")) << err;  // not ours: left alone
+    // The options screen's rewrite keeps the button lines as they were.
+    set_option(OPTION_UNDO, 1);
+    ASSERT_EQ(0, save_options(path.c_str()));
+    std::string kept = contents(path);
+    EXPECT_EQ(0u, kept.find("button_confirm=8\nbutton_turn_left = 9, 12\n")) << kept;
+    EXPECT_NE(std::string::npos, kept.find("\nbutton_undo=11,x\nbutton_back=\n")) << kept;
+    unlink(path.c_str());
+    reset_options();
+    EXPECT_EQ(button_defaults[BUTTON_CONFIRM], button_map[BUTTON_CONFIRM]);
+}
+
+TEST_F(ButtonMap, InPlayTheMappedButtonsDoTheJobsAndTheOldNumbersDoNothing)
+{
+    place({{0, 0, SPHYNX, RED, DOWN}, {9, 7, SPHYNX, BLUE, UP}, {4, 0, PHARAOH, RED, DOWN},
+           {5, 7, PHARAOH, BLUE, UP}, {4, 4, PYRAMID, BLUE, UP}});
+    player_turn = BLUE;
+    game_phase = MOVE;
+    single_player = 0;
+    selected_piece = -1;
+    cursor[0] = 4;
+    cursor[1] = 4;
+    clear_beam();
+    button_map[BUTTON_CONFIRM] = 1u << 8;
+    button_map[BUTTON_TURN_RIGHT] = 1u << 9;
+    button_map[BUTTON_QUIT] = 1u << 10;
+    for (int old : {0, 3, 5, 6}) {
+        SDL_Event e = button(old);
+        EXPECT_EQ(LOOP_GO_ON, handle_event(&e)) << old;
+        EXPECT_EQ(-1, selected_piece) << old;
+        EXPECT_EQ(BLUE, player_turn) << old;
+    }
+    SDL_Event confirm = button(8), turn = button(9), quit = button(10);
+    handle_event(&confirm);
+    EXPECT_EQ(4, selected_piece);
+    handle_event(&turn);
+    EXPECT_EQ(RIGHT, game_pieces[4].facing);
+    EXPECT_EQ(RED, player_turn);  // the turn was finished
+    EXPECT_EXIT(handle_event(&quit), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -43,7 +43,14 @@ fail() {
 e2e_cleanup() {
   local status=$?
   set +e  # a failed kill must not cut the cleaning short
-  [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null
+  # A wrapper such as faketime runs the game as its child, which would
+  # outlive it; on sdl12-compat a game whose X server has gone spins on.
+  if [ -n "$GAME_PID" ]; then
+    for child in $(ps -o pid= --ppid "$GAME_PID" 2>/dev/null); do
+      kill -KILL "$child" 2>/dev/null
+    done
+    kill -KILL "$GAME_PID" 2>/dev/null
+  fi
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
   if [ $status -eq 0 ]; then
     rm -rf "$WORK"

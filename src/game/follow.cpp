@@ -9,6 +9,7 @@
 #include "game/options.h"
 #include "rules/laser.h"
 #include "screen/assets.h"
+#include "screen/input.h"
 #include "screen/marks.h"
 #include "screen/sound.h"
 
@@ -62,9 +63,7 @@ int hold_beam()
         if (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_QUITMASK) > 0)
             return 1;
         if (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, presses) > 0) {
-            bool ctrl_c = e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_c &&
-                          (e.key.keysym.mod & KMOD_CTRL);
-            if (!ctrl_c)
+            if (quit_kind(&e) != QUIT_KEYS)
                 SDL_PeepEvents(&e, 1, SDL_GETEVENT, presses);
             return 1;
         }

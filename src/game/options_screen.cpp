@@ -104,6 +104,17 @@ static void save_changes(bool changed)
                 errno == EINVAL ? read_problem() : strerror(errno));
 }
 
+// Turns the window a page back (-1) or on (1); the focus on a row keeps
+// its place on the screen, so the window stays where it was turned to.
+// Changes first_shown and *focus.
+static void turn_page(int way, int *focus)
+{
+    int first = options_view_page(first_shown, OPTION_COUNT, way);
+    if (*focus < OPTION_COUNT)
+        *focus += first - first_shown;
+    first_shown = first;
+}
+
 // What one event does on the screen.
 enum { STAY, CLOSE, CLOSE_AND_QUIT };
 
@@ -172,6 +183,8 @@ static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool
                       ? options_view_hit(e.button.x, e.button.y, OPTION_COUNT, first_shown)
                       : -1;
         SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
+        if (hit == OPTION_HIT_EARLIER || hit == OPTION_HIT_LATER)
+            turn_page(hit == OPTION_HIT_LATER ? 1 : -1, focus);
         if (hit < 0)
             return STAY;
         *focus = hit;

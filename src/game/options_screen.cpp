@@ -193,12 +193,9 @@ static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool
     case SDL_JOYAXISMOTION: {
         // One step per push of the stick up or down; it steps again only
         // after coming back to the middle, as on the board.
-        if (e.jaxis.axis != 1)
-            return STAY;
-        int direction = e.jaxis.value < -10000 ? -1 : e.jaxis.value > 10000 ? 1 : 0;
-        if (direction != 0 && direction != *stick)
-            *focus = step_focus(*focus, direction);
-        *stick = direction;
+        int way = stick_push(&e, 1, stick);
+        if (way != 0)
+            *focus = step_focus(*focus, way);
         return STAY;
     }
     case SDL_JOYBUTTONDOWN:

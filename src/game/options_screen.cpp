@@ -181,11 +181,11 @@ static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool
         SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
         int hit = e.button.button == SDL_BUTTON_LEFT
                       ? options_view_hit(e.button.x, e.button.y, OPTION_COUNT, first_shown)
-                      : -1;
+                      : OPTION_HIT_NOTHING;
         SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
         if (hit == OPTION_HIT_EARLIER || hit == OPTION_HIT_LATER)
             turn_page(hit == OPTION_HIT_LATER ? 1 : -1, focus);
-        if (hit < 0)
+        if (hit < 0)  // a page turned, or a touch on nothing
             return STAY;
         *focus = hit;
         return activate(hit, changed);

@@ -78,12 +78,12 @@ int options_view_hit(int x, int y, int rows, int first)
     if (y >= OPTION_LATER_TOP && y <= OPTION_LATER_BOTTOM)
         return first + OPTIONS_VIEW_ROWS < rows ? OPTION_HIT_LATER : OPTION_HIT_NOTHING;
     if (x < OPTION_ROW_LEFT || x > OPTION_ROW_RIGHT || y < OPTION_ROW_TOP)
-        return -1;
+        return OPTION_HIT_NOTHING;
     // The gap between two rows belongs to neither.
     int shown = (y - OPTION_ROW_TOP) / OPTION_ROW_STEP;
     if (shown >= OPTIONS_VIEW_ROWS || (y - OPTION_ROW_TOP) % OPTION_ROW_STEP >= OPTION_ROW_HEIGHT)
-        return -1;
-    return first + shown < rows ? first + shown : -1;
+        return OPTION_HIT_NOTHING;
+    return first + shown < rows ? first + shown : OPTION_HIT_NOTHING;
 }
 
 // Blits a surface with its top-left corner at (x, y).

@@ -3,7 +3,8 @@
 # the title opens it, a touch toggles a row, the arrows and Return toggle
 # another, Escape goes back to the title and the choices are in the options
 # file; after a restart the screen shows them again, and closing the window
-# on the screen saves and ends the game as the title does.
+# on the screen saves and ends the game as the title does. Touch alone
+# reaches every row: touches below and above the rows turn their pages.
 # $1: the bin folder of the build. With --screenshots DIR the screen is
 # saved to DIR as options.png.
 set -euo pipefail

@@ -33,18 +33,18 @@ static void save_beam(beam_state *b)
 {
     memcpy(b->x, segments_x, sizeof b->x);
     memcpy(b->y, segments_y, sizeof b->y);
-    memcpy(b->tail_x, beam_tail_x, sizeof b->tail_x);
-    memcpy(b->tail_y, beam_tail_y, sizeof b->tail_y);
-    b->end = last_shot;
+    memcpy(b->tail_x, beam_shot.tail_x, sizeof b->tail_x);
+    memcpy(b->tail_y, beam_shot.tail_y, sizeof b->tail_y);
+    b->end = beam_shot.last;
 }
 
 static void restore_beam(const beam_state *b)
 {
     memcpy(segments_x, b->x, sizeof b->x);
     memcpy(segments_y, b->y, sizeof b->y);
-    memcpy(beam_tail_x, b->tail_x, sizeof b->tail_x);
-    memcpy(beam_tail_y, b->tail_y, sizeof b->tail_y);
-    last_shot = b->end;
+    memcpy(beam_shot.tail_x, b->tail_x, sizeof b->tail_x);
+    memcpy(beam_shot.tail_y, b->tail_y, sizeof b->tail_y);
+    beam_shot.last = b->end;
 }
 
 // Where the laser of the side in player_turn would run after `piece` made
@@ -170,8 +170,8 @@ static void draw_guide()
         segments_y[i] = pv.y[i];
     }
     for (int i = BEAM_POINTS; i < pv.points; i++) {
-        beam_tail_x[i - BEAM_POINTS] = pv.x[i];
-        beam_tail_y[i - BEAM_POINTS] = pv.y[i];
+        beam_shot.tail_x[i - BEAM_POINTS] = pv.x[i];
+        beam_shot.tail_y[i - BEAM_POINTS] = pv.y[i];
     }
     draw_beam_path(target, mover_colour(150), 2);
     restore_beam(&beam);

@@ -77,7 +77,7 @@ int hold_beam()
 // removed or a spark on the shield that stopped it, shown at once.
 void show_shot_end()
 {
-    if (draw_shot_end(screen, last_shot.outcome, last_shot.x, last_shot.y))
+    if (draw_shot_end(screen, beam_shot.last.outcome, beam_shot.last.x, beam_shot.last.y))
         SDL_Flip(screen);
 }
 

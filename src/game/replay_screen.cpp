@@ -56,9 +56,9 @@ static void show_moment(SDL_Surface *surface, TTF_Font *font, const game_record 
     int removed = record_position(r, n, pieces, &turn);
     memcpy(game_pieces, pieces, sizeof game_pieces);
     replay_frame f = {turn, n > 0, -1, -1, caption};
-    if (removed >= 0 && last_shot.outcome == SHOT_REMOVED) {
-        f.struck_x = last_shot.x;
-        f.struck_y = last_shot.y;
+    if (removed >= 0 && beam_shot.last.outcome == SHOT_REMOVED) {
+        f.struck_x = beam_shot.last.x;
+        f.struck_y = beam_shot.last.y;
     }
     draw_replay_frame(surface, font, f);
     SDL_Flip(surface);

@@ -19,8 +19,9 @@ struct panel_button {
     uint8_t pressed; // nothing sets it; kept for the pressed images
 };
 
-extern panel_button command_buttons[NUM_BUTTONS];
-
 int reset_panel();
 int update_panel(int index);
 int panel_button_at(int px, int py);
+
+// The panel itself, declared after the types it is made of.
+#include "rules/globals.h"

@@ -25,6 +25,7 @@
 #include "screen/assets.h"
 #include "screen/panel_layout.h"
 #include "screen/turn_buttons.h"
+#include "search/globals.h"
 #include "search/level.h"
 #include "search/search.h"
 #include "search/turned.h"
@@ -140,12 +141,12 @@ TEST_F(Aids, TheGuidesPathIsTheLasersRealPathAfterTheSameMoveAndChangesNothing)
             const turn_move &m = moves[i];
             piece_record before[NUM_PIECES];
             memcpy(before, game_pieces, sizeof before);
-            shot_end end_before = last_shot;
+            shot_end end_before = beam_shot.last;
             shot_preview pv;
             preview_shot(m.piece, m.kind, &pv);
             ASSERT_EQ(memcmp(before, game_pieces, sizeof before), 0) << "a preview moved a piece";
             ASSERT_EQ(segments_x[0], -1) << "a preview left a beam";
-            ASSERT_EQ(memcmp(&last_shot, &end_before, sizeof last_shot), 0)
+            ASSERT_EQ(memcmp(&beam_shot.last, &end_before, sizeof beam_shot.last), 0)
                 << "a preview changed the last shot's end";
 
             // The real thing: the move and the laser.

@@ -19,6 +19,7 @@
 #include "screen/assets.h"
 #include "screen/panel_layout.h"
 #include "screen/thinking.h"
+#include "search/globals.h"
 #include "search/level.h"
 #include "search/movegen.h"
 #include "search/search.h"

@@ -26,6 +26,7 @@
 #include "rules/model.h"
 #include "screen/panel_layout.h"
 #include "screen/assets.h"
+#include "search/globals.h"
 #include "search/level.h"
 #include "search/search.h"
 #include "search/turned.h"

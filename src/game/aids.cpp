@@ -246,7 +246,8 @@ static void draw_hint()
 
 // The hint key of touch play, in the strip left of the board; the whole
 // strip, x 0 to HINT_STRIP_RIGHT - 1, asks for the hint.
-enum { HINT_KEY_X = 0, HINT_KEY_Y = 100 };
+// It sits below the hourglass that marks red thinking (rows 108 to 131).
+enum { HINT_KEY_X = 0, HINT_KEY_Y = 172 };
 
 // Draws the aids that are on over the frame, under the cursor; set as the
 // frame's overlay while any of them is on.

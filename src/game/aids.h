@@ -12,7 +12,6 @@
 #include "rules/model.h"
 
 #define PREVIEW_POINTS (BEAM_POINTS + BEAM_TAIL_POINTS)
-#define HINT_BUTTON 8        // the joystick button that asks for a hint
 #define HINT_STRIP_RIGHT 10  // with touch play, a touch left of the board asks for one
 
 // Where a shot would run and what it would remove.

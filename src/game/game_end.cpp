@@ -2,12 +2,12 @@
 // option brings: a resignation and a draw by repetition.
 #include "game/game_end.h"
 
-#include <string.h>
-
 #include "core/state.h"
 #include "game/history.h"
 #include "game/options.h"
+#include "game/records.h"
 #include "game/resume.h"
+#include "rules/position_key.h"
 
 int32_t game_decided = 0;  // nothing decided but by the pharaohs
 
@@ -21,29 +21,6 @@ int game_result()
     return game_decided ? game_decided : -1;
 }
 
-// A position as the rules see it: what stands on each square, and who is
-// to move. Which slot of the table a piece has does not matter.
-struct position_key {
-    uint8_t squares[BOARD_COLS * BOARD_ROWS];
-    int32_t side_to_move;
-};
-
-// The key of a table and a side to move.
-static position_key key_of(const piece_record *pieces, int32_t side_to_move)
-{
-    position_key k;
-    memset(&k, 0, sizeof k);
-    k.side_to_move = side_to_move;
-    for (int i = 0; i < NUM_PIECES; i++) {
-        const piece_record &p = pieces[i];
-        if (p.x < 0 || p.x >= BOARD_COLS || p.y < 0 || p.y >= BOARD_ROWS)
-            continue;
-        k.squares[p.y * BOARD_COLS + p.x] = (uint8_t)(1 + ((p.kind & 7) << 4 | (p.side & 3) << 2 |
-                                                           (p.facing & 3)));
-    }
-    return k;
-}
-
 // How often the position on the board, with the same side to move, has
 // stood in this game, this time included (the history holds every position
 // a turn started from).
@@ -54,7 +31,7 @@ int position_occurrences()
     for (int n = 0; n < history_count; n++) {
         const history_entry &e = turn_history[(history_oldest + n) % HISTORY_TURNS];
         position_key then = key_of(e.pieces, e.player_turn);
-        if (memcmp(&now, &then, sizeof now) == 0)
+        if (same_position(now, then))
             count++;
     }
     return count;
@@ -70,6 +47,7 @@ void note_repetition()
         return;
     if (position_occurrences() >= REPETITIONS_FOR_DRAW) {
         game_decided = GAME_DRAWN;
+        record_end(RECORD_DRAWN);
         if (option_value[OPTION_RESUME])
             remove_resume_game();
     }

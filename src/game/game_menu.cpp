@@ -11,6 +11,7 @@
 #include "game/globals.h"
 #include "game/history.h"
 #include "game/options.h"
+#include "game/records.h"
 #include "game/resume.h"
 #include "game/startup.h"
 #include "screen/assets.h"
@@ -71,6 +72,7 @@ int game_menu_choice(SDL_Surface *surface)
 static void resign()
 {
     game_decided = player_turn == RED ? BLUE : RED;
+    record_end(player_turn == RED ? RECORD_RED_RESIGNED : RECORD_BLUE_RESIGNED);
     if (option_value[OPTION_RESUME])
         remove_resume_game();
 }

@@ -159,7 +159,8 @@ static void handle_stick(const SDL_JoyAxisEvent &axis)
 }
 
 // A joystick button, by the button map (by default 0-3 confirm, 4 and 5
-// turn, 6 leaves the game at once, 7 takes a turn back when undo is on). A
+// turn, 6 leaves the game at once, 7 takes a turn back when undo is on, 8
+// asks for a hint when hints are on). A
 // button mapped to more than one of these does the first.
 static void handle_button(const SDL_JoyButtonEvent &button)
 {
@@ -172,12 +173,12 @@ static void handle_button(const SDL_JoyButtonEvent &button)
         turn_selected(1);
     } else if (button_does(BUTTON_QUIT, b)) {
         exit(0);
-    } else if (b == HINT_BUTTON && option_value[OPTION_HINTS]) {
-        ask_hint();
-        draw_frame(screen);
     } else if (button_does(BUTTON_UNDO, b) && option_value[OPTION_UNDO]) {
         // A button press draws only what it changes.
         undo_turn();
+        draw_frame(screen);
+    } else if (button_does(BUTTON_HINT, b) && option_value[OPTION_HINTS]) {
+        ask_hint();
         draw_frame(screen);
     }
 }

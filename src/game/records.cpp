@@ -96,6 +96,16 @@ void record_turn(const piece_record *before, const piece_record *moved, int side
     }
 }
 
+// A game that ended without a fallen pharaoh (a resignation or a draw,
+// RECORD_RED_RESIGNED ... RECORD_DRAWN) is written at once with its end.
+void record_end(int result)
+{
+    if (!record_open || record_written)
+        return;
+    current_record.result = result;
+    record_finish();
+}
+
 // Takes the last `turns` moves out of the record, as undo takes them back.
 void record_take_back(int turns)
 {

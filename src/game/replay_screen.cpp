@@ -18,8 +18,6 @@
 
 static game_record shown_record;  // the record on the screen
 
-static const char *const end_words[3] = {"not finished", "red wins", "blue wins"};
-
 // The caption of moment n: "the start" or the move that led to it, with
 // the move's number; the last moment says how the game ended.
 static void caption_for(const game_record *r, int n, char *out, size_t size)
@@ -39,9 +37,9 @@ static void caption_for(const game_record *r, int n, char *out, size_t size)
         memmove(laser + 1, laser + 11, strlen(laser + 11) + 1);  // "; removes ..."
         *strrchr(laser, ' ') = '\0';  // its square is where the cross is
     }
-    int result = r->result >= 0 && r->result <= 2 ? r->result : 0;
+    int result = r->result >= 0 && r->result < RECORD_ENDINGS ? r->result : RECORD_UNFINISHED;
     snprintf(out, size, "%d/%d  %s%s%s", n, r->count, words, n == r->count ? "  - " : "",
-             n == r->count ? end_words[result] : "");
+             n == r->count ? record_end_words[result] : "");
 }
 
 // Draws moment n of the record and shows it. Changes game_pieces and the

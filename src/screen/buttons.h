@@ -13,6 +13,7 @@ enum {
     BUTTON_UNDO,         // take the last turn back, with undo on (7)
     BUTTON_BACK,         // leave a menu screen for the one before (6)
     BUTTON_QUIT,         // leave the game at once, from the title or in play (6)
+    BUTTON_HINT,         // ask for a hint, with hints on (8)
     BUTTON_JOBS
 };
 

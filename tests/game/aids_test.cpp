@@ -22,6 +22,7 @@
 #include "game/turn.h"
 #include "rules/laser.h"
 #include "rules/model.h"
+#include "screen/buttons.h"
 #include "screen/assets.h"
 #include "screen/panel_layout.h"
 #include "screen/turn_buttons.h"
@@ -361,13 +362,30 @@ TEST_F(Aids, AHintStaysUntilTheNextKeyAndIsNeverPlayed)
     // The joystick's hint button asks too; with the option off, nothing.
     SDL_Event button = {};
     button.type = SDL_JOYBUTTONDOWN;
-    button.jbutton.button = HINT_BUTTON;
+    button.jbutton.button = 8;
     handle_event(&button);
     EXPECT_TRUE(hint_shown);
     set_option(OPTION_HINTS, 0);
     follow_aid_options();
     handle_event(&i);
     EXPECT_FALSE(hint_shown);
+}
+
+TEST_F(Aids, TheHintButtonIsTheOneTheButtonMapNames)
+{
+    set_option(OPTION_HINTS, 1);
+    follow_aid_options();
+    use(positions()[0]);
+    button_map[BUTTON_HINT] = 1u << 13;
+    SDL_Event button = {};
+    button.type = SDL_JOYBUTTONDOWN;
+    button.jbutton.button = 8;
+    handle_event(&button);
+    EXPECT_FALSE(hint_shown) << "button 8 still asks with the hint on 13";
+    button.jbutton.button = 13;
+    handle_event(&button);
+    EXPECT_TRUE(hint_shown);
+    EXPECT_TRUE(is_legal(hint_move.piece, hint_move.kind));
 }
 
 TEST_F(Aids, WithTouchPlayATouchLeftOfTheBoardAsksForAHint)

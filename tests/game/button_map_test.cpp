@@ -75,7 +75,8 @@ TEST_F(ButtonMap, TheDefaultsAreTheNumbersTheGameHasAlwaysUsed)
         int job;
         std::initializer_list<int> buttons;
     } jobs[] = {{BUTTON_CONFIRM, {0, 1, 2, 3}}, {BUTTON_TURN_LEFT, {4}}, {BUTTON_TURN_RIGHT, {5}},
-                {BUTTON_UNDO, {7}},             {BUTTON_BACK, {6}},      {BUTTON_QUIT, {6}}};
+                {BUTTON_UNDO, {7}},             {BUTTON_BACK, {6}},      {BUTTON_QUIT, {6}},
+                {BUTTON_HINT, {8}}};
     for (const auto &j : jobs)
         for (int b = 0; b < BUTTON_NUMBERS; b++) {
             bool listed = false;
@@ -92,7 +93,7 @@ TEST_F(ButtonMap, TheFileNamesEachJobsButtonsAndABadListKeepsTheOldOnes)
 {
     std::string path = options_file(
         "button_confirm=8\nbutton_turn_left = 9, 12\nbutton_turn_right=10\r\n"
-        "button_undo=11,x\nbutton_back=\nbutton_quit=31,32\nbutton_jump=3\nsound=on\n");
+        "button_undo=11,x\nbutton_back=\nbutton_quit=31,32\nbutton_jump=3\nsound=on\nbutton_hint=13\n");
     testing::internal::CaptureStderr();
     ASSERT_EQ(0, load_options(path.c_str()));
     std::string err = testing::internal::GetCapturedStderr();
@@ -102,6 +103,7 @@ TEST_F(ButtonMap, TheFileNamesEachJobsButtonsAndABadListKeepsTheOldOnes)
     EXPECT_EQ(button_defaults[BUTTON_UNDO], button_map[BUTTON_UNDO]);
     EXPECT_EQ(button_defaults[BUTTON_BACK], button_map[BUTTON_BACK]);
     EXPECT_EQ(button_defaults[BUTTON_QUIT], button_map[BUTTON_QUIT]);
+    EXPECT_EQ(1u << 13, button_map[BUTTON_HINT]);
     EXPECT_EQ(1, option_value[OPTION_SOUND]);  // the other lines are read as ever
     for (const char *line : {":4: 'button_undo=11,x' is not read", ":5: 'button_back=' is not read",
                              ":6: 'button_quit=31,32' is not read"})

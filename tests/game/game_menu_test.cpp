@@ -21,10 +21,12 @@
 #include "game/history.h"
 #include "game/loop.h"
 #include "game/options.h"
+#include "game/records.h"
 #include "game/startup.h"
 #include "placing.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
+#include "rules/record_text.h"
 #include "screen/assets.h"
 #include "screen/game_menu_view.h"
 #include "screen/panel_layout.h"
@@ -315,6 +317,87 @@ TEST_F(GameMenu, TheThirdRepetitionDrawsOnlyWithTheOptionOn)
     shuffle(*this, 0, 12);
     EXPECT_EQ(position_occurrences(), 4);
     EXPECT_EQ(game_result(), -1);
+}
+
+// The newest record's text, and the record read back from `text` (with its
+// refusal's line and words when it is refused).
+std::string newest_record_text()
+{
+    char path[4200];
+    if (newest_record_path(path, sizeof path) != 0)
+        return "(no record)";
+    FILE *f = fopen(path, "r");
+    std::string out;
+    for (int c; f && (c = fgetc(f)) != EOF;)
+        out += (char)c;
+    if (f)
+        fclose(f);
+    return out;
+}
+int read_back(const std::string &text, game_record *r, std::string *why)
+{
+    FILE *f = fmemopen((void *)text.data(), text.size(), "r");
+    int line = -1;
+    char words[160] = "";
+    int result = read_record(f, r, &line, words, sizeof words);
+    fclose(f);
+    *why = std::to_string(line) + ": " + words;
+    return result;
+}
+
+// The slots the quiet position leaves empty made captured pieces, as a game
+// from a layout file has them, so that its record is a layout file's.
+void captured_the_rest()
+{
+    for (piece_record &p : game_pieces)
+        if (p.kind == 0)
+            p = piece_record{-1, -1, PYRAMID, RED, UP};
+}
+
+TEST_F(GameMenu, ARecordSaysTheGameWasDrawnOrResignedAndTheBoardMustBearItOut)
+{
+    static game_record r;
+    std::string why;
+    option_value[OPTION_RECORDS] = 1;
+    captured_the_rest();
+    begin_new_game();
+    shuffle(*this, 0, 8);
+    ASSERT_EQ(game_result(), GAME_DRAWN);
+    std::string drawn = newest_record_text();
+    size_t last = drawn.find("8. red pyramid 3,2 to 2,2; the laser removes nothing\n");
+    ASSERT_NE(last, std::string::npos) << drawn;
+    EXPECT_EQ(drawn.substr(drawn.find('\n', last) + 1),
+              "drawn: the position stood for the third time\n");
+    ASSERT_EQ(read_back(drawn, &r, &why), 0) << why;
+    EXPECT_EQ(r.result, RECORD_DRAWN);
+    EXPECT_EQ(r.count, 8);
+    // One turn short, the position has stood only twice.
+    std::string early = drawn.substr(0, last) + drawn.substr(drawn.find('\n', last) + 1);
+    EXPECT_EQ(read_back(early, &r, &why), -1);
+    EXPECT_NE(why.find("the last position has stood 2 times, not 3"), std::string::npos) << why;
+
+    // Blue steps out and red, to move, resigns.
+    quiet_position();
+    captured_the_rest();
+    player_turn = BLUE;
+    begin_new_game();
+    shuffle(*this, 0, 1);
+    script_events({touch_entry(GAME_MENU_RESIGN)});
+    EXPECT_EQ(handle_event(&ESCAPE), LOOP_GO_ON);
+    std::string resigned = newest_record_text();
+    EXPECT_NE(resigned.find("1. blue pyramid 4,4 to 5,4; the laser removes nothing\n"
+                            "red resigns: blue wins\n"),
+              std::string::npos)
+        << resigned;
+    ASSERT_EQ(read_back(resigned, &r, &why), 0) << why;
+    EXPECT_EQ(r.result, RECORD_RED_RESIGNED);
+    // Only the side to move resigns.
+    std::string wrong = resigned.substr(0, resigned.find("red resigns")) + "blue resigns: red wins\n";
+    EXPECT_EQ(read_back(wrong, &r, &why), -1);
+    EXPECT_NE(why.find("only the side to move resigns, and red is to move"), std::string::npos)
+        << why;
+    script_events({OKAY, OKAY});
+    EXPECT_EQ(winner_check(), 0);
 }
 
 TEST_F(GameMenu, InOnePlayerPlayADrawnGameGetsNoReply)

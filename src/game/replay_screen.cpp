@@ -2,6 +2,7 @@
 // beam of that move. Left and right (or the stick, or a touch at the left or
 // right edge of the screen) step back and on; Escape or joystick button 6
 // goes back to the title.
+#include "game/globals.h"
 #include "game/replay_screen.h"
 
 #include <stdio.h>
@@ -12,6 +13,7 @@
 #include "game/records.h"
 #include "rules/laser.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/popup.h"
 #include "screen/replay_view.h"
 #include "screen/title.h"

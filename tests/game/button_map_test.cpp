@@ -17,6 +17,7 @@
 #include "placing.h"
 #include "rules/laser.h"
 #include "screen/buttons.h"
+#include "screen/globals.h"
 #include "screen/panel_layout.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "rules/laser.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/panel_layout.h"
 #include "screen/thinking.h"
 #include "search/globals.h"

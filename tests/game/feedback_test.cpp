@@ -20,6 +20,7 @@
 #include "rules/laser.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/panel_layout.h"
 #include "script.h"
 

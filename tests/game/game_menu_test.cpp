@@ -29,6 +29,7 @@
 #include "rules/record_text.h"
 #include "screen/assets.h"
 #include "screen/game_menu_view.h"
+#include "screen/globals.h"
 #include "screen/panel_layout.h"
 #include "screen/title.h"
 #include "script.h"
@@ -218,7 +219,7 @@ TEST_F(GameMenu, ContinueHelpAndOptionsComeBackToTheSameGame)
         EXPECT_EQ(script_left(), 0u) << c.what;
         EXPECT_EQ(memcmp(before, game_pieces, sizeof before), 0) << c.what;
         EXPECT_EQ(player_turn, RED) << c.what;
-        EXPECT_EQ(history_count, 1) << c.what << ": the game was not the same one";
+        EXPECT_EQ(turn_log.history_count, 1) << c.what << ": the game was not the same one";
     }
     EXPECT_EQ(option_value[OPTION_SHOW_MOVES], 1) << "the options screen was not the real one";
 }
@@ -233,7 +234,7 @@ TEST_F(GameMenu, RestartReadsTheBoardAgainWithNothingToTakeBack)
     EXPECT_EQ(play(keys_for(GAME_MENU_RESTART)), LOOP_GO_ON);
     EXPECT_EQ(script_left(), 0u);
     EXPECT_TRUE(is_fresh_classic());
-    EXPECT_EQ(history_count, 0);
+    EXPECT_EQ(turn_log.history_count, 0);
     EXPECT_EQ(selected_piece, -1);
 }
 
@@ -410,7 +411,7 @@ TEST_F(GameMenu, InOnePlayerPlayADrawnGameGetsNoReply)
     shuffle(*this, 8, 9);
     EXPECT_EQ(game_result(), GAME_DRAWN);
     EXPECT_EQ(player_turn, RED) << "the computer replied";
-    EXPECT_EQ(history_count, 9);
+    EXPECT_EQ(turn_log.history_count, 9);
 }
 
 TEST_F(GameMenu, CancelOnPlayAgainGoesBackToTheTitle)
@@ -445,7 +446,7 @@ TEST_F(GameMenu, EscapeOnTheLayoutChoiceGoesBackToTheTitleWithTheOption)
         {0, {TWO_PLAYERS, ESCAPE, overlap}, 0},
     };
     for (const auto &c : cases) {
-        layout_escape_to_title = c.option;
+        menu_setup.layout_escape_to_title = c.option;
         single_player = 0;
         script_events(c.events);
         EXPECT_EQ(title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
@@ -454,7 +455,7 @@ TEST_F(GameMenu, EscapeOnTheLayoutChoiceGoesBackToTheTitleWithTheOption)
         EXPECT_EQ(script_left(), 0u);
         EXPECT_EQ(single_player, c.one_player) << "option " << c.option;
     }
-    layout_escape_to_title = 0;
+    menu_setup.layout_escape_to_title = 0;
 }
 
 TEST_F(GameMenu, TheOptionHasItsFlagsAndItsLineInTheFile)

@@ -39,6 +39,7 @@
 #include "rules/laser.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/menu_keys.h"
 #include "screen/panel_layout.h"
 #include "screen/popup.h"

@@ -7,12 +7,14 @@
 #include <string.h>
 
 #include "core/state.h"
+#include "game/globals.h"
 #include "game/history.h"
 #include "game/turn.h"
 #include "placing.h"
 #include "rules/laser.h"
 #include "rules/moves.h"
 #include "rules/panel.h"
+#include "screen/globals.h"
 #include "screen/panel_layout.h"
 
 namespace {
@@ -35,7 +37,7 @@ void quiet_position()
     selected_piece = -1;
     single_player = 0;
     clear_beam();
-    last_move_mark.count = 0;
+    play_marks.last_move_mark.count = 0;
 }
 
 // One whole turn of the side to move, as the loop plays it: the position
@@ -113,11 +115,11 @@ TEST_F(History, InOnePlayerPlayTheReplyGoesBackWithTheMoveBeforeIt)
     play_step(RED_PYRAMID, BUTTON_RIGHT, 1);
     play_step(BLUE_PYRAMID, BUTTON_UP);
     play_step(RED_PYRAMID, BUTTON_DOWN, 1);
-    ASSERT_EQ(history_count, 4);
+    ASSERT_EQ(turn_log.history_count, 4);
 
     ASSERT_EQ(take_back_turn(), 1);
     EXPECT_EQ(player_turn, BLUE);
-    EXPECT_EQ(history_count, 2);
+    EXPECT_EQ(turn_log.history_count, 2);
     EXPECT_EQ(game_pieces[BLUE_PYRAMID].y, 3) << "blue's second move is still on the board";
     EXPECT_EQ(game_pieces[RED_PYRAMID].x, 3) << "red's first reply was taken back too";
     ASSERT_EQ(take_back_turn(), 1);
@@ -169,7 +171,7 @@ TEST_F(History, AFullRingForgetsTheOldestTurnsNeverTheNewest)
         note_turn_start(0);
         remember_turn();
     }
-    EXPECT_EQ(history_count, HISTORY_TURNS);
+    EXPECT_EQ(turn_log.history_count, HISTORY_TURNS);
     // Back from the newest: turn played - 1 first, then down to turn 37.
     for (int n = played - 1; n >= played - HISTORY_TURNS; n--) {
         ASSERT_EQ(take_back_turn(), 1) << "turn " << n << " was forgotten";

@@ -29,6 +29,7 @@
 #include "rules/laser.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/marks.h"
 #include "screen/panel_layout.h"
 #include "screen/title.h"
@@ -163,7 +164,7 @@ struct OptionsInPlay : ::testing::Test {
     {
         drain();
         reset_options();
-        last_move_mark.count = 0;
+        play_marks.last_move_mark.count = 0;
         unsetenv("XDG_DATA_HOME");
         unsetenv("XDG_CONFIG_HOME");
         std::string cmd = std::string("rm -rf ") + folder;
@@ -247,7 +248,7 @@ TEST_F(OptionsInPlay, EveryFrameMarksTheLastTurnInTheMoversColour)
     EXPECT_TRUE(square_marked(2, 2, RED));
     EXPECT_FALSE(square_marked(4, 3, BLUE));
     EXPECT_FALSE(square_marked(4, 4, BLUE));
-    EXPECT_EQ(last_move_mark.count, 1);
+    EXPECT_EQ(play_marks.last_move_mark.count, 1);
 
     // Blue's pyramid swaps with its scarab: both squares, in blue.
     game_pieces[BLUE_PYRAMID].x = 5;
@@ -262,7 +263,7 @@ TEST_F(OptionsInPlay, EveryFrameMarksTheLastTurnInTheMoversColour)
 TEST_F(OptionsInPlay, WithShowMovesOffNothingIsMarked)
 {
     step(4, 4, 4, 3);
-    EXPECT_EQ(last_move_mark.count, 0);
+    EXPECT_EQ(play_marks.last_move_mark.count, 0);
     EXPECT_FALSE(square_marked(4, 3, BLUE));
     EXPECT_FALSE(square_marked(4, 4, BLUE));
 }
@@ -273,13 +274,13 @@ TEST_F(OptionsInPlay, TheComputersReplyIsMarkedInRed)
     single_player = 1;
     piece_record before[NUM_PIECES];
     step(4, 4, 4, 3);
-    memcpy(before, turn_start.pieces, sizeof before);  // the position red replied to
+    memcpy(before, turn_log.turn_start.pieces, sizeof before);  // the position red replied to
     ASSERT_EQ(player_turn, BLUE);
-    EXPECT_EQ(last_move_mark.side, RED);
-    ASSERT_GE(last_move_mark.count, 1);
+    EXPECT_EQ(play_marks.last_move_mark.side, RED);
+    ASSERT_GE(play_marks.last_move_mark.count, 1);
     // The marked squares are where red's moved piece was or now is.
-    for (int k = 0; k < last_move_mark.count; k++) {
-        int x = last_move_mark.x[k], y = last_move_mark.y[k];
+    for (int k = 0; k < play_marks.last_move_mark.count; k++) {
+        int x = play_marks.last_move_mark.x[k], y = play_marks.last_move_mark.y[k];
         bool red_moved_here = false;
         for (int i = 0; i < NUM_PIECES; i++)
             if (game_pieces[i].side == RED &&
@@ -332,12 +333,12 @@ TEST_F(OptionsInPlay, InOnePlayerPlayUndoTakesBackTheReplyAndTheMoveBeforeIt)
     memcpy(start, game_pieces, sizeof start);
     step(4, 4, 4, 3);
     ASSERT_EQ(player_turn, BLUE);
-    ASSERT_EQ(history_count, 2);
+    ASSERT_EQ(turn_log.history_count, 2);
     SDL_Event undo = key_event(SDLK_u);
     handle_event(&undo);
     EXPECT_EQ(memcmp(start, game_pieces, sizeof start), 0);
     EXPECT_EQ(player_turn, BLUE);
-    EXPECT_EQ(history_count, 0);
+    EXPECT_EQ(turn_log.history_count, 0);
 }
 
 // The saved position as load_layout reads it back.
@@ -410,8 +411,8 @@ void continue_from_the_title()
     SDL_PushEvent(&quit);
     int status = start_game();
     bool shown = title_buttons[TITLE_CONTINUE].press != NULL;
-    bool ok = status == -1 && shown && game_resumed && single_player == 1 &&
-              player_turn == BLUE && history_count == 1;
+    bool ok = status == -1 && shown && seats.game_resumed && single_player == 1 &&
+              player_turn == BLUE && turn_log.history_count == 1;
     _exit(ok ? 0 : 1);
 }
 
@@ -440,7 +441,7 @@ void continue_with_a_touch_queued()
     SDL_Event left[4];
     int touches = SDL_PeepEvents(left, 4, SDL_PEEKEVENT, SDL_EVENTMASK(SDL_MOUSEBUTTONDOWN));
     int quits = SDL_PeepEvents(left, 4, SDL_PEEKEVENT, SDL_QUITMASK);
-    bool ok = status == -1 && game_resumed && player_turn == BLUE && touches == 0 && quits == 1;
+    bool ok = status == -1 && seats.game_resumed && player_turn == BLUE && touches == 0 && quits == 1;
     _exit(ok ? 0 : 1);
 }
 

@@ -18,6 +18,7 @@
 #include "game/options_screen.h"
 #include "game/startup.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/options_view.h"
 #include "script.h"
 

@@ -24,6 +24,7 @@
 #include "game/turn.h"
 #include "rules/laser.h"
 #include "rules/model.h"
+#include "screen/globals.h"
 #include "screen/panel_layout.h"
 #include "screen/assets.h"
 #include "search/globals.h"
@@ -120,7 +121,7 @@ struct PlayerSide : ::testing::Test {
                   0);
         selected_piece = -1;
         single_player = 1;
-        game_resumed = 0;
+        seats.game_resumed = 0;
         clear_beam();
         begin_new_game();
     }
@@ -128,9 +129,9 @@ struct PlayerSide : ::testing::Test {
     {
         search_seed_source = saved_seed;
         reset_options();
-        computer_side = RED;
+        seats.computer_side = RED;
         single_player = 0;
-        game_resumed = 0;
+        seats.game_resumed = 0;
         unsetenv("XDG_DATA_HOME");
         unsetenv("XDG_CONFIG_HOME");
         ASSERT_EQ(system((std::string("rm -rf ") + folder).c_str()), 0);
@@ -139,14 +140,14 @@ struct PlayerSide : ::testing::Test {
     void play_red()
     {
         set_option(OPTION_PLAYER_SIDE, 1);
-        computer_side = side_for_computer();
+        seats.computer_side = side_for_computer();
     }
 };
 
 TEST_F(PlayerSide, TheComputerPlaysBlueAndOpensTheGameWithALegalBlueMove)
 {
     play_red();
-    EXPECT_EQ(computer_side, BLUE);
+    EXPECT_EQ(seats.computer_side, BLUE);
     ASSERT_EQ(player_turn, BLUE) << "the classic board opens with blue";
     ASSERT_TRUE(computer_moves_first());
     piece_record before[NUM_PIECES];
@@ -184,8 +185,8 @@ TEST_F(PlayerSide, EveryRedMoveIsAnsweredByBlueAndUndoTakesBothBack)
     cursor[1] = 4;
     confirm_cursor();
     EXPECT_EQ(player_turn, RED) << "blue's answer came at once";
-    EXPECT_EQ(history_count, 3) << "blue's opening, red's move, blue's answer";
-    EXPECT_TRUE(turn_history[(history_oldest + 2) % HISTORY_TURNS].by_computer);
+    EXPECT_EQ(turn_log.history_count, 3) << "blue's opening, red's move, blue's answer";
+    EXPECT_TRUE(turn_log.turn_history[(turn_log.history_oldest + 2) % HISTORY_TURNS].by_computer);
     SDL_Event undo = {};
     undo.type = SDL_KEYDOWN;
     undo.key.keysym.sym = SDLK_u;
@@ -195,7 +196,7 @@ TEST_F(PlayerSide, EveryRedMoveIsAnsweredByBlueAndUndoTakesBothBack)
     // Blue's opening has no red move before it: it stays.
     handle_event(&undo);
     EXPECT_EQ(memcmp(start, game_pieces, sizeof start), 0);
-    EXPECT_EQ(history_count, 1);
+    EXPECT_EQ(turn_log.history_count, 1);
 }
 
 TEST_F(PlayerSide, TheLevelOptionChoosesBluesSearchToo)
@@ -229,25 +230,25 @@ TEST_F(PlayerSide, ASavedGameKeepsWhoPlaysWhichSide)
 
     // Continued with the option back at blue, the computer still plays blue.
     set_option(OPTION_PLAYER_SIDE, 0);
-    computer_side = RED;
+    seats.computer_side = RED;
     ASSERT_TRUE(resume_game_ready());
     ASSERT_EQ(load_resume_game(), 1);
-    EXPECT_EQ(computer_side, BLUE);
+    EXPECT_EQ(seats.computer_side, BLUE);
     EXPECT_EQ(player_turn, RED);
     EXPECT_FALSE(computer_moves_first()) << "red, the player, is to move";
 }
 
 TEST_F(PlayerSide, WithThePlayerOnBlueTheComputerWaitsForBluesMove)
 {
-    computer_side = side_for_computer();
-    EXPECT_EQ(computer_side, RED);
+    seats.computer_side = side_for_computer();
+    EXPECT_EQ(seats.computer_side, RED);
     EXPECT_FALSE(computer_moves_first());
     // A red-to-move board in a new game: the player makes red's first move,
     // as the game always did.
     player_turn = RED;
     EXPECT_FALSE(computer_moves_first());
     // A continued game saved with red to move goes on with the reply.
-    game_resumed = 1;
+    seats.game_resumed = 1;
     EXPECT_TRUE(computer_moves_first());
     // And the players file of a one-player game says nothing more than ever.
     set_option(OPTION_RESUME, 1);

@@ -27,6 +27,7 @@
 #include "game/turn.h"
 #include "rules/laser.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/panel_layout.h"
 
 namespace {
@@ -62,7 +63,7 @@ struct Records : ::testing::Test {
     }
     void TearDown() override
     {
-        record_open = 0;
+        game_log.record_open = 0;
         reset_options();
         unsetenv("XDG_DATA_HOME");
         unsetenv("XDG_CONFIG_HOME");
@@ -170,7 +171,7 @@ TEST_F(Records, UndoTakesMovesOutAndALeftGameIsWrittenUnfinished)
     undo.type = SDL_KEYDOWN;
     undo.key.keysym.sym = SDLK_u;
     handle_event(&undo);
-    EXPECT_EQ(current_record.count, 1);
+    EXPECT_EQ(game_log.current_record.count, 1);
     // Left for a new game: the old one is written as it stood.
     begin_new_game();
     ASSERT_EQ(files(), std::vector<std::string>{"game-000001.txt"});

@@ -21,6 +21,7 @@
 #include "core/layout.h"
 #include "core/state.h"
 #include "files/user_files.h"
+#include "game/globals.h"
 #include "game/resume.h"
 
 namespace {
@@ -73,7 +74,7 @@ struct Resume : ::testing::Test {
         layout_path = path;
         ASSERT_EQ(resume_file_path(path, sizeof path, RESUME_PLAYERS), 0);
         players_path = path;
-        game_resumed = 0;
+        seats.game_resumed = 0;
         // A save that works clears what an earlier failure left reported.
         game_in_progress();
         ASSERT_EQ(save_resume_game(), 0);
@@ -122,7 +123,7 @@ TEST_F(Resume, ASavedGameComesBackExactlyWithItsCapturesAndPlayers)
         EXPECT_EQ(player_turn, RED);
         EXPECT_EQ(game_phase, MOVE);
         EXPECT_EQ(single_player, c.one_player);
-        EXPECT_EQ(game_resumed, 1);
+        EXPECT_EQ(seats.game_resumed, 1);
     }
 }
 

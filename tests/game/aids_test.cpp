@@ -16,6 +16,7 @@
 #include "core/state.h"
 #include "game/aids.h"
 #include "game/globals.h"
+#include "harness.h"
 #include "game/player_side.h"
 #include "game/loop.h"
 #include "game/options.h"
@@ -91,40 +92,14 @@ std::string pixels()
     return out;
 }
 
-Uint16 at(int x, int y)
-{
-    return ((Uint16 *)screen->pixels)[y * (screen->pitch / 2) + x];
-}
-
 struct Aids : ::testing::Test {
-    unsigned (*saved_seed)() = nullptr;
     void SetUp() override
     {
-        if (!screen) {
-            ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-            screen = SDL_SetVideoMode(320, 240, 16, 0);
-            ASSERT_NE(screen, nullptr);
-            load_assets();
-            layout_panel(325, 60);
-        }
-        saved_seed = search_seed_source;
+        ensure_game_screen();
+        fresh_program();
         search_seed_source = aid_seed;
-        reset_options();
-        follow_aid_options();
-        single_player = 0;
-        selected_piece = -1;
-        play_marks.turn_buttons_for = -1;
-        game_phase = MOVE;
-        clear_beam();
     }
-    void TearDown() override
-    {
-        search_seed_source = saved_seed;
-        reset_options();
-        follow_aid_options();
-        clear_hint();
-        selected_piece = -1;
-    }
+    void TearDown() override { fresh_program(); }
     void use(const position &p)
     {
         memcpy(game_pieces, p.pieces, sizeof game_pieces);

@@ -16,6 +16,7 @@
 #include "game/computer_turn.h"
 #include "game/player_side.h"
 #include "game/globals.h"
+#include "harness.h"
 #include "game/history.h"
 #include "game/loop.h"
 #include "game/options.h"
@@ -98,44 +99,20 @@ unsigned side_seed()
     return 2024u;
 }
 
-struct PlayerSide : ::testing::Test {
-    char folder[64] = "/tmp/laserboard-side-XXXXXX";
-    unsigned (*saved_seed)() = nullptr;
+struct PlayerSide : ::testing::Test, scratch_home {
+    PlayerSide() : scratch_home("side") {}
     void SetUp() override
     {
-        if (!screen) {
-            ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
-            screen = SDL_SetVideoMode(320, 240, 16, 0);
-            ASSERT_NE(screen, nullptr);
-            load_assets();
-            layout_panel(325, 60);
-        }
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        setenv("XDG_DATA_HOME", folder, 1);
-        setenv("XDG_CONFIG_HOME", folder, 1);
-        saved_seed = search_seed_source;
+        ensure_game_screen();
+        fresh_program();
         search_seed_source = side_seed;
-        reset_options();
         ASSERT_EQ(load_layout(CLASSIC_LAYOUT_FILE, game_pieces, &layout_type, &player_turn,
                               &game_phase),
                   0);
-        selected_piece = -1;
         single_player = 1;
-        seats.game_resumed = 0;
-        clear_beam();
         begin_new_game();
     }
-    void TearDown() override
-    {
-        search_seed_source = saved_seed;
-        reset_options();
-        seats.computer_side = RED;
-        single_player = 0;
-        seats.game_resumed = 0;
-        unsetenv("XDG_DATA_HOME");
-        unsetenv("XDG_CONFIG_HOME");
-        ASSERT_EQ(system((std::string("rm -rf ") + folder).c_str()), 0);
-    }
+    void TearDown() override { fresh_program(); }
     // The player as red: the option set and a new game begun.
     void play_red()
     {

@@ -49,13 +49,14 @@ protected:
     void SetUp() override
     {
         reset_flips();
+        reset_screen_state();  // the stick at rest, whatever the last test left
         menu_setup.menu_keys_on = 1;
         for (piece_record &p : pieces)
             p = piece_record{-1, -1, 0, 0, 0};
     }
     void TearDown() override
     {
-        menu_setup.menu_keys_on = 0;
+        reset_screen_state();
         title_buttons[TITLE_HELP].press = NULL;
         reset_flips();
     }
@@ -263,7 +264,7 @@ protected:
     }
     void TearDown() override
     {
-        menu_setup.menu_keys_on = 0;
+        reset_screen_state();
         reset_flips();
     }
     // Runs the help screen; the probe pixel of each flip says which page showed.

@@ -10,6 +10,7 @@
 #include "rules/laser.h"
 #include "screen/assets.h"
 #include "screen/globals.h"
+#include "screen/input.h"
 #include "screen/marks.h"
 #include "screen/sound.h"
 
@@ -63,9 +64,7 @@ int hold_beam()
         if (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_QUITMASK) > 0)
             return 1;
         if (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, presses) > 0) {
-            bool ctrl_c = e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_c &&
-                          (e.key.keysym.mod & KMOD_CTRL);
-            if (!ctrl_c)
+            if (quit_kind(&e) != QUIT_KEYS)
                 SDL_PeepEvents(&e, 1, SDL_GETEVENT, presses);
             return 1;
         }

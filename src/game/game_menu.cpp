@@ -18,6 +18,7 @@
 #include "screen/game_menu_view.h"
 #include "screen/globals.h"
 #include "screen/help.h"
+#include "screen/input.h"
 #include "screen/menu_keys.h"
 #include "screen/sound.h"
 
@@ -32,15 +33,10 @@ int game_menu_choice(SDL_Surface *surface)
     draw_game_menu(surface, font, focus);
     SDL_Flip(surface);
     while (choice < 0) {
-        SDL_Event e;
-        if (!SDL_WaitEvent(&e)) {
-            fprintf(stderr, "%s\n", SDL_GetError());
-            e.type = SDL_QUIT;
-        }
-        bool ctrl_c = e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_c &&
-                      (e.key.keysym.mod & KMOD_CTRL);
-        if (e.type == SDL_QUIT || ctrl_c) {
-            SDL_PushEvent(&e);
+        input in = read_input();
+        const SDL_Event &e = in.event;
+        if (in.quit == QUIT_WINDOW || in.quit == QUIT_KEYS) {
+            hand_back_quit(&e);
             choice = GAME_MENU_CONTINUE;
             break;
         }

@@ -4,7 +4,6 @@
 
 #include <math.h>
 #include <stdio.h>
-#include <stdlib.h>
 
 #include "core/layout.h"
 #include "core/layout_check.h"
@@ -27,6 +26,7 @@
 #include "screen/beam.h"
 #include "screen/game_menu_view.h"
 #include "screen/globals.h"
+#include "screen/input.h"
 #include "screen/popup.h"
 #include "screen/sound.h"
 #include "screen/title.h"
@@ -77,9 +77,10 @@ void stick_direction(int16_t x, int16_t y)
 
 // A key press: the arrows, Return, l and r, u or Backspace when undo is on,
 // and Escape when the menu in play is on; Ctrl+C ends the program.
-static int handle_key(const SDL_KeyboardEvent &key)
+static int handle_key(const SDL_Event &event)
 {
-    if (key.keysym.sym == SDLK_c && (key.keysym.mod & KMOD_CTRL))
+    const SDL_KeyboardEvent &key = event.key;
+    if (quit_kind(&event) == QUIT_KEYS)
         return LOOP_RETURN;
     if (key.keysym.sym == SDLK_ESCAPE && option_value[OPTION_GAME_MENU])
         return run_game_menu();
@@ -163,17 +164,17 @@ static void handle_stick(const SDL_JoyAxisEvent &axis)
 // turn, 6 leaves the game at once, 7 takes a turn back when undo is on, 8
 // asks for a hint when hints are on). A
 // button mapped to more than one of these does the first.
-static void handle_button(const SDL_JoyButtonEvent &button)
+static void handle_button(const SDL_Event &event)
 {
-    int b = button.button;
+    int b = event.jbutton.button;
     if (button_does(BUTTON_CONFIRM, b)) {
         confirm_cursor();
     } else if (button_does(BUTTON_TURN_LEFT, b)) {
         turn_selected(0);
     } else if (button_does(BUTTON_TURN_RIGHT, b)) {
         turn_selected(1);
-    } else if (button_does(BUTTON_QUIT, b)) {
-        exit(0);
+    } else if (quit_kind(&event) == QUIT_BUTTON) {
+        end_program(0);
     } else if (button_does(BUTTON_UNDO, b) && option_value[OPTION_UNDO]) {
         // A button press draws only what it changes.
         undo_turn();
@@ -212,12 +213,12 @@ int handle_event(const SDL_Event *event)
             handle_touch(event->button);
         return LOOP_GO_ON;
     case SDL_KEYDOWN:
-        return handle_key(event->key);
+        return handle_key(*event);
     case SDL_JOYAXISMOTION:
         handle_stick(event->jaxis);
         return LOOP_GO_ON;
     case SDL_JOYBUTTONDOWN:
-        handle_button(event->jbutton);
+        handle_button(*event);
         return LOOP_GO_ON;
     case SDL_QUIT:
         return LOOP_LEAVE;
@@ -278,13 +279,7 @@ int winner_check()
 int run_loop()
 {
     for (;;) {
-        SDL_Event event = {};
-        if (!SDL_WaitEvent(&event)) {
-            // Nothing new arrived: leave as if the window were closed rather
-            // than handle the previous event a second time.
-            fprintf(stderr, "%s\n", SDL_GetError());
-            event.type = SDL_QUIT;
-        }
+        SDL_Event event = read_input().event;
         int action = handle_event(&event);
         if (action == LOOP_RETURN)
             return 0;

@@ -12,6 +12,7 @@
 #include "game/options.h"
 #include "screen/buttons.h"
 #include "screen/globals.h"
+#include "screen/input.h"
 #include "screen/menu_keys.h"
 #include "screen/options_view.h"
 
@@ -150,7 +151,7 @@ static int menu_key_event(const SDL_Event &e, int *focus, bool *changed)
 // Handles one event; changes *focus, *stick and the options.
 static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool *changed)
 {
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_c && (e.key.keysym.mod & KMOD_CTRL))
+    if (quit_kind(&e) == QUIT_KEYS)
         return CLOSE_AND_QUIT;
     int by_menu_keys = menu_key_event(e, focus, changed);
     if (by_menu_keys >= 0)
@@ -216,10 +217,7 @@ int options_screen(SDL_Surface *surface)
     show_options(surface, &art, focus);
     SDL_Event e;
     while (action == STAY) {
-        if (!SDL_WaitEvent(&e)) {
-            fprintf(stderr, "%s\n", SDL_GetError());
-            e.type = SDL_QUIT;
-        }
+        e = read_input().event;
         action = handle_options_event(e, &focus, &stick, &changed);
         if (action == STAY)
             show_options(surface, &art, focus);
@@ -227,6 +225,6 @@ int options_screen(SDL_Surface *surface)
     free_options_view(&art);
     save_changes(changed);
     if (action == CLOSE_AND_QUIT)
-        SDL_PushEvent(&e);
+        hand_back_quit(&e);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "rules/laser.h"
 #include "screen/assets.h"
 #include "screen/globals.h"
+#include "screen/input.h"
 #include "screen/popup.h"
 #include "screen/replay_view.h"
 #include "screen/title.h"
@@ -70,7 +71,7 @@ static int replay_action(const SDL_Event &e, int *stick)
 {
     switch (e.type) {
     case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_c && (e.key.keysym.mod & KMOD_CTRL))
+        if (quit_kind(&e) == QUIT_KEYS)
             return 3;
         if (e.key.keysym.sym == SDLK_ESCAPE)
             return 2;
@@ -112,10 +113,7 @@ int replay_screen(SDL_Surface *surface, const game_record *r)
     show_moment(surface, font, r, n);
     SDL_Event e;
     while (action != 2 && action != 3) {
-        if (!SDL_WaitEvent(&e)) {
-            fprintf(stderr, "%s\n", SDL_GetError());
-            e.type = SDL_QUIT;
-        }
+        e = read_input().event;
         action = replay_action(e, &stick);
         if (action == -1 || action == 1) {
             int next = n + action;
@@ -131,9 +129,10 @@ int replay_screen(SDL_Surface *surface, const game_record *r)
     player_turn = saved_turn;
     clear_beam();
     if (action == 3) {
+        // Ctrl+C goes back as a closed window, which the title redraws for.
         SDL_Event quit = {};
         quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
+        hand_back_quit(&quit);
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "files/regular_file.h"
 #include "screen/globals.h"
+#include "screen/input.h"
 #include "screen/prepared.h"
 
 
@@ -122,14 +123,14 @@ int open_font()
 {
     if (TTF_Init() == -1) {
         printf("Unable to initialize SDL_ttf: %s \n", SDL_GetError());
-        exit(1);
+        end_program(1);
     }
     if (font)
         TTF_CloseFont(font);
     font = open_font_file(GAME_FONT_FILE, 25);
     if (!font) {
         printf("Unable to load font: FreeSansBold.ttf %s \n", SDL_GetError());
-        exit(1);
+        end_program(1);
     }
     return 0;
 }

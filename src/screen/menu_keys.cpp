@@ -3,7 +3,7 @@
 #include "screen/globals.h"
 #include "screen/menu_keys.h"
 
-#include "screen/buttons.h"
+#include "screen/input.h"
 
 
 // The stick direction that last moved the focus, 0 once it has been back in
@@ -32,32 +32,17 @@ static int stick_action(const SDL_JoyAxisEvent &axis)
 // menu keys leave alone (touches above all).
 int menu_action(const SDL_Event *event)
 {
-    switch (event->type) {
-    case SDL_KEYDOWN:
-        switch (event->key.keysym.sym) {
-        case SDLK_UP:
-        case SDLK_LEFT:
-            return MENU_PREVIOUS;
-        case SDLK_DOWN:
-        case SDLK_RIGHT:
-            return MENU_NEXT;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return MENU_PRESS;
-        case SDLK_ESCAPE:
-            return MENU_BACK;
-        default:
-            return MENU_NONE;
-        }
-    case SDL_JOYBUTTONDOWN:
-        if (button_does(BUTTON_CONFIRM, event->jbutton.button))
-            return MENU_PRESS;
-        return button_does(BUTTON_BACK, event->jbutton.button) ? MENU_BACK : MENU_NONE;
-    case SDL_JOYAXISMOTION:
+    if (event->type == SDL_JOYAXISMOTION)
         return stick_action(event->jaxis);
-    default:
-        return MENU_NONE;
-    }
+    input in = classify_input(event);
+    if (in.confirm)
+        return MENU_PRESS;
+    if (in.back)
+        return MENU_BACK;
+    // Up and left go back through the buttons, down and right on.
+    if (in.direction == 0 || in.direction == 3)
+        return MENU_PREVIOUS;
+    return in.direction >= 0 ? MENU_NEXT : MENU_NONE;
 }
 
 // The way an arrow or a push of the stick points: UP 0, RIGHT 1, DOWN 2,
@@ -66,27 +51,13 @@ int menu_action(const SDL_Event *event)
 // dimensions.
 int menu_direction(const SDL_Event *event)
 {
-    if (event->type == SDL_KEYDOWN) {
-        switch (event->key.keysym.sym) {
-        case SDLK_UP:
-            return 0;
-        case SDLK_RIGHT:
-            return 1;
-        case SDLK_DOWN:
-            return 2;
-        case SDLK_LEFT:
-            return 3;
-        default:
-            return -1;
-        }
-    }
     if (event->type == SDL_JOYAXISMOTION && event->jaxis.axis <= 1 && event->jaxis.value != 0) {
         bool negative = event->jaxis.value < 0;
         if (event->jaxis.axis == 0)
             return negative ? 3 : 1;
         return negative ? 0 : 2;
     }
-    return -1;
+    return classify_input(event).direction;
 }
 
 // The focus after a step through `count` buttons, wrapping round both ends.

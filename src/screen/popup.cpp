@@ -3,10 +3,9 @@
 #include "screen/popup.h"
 
 #include <SDL_ttf.h>
-#include <stdio.h>
-#include <stdlib.h>
 
 #include "screen/assets.h"
+#include "screen/input.h"
 #include "screen/menu_keys.h"
 
 // The size of the plain box drawn when the box picture is missing.
@@ -133,12 +132,7 @@ int popup(SDL_Surface *surface, const char *first_line, const char *second_line,
     int result = 0;
     bool closed = false;
     while (!closed) {
-        SDL_Event event;
-        if (!SDL_WaitEvent(&event)) {
-            // Nothing more will come; leave as if the window had been closed.
-            fprintf(stderr, "%s\n", SDL_GetError());
-            event.type = SDL_QUIT;
-        }
+        SDL_Event event = read_input().event;
         // Menu keys: a press is a touch on the word with the focus; back is
         // what closing the window does here.
         int action = menu_setup.menu_keys_on ? menu_action(&event) : MENU_NONE;
@@ -162,10 +156,9 @@ int popup(SDL_Surface *surface, const char *first_line, const char *second_line,
                 }
             }
             SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
-        } else if (event.type == SDL_QUIT) {
-            quit_from_popup();
-        } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_c &&
-                   (event.key.keysym.mod & KMOD_CTRL)) {
+        } else if (quit_kind(&event) == QUIT_WINDOW || quit_kind(&event) == QUIT_KEYS) {
+            // The quit button is no way out here: a joystick event leaves
+            // the box up.
             quit_from_popup();
         }
         draw_box(surface, p, button_mode, focus);
@@ -187,5 +180,5 @@ void quit_from_popup()
 {
     SDL_FreeSurface(board);
     board = NULL;
-    exit(0);
+    end_program(0);
 }

@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include "screen/assets.h"
+#include "screen/input.h"
 #include "screen/menu_keys.h"
 #include "screen/popup.h"
 
@@ -113,9 +114,7 @@ int problem_box(SDL_Surface *surface, const char *heading, const char *text)
     int focus = 0, result = -1;
     draw(surface, box, lines, line_count, words, focus);
     while (result < 0) {
-        SDL_Event event;
-        if (!SDL_WaitEvent(&event))
-            event.type = SDL_QUIT;
+        SDL_Event event = read_input().event;
         int action = menu_setup.menu_keys_on ? menu_action(&event) : MENU_NONE;
         if (action == MENU_PRESS)
             event = touch_at(words[focus].x, words[focus].y, words[focus].x + words[focus].w,
@@ -130,9 +129,7 @@ int problem_box(SDL_Surface *surface, const char *heading, const char *text)
                 if (words[i].x <= x && x <= words[i].x + words[i].w && words[i].y <= y &&
                     y <= words[i].y + words[i].h)
                     result = i;
-        } else if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN &&
-                                              event.key.keysym.sym == SDLK_c &&
-                                              (event.key.keysym.mod & KMOD_CTRL))) {
+        } else if (quit_kind(&event) == QUIT_WINDOW || quit_kind(&event) == QUIT_KEYS) {
             quit_from_popup();
         }
         draw(surface, box, lines, line_count, words, focus);

@@ -4,14 +4,13 @@
 
 #include <errno.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 
 #include "core/check_report.h"
 #include "core/layout.h"
 #include "core/layout_check.h"
 #include "screen/assets.h"
-#include "screen/buttons.h"
+#include "screen/input.h"
 #include "screen/menu_keys.h"
 #include "screen/popup.h"
 #include "screen/problem_box.h"
@@ -250,14 +249,10 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
     bool done = false;
 
     while (!done) {
-        SDL_Event event;
-        if (!SDL_WaitEvent(&event)) {
-            // Nothing more will come; leave as if the window had been closed.
-            fprintf(stderr, "%s\n", SDL_GetError());
-            event.type = SDL_QUIT;
-        }
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_c &&
-            (event.key.keysym.mod & KMOD_CTRL))
+        input in = read_input();
+        SDL_Event event = in.event;
+        // Ctrl+C leaves at once, without drawing.
+        if (in.quit == QUIT_KEYS)
             break;
         // Menu keys: a press is a touch on the button with the focus, so it
         // does exactly what a finger there does; back from the layout
@@ -328,10 +323,9 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
                 result = 0;
                 done = false;
             }
-        } else if (event.type == SDL_JOYBUTTONDOWN &&
-                   button_does(BUTTON_QUIT, event.jbutton.button)) {
-            exit(0);
-        } else if (event.type == SDL_QUIT) {
+        } else if (quit_kind(&event) == QUIT_BUTTON) {
+            end_program(0);
+        } else if (quit_kind(&event) == QUIT_WINDOW) {
             done = true;
         }
         if (pressed) {

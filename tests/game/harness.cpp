@@ -16,6 +16,7 @@ std::deque<SDL_Event> script;  // events still to hand out
 bool scripted = false;         // hand out the script instead of waiting
 int failures_before_script = 0;  // SDL_WaitEvent failures to report first
 bool fail_when_script_ends = false;  // report failure once the script is used up
+bool queue_after_script = false;  // then hand out what waits in SDL's queue
 int wait_failures_in_a_row = 0;
 
 int flip_count = 0;
@@ -64,6 +65,9 @@ extern "C" int SDL_WaitEvent(SDL_Event *event)
     }
     if (!scripted)
         return real(event);
+    // An event a screen has handed back waits in SDL's own queue.
+    if (script.empty() && queue_after_script && SDL_PollEvent(event))
+        return 1;
     if (script.empty()) {
         if (fail_when_script_ends) {
             // A loop that waits again and again after a failure would hang.

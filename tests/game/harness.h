@@ -57,6 +57,7 @@ extern std::deque<SDL_Event> script;  // events still to hand out
 extern bool scripted;  // hand out the script instead of waiting
 extern int failures_before_script;  // SDL_WaitEvent failures to report first
 extern bool fail_when_script_ends;  // report failure once the script is used up
+extern bool queue_after_script;  // then hand out what waits in SDL's queue
 extern int wait_failures_in_a_row;
 extern int flip_count;
 extern std::vector<uint64_t> flip_prints;  // fingerprint of every shown frame

@@ -31,6 +31,7 @@
 #include "rules/model.h"
 #include "rules/record_text.h"
 #include "search/easy_search.h"
+#include "search/globals.h"
 #include "search/hard_board.h"
 #include "search/hard_search.h"
 #include "search/level.h"

@@ -22,9 +22,6 @@ struct shot_preview {
     int32_t removed_x, removed_y;                  // that piece's square
 };
 
-extern int32_t hint_shown;   // 1 while a hint is outlined on the board
-extern turn_move hint_move;  // the hint: a piece and its move
-
 int preview_shot(int piece, int kind, shot_preview *out);
 int guide_move(int *kind);
 int ask_hint();

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "screen/buttons.h"
+#include "screen/globals.h"
 
 // The name of each job's line.
 static const char *const button_line_names[BUTTON_JOBS] = {

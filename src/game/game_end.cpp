@@ -3,13 +3,12 @@
 #include "game/game_end.h"
 
 #include "core/state.h"
+#include "game/globals.h"
 #include "game/history.h"
 #include "game/options.h"
 #include "game/records.h"
 #include "game/resume.h"
 #include "rules/position_key.h"
-
-int32_t game_decided = 0;  // nothing decided but by the pharaohs
 
 // Who has won: RED or BLUE, GAME_DRAWN, or -1 while the game goes on. A
 // fallen pharaoh decides first; without the menu option nothing else can.
@@ -18,7 +17,7 @@ int game_result()
     int w = find_winner();
     if (w != -1)
         return w;
-    return game_decided ? game_decided : -1;
+    return game_play.game_decided ? game_play.game_decided : -1;
 }
 
 // How often the position on the board, with the same side to move, has
@@ -28,8 +27,8 @@ int position_occurrences()
 {
     position_key now = key_of(game_pieces, player_turn);
     int count = 1;
-    for (int n = 0; n < history_count; n++) {
-        const history_entry &e = turn_history[(history_oldest + n) % HISTORY_TURNS];
+    for (int n = 0; n < turn_log.history_count; n++) {
+        const history_entry &e = turn_log.turn_history[(turn_log.history_oldest + n) % HISTORY_TURNS];
         position_key then = key_of(e.pieces, e.player_turn);
         if (same_position(now, then))
             count++;
@@ -40,13 +39,13 @@ int position_occurrences()
 // After a finished turn, with the menu option on: a position standing for
 // the third time with the same side to move draws the game, so two players
 // (or two searches) cannot shuffle a piece back and forth for ever.
-// Changes game_decided.
+// Changes game_play.game_decided.
 void note_repetition()
 {
     if (!option_value[OPTION_GAME_MENU] || game_result() != -1)
         return;
     if (position_occurrences() >= REPETITIONS_FOR_DRAW) {
-        game_decided = GAME_DRAWN;
+        game_play.game_decided = GAME_DRAWN;
         record_end(RECORD_DRAWN);
         if (option_value[OPTION_RESUME])
             remove_resume_game();

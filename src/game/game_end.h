@@ -8,7 +8,6 @@
 
 // A game that is over without a fallen pharaoh.
 enum { GAME_DRAWN = 3 };
-extern int32_t game_decided;  // 0: play on; RED or BLUE: that side has won; GAME_DRAWN
 
 
 int game_result();

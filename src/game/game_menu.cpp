@@ -16,6 +16,7 @@
 #include "game/startup.h"
 #include "screen/assets.h"
 #include "screen/game_menu_view.h"
+#include "screen/globals.h"
 #include "screen/help.h"
 #include "screen/input.h"
 #include "screen/menu_keys.h"
@@ -67,7 +68,7 @@ int game_menu_choice(SDL_Surface *surface)
 // winner check after this event says so. A saved game of it is no more.
 static void resign()
 {
-    game_decided = player_turn == RED ? BLUE : RED;
+    game_play.game_decided = player_turn == RED ? BLUE : RED;
     record_end(player_turn == RED ? RECORD_RED_RESIGNED : RECORD_BLUE_RESIGNED);
     if (option_value[OPTION_RESUME])
         remove_resume_game();

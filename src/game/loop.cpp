@@ -25,6 +25,7 @@
 #include "screen/buttons.h"
 #include "screen/beam.h"
 #include "screen/game_menu_view.h"
+#include "screen/globals.h"
 #include "screen/input.h"
 #include "screen/popup.h"
 #include "screen/sound.h"
@@ -193,7 +194,7 @@ int handle_event(const SDL_Event *event)
                  event->type == SDL_JOYBUTTONDOWN;
     // A hint stays up until the next key, button or touch, which then does
     // what it always does.
-    if (hint_shown && press) {
+    if (game_play.hint_shown && press) {
         clear_hint();
         draw_frame(screen);
     }
@@ -205,7 +206,7 @@ int handle_event(const SDL_Event *event)
             draw_frame(screen);
             return LOOP_GO_ON;
         }
-        if (menu_touch_key_shown && event->button.button == SDL_BUTTON_LEFT &&
+        if (menu_setup.menu_touch_key_shown && event->button.button == SDL_BUTTON_LEFT &&
             on_menu_touch_key(event->button.x, event->button.y))
             return run_game_menu();
         if (option_value[OPTION_TOUCH_PLAY])
@@ -258,7 +259,7 @@ int winner_check()
     // A failed reload leaves the finished position, so the winner is named
     // again after the next event rather than play going on without a pharaoh.
     reload_layout();
-    game_resumed = 0;
+    seats.game_resumed = 0;
     begin_new_game();
     draw_frame(screen);
     // A computer that plays blue opens the new game too.

@@ -1,4 +1,5 @@
 // The options screen: what each press does, and saving on the way out.
+#include "game/globals.h"
 #include "game/options_screen.h"
 
 #include <ctype.h>
@@ -10,6 +11,7 @@
 #include "files/user_files.h"
 #include "game/options.h"
 #include "screen/buttons.h"
+#include "screen/globals.h"
 #include "screen/input.h"
 #include "screen/menu_keys.h"
 #include "screen/options_view.h"
@@ -139,7 +141,7 @@ static int activate(int focus, bool *changed)
 // event it leaves to the screen's own handling. Changes *focus.
 static int menu_key_event(const SDL_Event &e, int *focus, bool *changed)
 {
-    if (!menu_keys_on || (e.type != SDL_KEYDOWN && e.type != SDL_JOYBUTTONDOWN))
+    if (!menu_setup.menu_keys_on || (e.type != SDL_KEYDOWN && e.type != SDL_JOYBUTTONDOWN))
         return -1;
     switch (menu_action(&e)) {
     case MENU_PREVIOUS:

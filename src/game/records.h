@@ -10,8 +10,6 @@
 
 #define RECORDS_KEPT 100
 
-extern game_record current_record;  // the game being played, as far as it has gone
-extern int32_t record_open;         // 1: the game on the board is being recorded
 
 void record_begin();
 void record_turn(const piece_record *before, const piece_record *moved, int side, int removed);

@@ -2,6 +2,7 @@
 // beam of that move. Left and right (or the stick, or a touch at the left or
 // right edge of the screen) step back and on; Escape or joystick button 6
 // goes back to the title.
+#include "game/globals.h"
 #include "game/replay_screen.h"
 
 #include <stdio.h>
@@ -12,6 +13,7 @@
 #include "game/records.h"
 #include "rules/laser.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/input.h"
 #include "screen/popup.h"
 #include "screen/replay_view.h"
@@ -55,9 +57,9 @@ static void show_moment(SDL_Surface *surface, TTF_Font *font, const game_record 
     int removed = record_position(r, n, pieces, &turn);
     memcpy(game_pieces, pieces, sizeof game_pieces);
     replay_frame f = {turn, n > 0, -1, -1, caption};
-    if (removed >= 0 && last_shot.outcome == SHOT_REMOVED) {
-        f.struck_x = last_shot.x;
-        f.struck_y = last_shot.y;
+    if (removed >= 0 && beam_shot.last.outcome == SHOT_REMOVED) {
+        f.struck_x = beam_shot.last.x;
+        f.struck_y = beam_shot.last.y;
     }
     draw_replay_frame(surface, font, f);
     SDL_Flip(surface);

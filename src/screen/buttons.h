@@ -20,7 +20,6 @@ enum {
 #define BUTTON_NUMBERS 32  // buttons 0 to 31 can be named
 
 extern const uint32_t button_defaults[BUTTON_JOBS];
-extern uint32_t button_map[BUTTON_JOBS];  // bit b set: button b does that job
 
 int button_does(int job, int button);
 int first_button(int job);

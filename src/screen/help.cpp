@@ -5,6 +5,7 @@
 // others the page before and NEXT, or BACK on the last; a touch anywhere
 // else, or Return, goes on as the right-hand key does, and Escape goes
 // straight back.
+#include "screen/globals.h"
 #include "screen/help.h"
 
 #include "screen/assets.h"
@@ -17,7 +18,6 @@ const help_key help_keys[HELP_KEY_COUNT] = {
     {224, 314, 212, 235},
 };
 
-int32_t help_option_strips = 0;  // nothing beyond the two pages
 
 // Each option's strip on page 3, in the order of the bits; where art/help_art.py
 // stacks them.
@@ -43,13 +43,13 @@ struct help_art {
 // Loads the pages for the options in use.
 static void load_help(help_art *art)
 {
-    bool more = (help_option_strips & ((1 << HELP_STRIP_COUNT) - 1)) != 0;
+    bool more = (menu_setup.help_option_strips & ((1 << HELP_STRIP_COUNT) - 1)) != 0;
     art->page_count = more ? 3 : 2;
     art->pages[0] = load_image("data/help_1.png");
     art->pages[1] = load_image(more ? "data/help_2_more.png" : "data/help_2.png");
     art->pages[2] = more ? load_image("data/help_3.png") : NULL;
     for (int i = 0; i < HELP_STRIP_COUNT; i++)
-        art->strips[i] = (help_option_strips >> i) & 1 ? load_image(strip_files[i]) : NULL;
+        art->strips[i] = (menu_setup.help_option_strips >> i) & 1 ? load_image(strip_files[i]) : NULL;
 }
 
 // Frees what load_help loaded.
@@ -89,7 +89,7 @@ static void show_page(SDL_Surface *surface, const help_art &art, int number, int
             top += step;
         }
     }
-    if (menu_keys_on) {
+    if (menu_setup.menu_keys_on) {
         const help_key &k = help_keys[focus];
         draw_focus_ring(surface, k.left, k.top, k.right, k.bottom);
     }
@@ -122,7 +122,7 @@ int help_screen(SDL_Surface *surface)
             hand_back_quit(&event);
             break;
         }
-        int action = menu_keys_on ? menu_action(&event) : MENU_NONE;
+        int action = menu_setup.menu_keys_on ? menu_action(&event) : MENU_NONE;
         if (action == MENU_PRESS) {
             const help_key &k = help_keys[focus];
             event = touch_at(k.left, k.top, k.right, k.bottom);

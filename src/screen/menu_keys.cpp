@@ -1,31 +1,30 @@
 // Menu keys: the same few controls on every menu screen, so a player with a
 // keyboard or the stick can reach every button that a finger can.
+#include "screen/globals.h"
 #include "screen/menu_keys.h"
 
 #include "screen/input.h"
 
-int32_t menu_keys_on = 0;  // set by the game from the player's options
 
 // The stick direction that last moved the focus, 0 once it has been back in
 // the dead zone: one push moves the focus once, as one push moves the cursor.
-static int stick_held = 0;
 enum { STICK_DEAD_ZONE = 10000 };
 
 // What a stick reading asks: a push up or left is the previous button, down
-// or right the next one. Changes stick_held.
+// or right the next one. Changes menu_setup.stick_held.
 static int stick_action(const SDL_JoyAxisEvent &axis)
 {
     if (axis.axis > 1)
         return MENU_NONE;
     int v = axis.value;
     if (v >= -STICK_DEAD_ZONE && v <= STICK_DEAD_ZONE) {
-        stick_held = 0;
+        menu_setup.stick_held = 0;
         return MENU_NONE;
     }
     int direction = (axis.axis + 1) * (v < 0 ? -1 : 1);
-    if (direction == stick_held)
+    if (direction == menu_setup.stick_held)
         return MENU_NONE;
-    stick_held = direction;
+    menu_setup.stick_held = direction;
     return v < 0 ? MENU_PREVIOUS : MENU_NEXT;
 }
 

@@ -1,4 +1,5 @@
 // The modal message box with "Okay" and "Cancel", used at the end of a game.
+#include "screen/globals.h"
 #include "screen/popup.h"
 
 #include <SDL_ttf.h>
@@ -71,7 +72,7 @@ static void draw_box(SDL_Surface *surface, const box_parts &p, int button_mode, 
         draw_part(surface, p.okay);
     if (button_mode == 2 || button_mode == 3)
         draw_part(surface, p.cancel);
-    if (menu_keys_on) {
+    if (menu_setup.menu_keys_on) {
         const box_part *words[2];
         int count = focus_words(p, button_mode, words);
         const box_part &w = *words[focus < count ? focus : 0];
@@ -135,7 +136,7 @@ int popup(SDL_Surface *surface, const char *first_line, const char *second_line,
         SDL_Event event = in.event;
         // Menu keys: a press is a touch on the word with the focus; back is
         // what closing the window does here.
-        int action = menu_keys_on ? menu_action(&event) : MENU_NONE;
+        int action = menu_setup.menu_keys_on ? menu_action(&event) : MENU_NONE;
         if (action == MENU_PRESS) {
             const box_part &w = *words[focus];
             event = touch_at(w.at.x, w.at.y, w.at.x + w.w, w.at.y + w.h);

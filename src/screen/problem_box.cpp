@@ -2,6 +2,7 @@
 // another system) would otherwise be played in silence, its warning on a
 // standard error that a handheld never shows. This box names the problem
 // on the screen and lets the player choose.
+#include "screen/globals.h"
 #include "screen/problem_box.h"
 
 #include <SDL_ttf.h>
@@ -80,7 +81,7 @@ static void draw(SDL_Surface *surface, SDL_Surface *box, SDL_Surface **lines, in
             SDL_Rect w = {(Sint16)words[i].x, (Sint16)words[i].y, 0, 0};
             SDL_BlitSurface(words[i].image, NULL, surface, &w);
         }
-    if (menu_keys_on) {
+    if (menu_setup.menu_keys_on) {
         const box_word &w = words[focus];
         draw_focus_ring(surface, w.x, w.y, w.x + w.w, w.y + w.h);
     }
@@ -115,7 +116,7 @@ int problem_box(SDL_Surface *surface, const char *heading, const char *text)
     while (result < 0) {
         input in = read_input();
         SDL_Event event = in.event;
-        int action = menu_keys_on ? menu_action(&event) : MENU_NONE;
+        int action = menu_setup.menu_keys_on ? menu_action(&event) : MENU_NONE;
         if (action == MENU_PRESS)
             event = touch_at(words[focus].x, words[focus].y, words[focus].x + words[focus].w,
                              words[focus].y + words[focus].h);

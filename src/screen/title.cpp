@@ -1,4 +1,5 @@
 // The two opening pictures: one or two players, then the board layout.
+#include "screen/globals.h"
 #include "screen/title.h"
 
 #include <errno.h>
@@ -33,17 +34,6 @@ static const struct {
     {{83, 230, 193, 223}, HYPER_LAYOUT_FILE},
     {{87, 223, 155, 183}, DEEP_LAYOUT_FILE},
 };
-
-// Options, help and continue, in places the title picture leaves for them;
-// what each does is the game's to say, so each starts out doing nothing.
-title_button title_buttons[TITLE_BUTTON_COUNT] = {
-    {6, 76, 214, 236, SDLK_o, NULL, NULL},
-    {244, 314, 214, 236, SDLK_h, NULL, NULL},
-    {96, 224, 96, 126, SDLK_RETURN, NULL, NULL},
-    {6, 76, 100, 122, SDLK_r, NULL, NULL},
-};
-
-int32_t layout_escape_to_title = 0;  // set by the game from the player's options
 
 // The buttons that menu keys step through on each screen, top to bottom,
 // left to right; only title buttons that work take part.
@@ -138,7 +128,7 @@ static int focus_toward(const focus_list &list, int focus, int direction)
 // The focus ring of menu keys, when they are on, around button `focus`.
 static void show_focus(SDL_Surface *surface, int state, int focus)
 {
-    if (!menu_keys_on)
+    if (!menu_setup.menu_keys_on)
         return;
     focus_list list = focusable(state);
     if (focus >= 0 && focus < list.count) {
@@ -267,9 +257,9 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
         // Menu keys: a press is a touch on the button with the focus, so it
         // does exactly what a finger there does; back from the layout
         // choice is the title, back from the title is closing the window.
-        int action = menu_keys_on ? menu_action(&event) : MENU_NONE;
+        int action = menu_setup.menu_keys_on ? menu_action(&event) : MENU_NONE;
         int state_before = state;
-        if (layout_escape_to_title && state == LAYOUT_SCREEN && event.type == SDL_KEYDOWN &&
+        if (menu_setup.layout_escape_to_title && state == LAYOUT_SCREEN && event.type == SDL_KEYDOWN &&
             event.key.keysym.sym == SDLK_ESCAPE)
             action = MENU_BACK;
         if (action == MENU_PRESS) {

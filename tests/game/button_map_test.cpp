@@ -14,9 +14,11 @@
 #include "game/globals.h"
 #include "game/loop.h"
 #include "game/options.h"
+#include "harness.h"
 #include "placing.h"
 #include "rules/laser.h"
 #include "screen/buttons.h"
+#include "screen/globals.h"
 #include "screen/panel_layout.h"
 
 namespace {
@@ -44,29 +46,14 @@ std::string contents(const std::string &path)
     return out;
 }
 
-SDL_Event button(int which)
-{
-    SDL_Event e = {};
-    e.type = e.jbutton.type = SDL_JOYBUTTONDOWN;
-    e.jbutton.button = (Uint8)which;
-    e.jbutton.state = SDL_PRESSED;
-    return e;
-}
-
 // Play needs a screen to draw on; the game's own start-up may have made it.
 struct ButtonMap : ::testing::Test {
     void SetUp() override
     {
-        reset_options();
-        if (!SDL_GetVideoSurface()) {
-            ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO));
-            ASSERT_NE(nullptr, SDL_SetVideoMode(320, 240, 16, 0));
-        }
-        if (!screen)
-            screen = SDL_GetVideoSurface();
-        layout_panel(325, 60);  // as start-up lays it out: the buttons know their moves
+        ensure_game_screen();  // as start-up lays it out: the buttons know their moves
+        fresh_program();
     }
-    void TearDown() override { reset_options(); }
+    void TearDown() override { fresh_program(); }
 };
 
 TEST_F(ButtonMap, TheDefaultsAreTheNumbersTheGameHasAlwaysUsed)
@@ -122,15 +109,9 @@ TEST_F(ButtonMap, TheFileNamesEachJobsButtonsAndABadListKeepsTheOldOnes)
 
 TEST_F(ButtonMap, InPlayTheMappedButtonsDoTheJobsAndTheOldNumbersDoNothing)
 {
-    place({{0, 0, SPHYNX, RED, DOWN}, {9, 7, SPHYNX, BLUE, UP}, {4, 0, PHARAOH, RED, DOWN},
-           {5, 7, PHARAOH, BLUE, UP}, {4, 4, PYRAMID, BLUE, UP}});
-    player_turn = BLUE;
-    game_phase = MOVE;
-    single_player = 0;
-    selected_piece = -1;
+    place_quiet();
     cursor[0] = 4;
     cursor[1] = 4;
-    clear_beam();
     button_map[BUTTON_CONFIRM] = 1u << 8;
     button_map[BUTTON_TURN_RIGHT] = 1u << 9;
     button_map[BUTTON_QUIT] = 1u << 10;
@@ -142,9 +123,9 @@ TEST_F(ButtonMap, InPlayTheMappedButtonsDoTheJobsAndTheOldNumbersDoNothing)
     }
     SDL_Event confirm = button(8), turn = button(9), quit = button(10);
     handle_event(&confirm);
-    EXPECT_EQ(4, selected_piece);
+    EXPECT_EQ(BLUE_PYRAMID_AT, selected_piece);
     handle_event(&turn);
-    EXPECT_EQ(RIGHT, game_pieces[4].facing);
+    EXPECT_EQ(RIGHT, game_pieces[BLUE_PYRAMID_AT].facing);
     EXPECT_EQ(RED, player_turn);  // the turn was finished
     EXPECT_EXIT(handle_event(&quit), testing::ExitedWithCode(0), "");
 }

@@ -113,8 +113,8 @@ TEST(OptionsWindow, TheFirstRowShownKeepsTheFocusInSight)
 TEST_F(OptionRows, TouchesAboveAndBelowTheRowsTurnTheWindowAPage)
 {
     ASSERT_EQ(OPTION_COUNT, 16) << "the pages below are those of 16 options";
-    const SDL_Event later = touch_event(160, 196), earlier = touch_event(160, 20);
-    const SDL_Event back = touch_event(160, 223);
+    const SDL_Event later = touch(160, 196), earlier = touch(160, 20);
+    const SDL_Event back = touch(160, 223);
     struct {
         const char *what;
         std::vector<SDL_Event> events;
@@ -126,10 +126,10 @@ TEST_F(OptionRows, TouchesAboveAndBelowTheRowsTurnTheWindowAPage)
         {"no page beyond the last", {later, later, later, touch_row(5)}, {15}},
         {"and back a page", {later, later, earlier, touch_row(0)}, {4}},
         {"no page before the first", {earlier, touch_row(0)}, {0}},
-        {"the focus keeps its place", {key_event(SDLK_DOWN), later, key_event(SDLK_RETURN)}, {7}},
+        {"the focus keeps its place", {key(SDLK_DOWN), later, key(SDLK_RETURN)}, {7}},
     };
     for (auto &c : cases) {
-        reset_options();
+        fresh_program();
         c.events.push_back(back);
         script_events(c.events);
         options_screen(screen);

@@ -15,6 +15,7 @@
 #include "core/state.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
+#include "screen/frame.h"
 #include "screen/panel_layout.h"
 
 // Draws one round of 80 frames; returns the number drawn.

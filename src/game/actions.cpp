@@ -16,7 +16,7 @@
 #include "game/resume.h"
 #include "game/turn.h"
 #include "rules/moves.h"
-#include "screen/assets.h"
+#include "screen/frame.h"
 #include "screen/globals.h"
 #include "screen/sound.h"
 #include "screen/turn_buttons.h"

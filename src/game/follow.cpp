@@ -8,7 +8,7 @@
 #include "game/history.h"
 #include "game/options.h"
 #include "rules/laser.h"
-#include "screen/assets.h"
+#include "screen/frame.h"
 #include "screen/globals.h"
 #include "screen/input.h"
 #include "screen/marks.h"

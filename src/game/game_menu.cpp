@@ -15,6 +15,7 @@
 #include "game/resume.h"
 #include "game/startup.h"
 #include "screen/assets.h"
+#include "screen/frame.h"
 #include "screen/game_menu_view.h"
 #include "screen/globals.h"
 #include "screen/help.h"

@@ -23,6 +23,7 @@
 #include "game/window.h"
 #include "rules/laser.h"
 #include "screen/assets.h"
+#include "screen/frame.h"
 #include "screen/game_menu_view.h"
 #include "screen/globals.h"
 #include "screen/help.h"

@@ -6,7 +6,7 @@
 #include "core/state.h"
 #include "game/actions.h"
 #include "game/globals.h"
-#include "screen/assets.h"
+#include "screen/frame.h"
 #include "screen/globals.h"
 #include "screen/turn_buttons.h"
 

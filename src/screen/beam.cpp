@@ -5,7 +5,7 @@
 #include <stdint.h>
 
 #include "rules/laser.h"
-#include "screen/assets.h"
+#include "screen/pixels.h"
 
 // Screen limits of each direction of travel: the beam stops one pixel short
 // of the centre line of the outermost square it runs towards.

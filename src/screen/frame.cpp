@@ -1,13 +1,15 @@
 // One complete frame of play: background, board, highlight, pieces, the
 // (off-screen) command panel and the cursor. Nothing here flips.
+#include "screen/frame.h"
+
 #include "core/state.h"
 #include "rules/panel.h"
-#include "screen/assets.h"
 #include "screen/game_menu_view.h"
 #include "screen/globals.h"
 #include "screen/marks.h"
 #include "screen/panel_layout.h"
 #include "screen/prepared.h"
+#include "screen/rotate.h"
 #include "screen/turn_buttons.h"
 
 // The images of each move kind (0-9): allowed, allowed and pressed, not allowed.
@@ -111,7 +113,6 @@ int draw_panel(SDL_Surface *surface)
     SDL_BlitSurface(save_button, NULL, surface, &save_loc);
     return 0;
 }
-
 
 // Paints the whole frame for the current state and recomputes the command
 // panel for the selected piece on the way. Returns the cursor blit's status.

@@ -1,7 +1,7 @@
 // Pixel access for the turned piece copies and the beam. A surface is one
 // flat array of w x h pixels (the pitch is not consulted), so every access is
 // checked against the surface's size and depth before it touches memory.
-#include "screen/assets.h"
+#include "screen/pixels.h"
 
 // True when (x, y) lies on the surface and the surface really holds w x h
 // pixels of the given byte width in its pixel memory.

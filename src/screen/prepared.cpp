@@ -14,6 +14,7 @@
 #include "screen/prepared.h"
 
 #include "screen/assets.h"
+#include "screen/rotate.h"
 
 
 // The piece images, red then blue, by kind 1-5.

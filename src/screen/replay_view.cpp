@@ -3,7 +3,7 @@
 #include "screen/replay_view.h"
 
 #include "core/state.h"
-#include "screen/assets.h"
+#include "screen/frame.h"
 #include "screen/path_view.h"
 
 // The beam as the game draws it, bright green, and the removed piece's

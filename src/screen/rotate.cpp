@@ -1,5 +1,7 @@
 // Turning a piece image, stored facing UP, to the way the piece faces.
-#include "screen/assets.h"
+#include "screen/rotate.h"
+
+#include "screen/pixels.h"
 
 // A 32-bit copy of an image of another depth, so that the 32-bit pixel
 // accessors can walk it; null when SDL cannot make one.

@@ -43,6 +43,7 @@
 #include "rules/laser.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
+#include "screen/frame.h"
 #include "screen/globals.h"
 #include "screen/menu_keys.h"
 #include "screen/panel_layout.h"

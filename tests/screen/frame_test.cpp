@@ -9,8 +9,10 @@
 #include "fixture.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
+#include "screen/frame.h"
 #include "screen/globals.h"
 #include "screen/panel_layout.h"
+#include "screen/pixels.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "fixture.h"
 #include "screen/assets.h"
+#include "screen/pixels.h"
 
 namespace {
 

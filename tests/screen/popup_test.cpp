@@ -10,6 +10,7 @@
 #include "fixture.h"
 #include "screen/assets.h"
 #include "screen/globals.h"
+#include "screen/pixels.h"
 #include "screen/popup.h"
 
 namespace {

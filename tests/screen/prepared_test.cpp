@@ -16,9 +16,11 @@
 #include "fixture.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
+#include "screen/frame.h"
 #include "screen/globals.h"
 #include "screen/panel_layout.h"
 #include "screen/prepared.h"
+#include "screen/rotate.h"
 
 // Surfaces made by the game's own code (every turned copy is one), counted
 // so that a test can tell whether a frame made any.

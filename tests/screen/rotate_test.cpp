@@ -4,6 +4,8 @@
 
 #include "fixture.h"
 #include "screen/assets.h"
+#include "screen/pixels.h"
+#include "screen/rotate.h"
 
 namespace {
 

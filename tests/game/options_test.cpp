@@ -17,6 +17,7 @@
 #include "files/user_files.h"
 #include "game/globals.h"
 #include "game/options.h"
+#include "harness.h"
 
 namespace {
 
@@ -36,26 +37,8 @@ struct Options : ::testing::Test {
         ASSERT_EQ(system(cmd.c_str()), 0);
         reset_options();
     }
-    void write(const std::string &text)
-    {
-        ASSERT_EQ(make_parent_folders(path.c_str()), 0);
-        FILE *f = fopen(path.c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        fputs(text.c_str(), f);
-        fclose(f);
-    }
-    std::string read()
-    {
-        std::string out;
-        FILE *f = fopen(path.c_str(), "r");
-        if (!f)
-            return "(missing)";
-        int c;
-        while ((c = fgetc(f)) != EOF)
-            out += (char)c;
-        fclose(f);
-        return out;
-    }
+    void write(const std::string &text) { write_text_file(path, text); }
+    std::string read() { return text_of_file(path); }
 };
 
 // Runs parse_option_flags on a list of arguments.

@@ -11,6 +11,7 @@
 #include "game/globals.h"
 #include "game/options.h"
 #include "game/window.h"
+#include "harness.h"
 
 namespace {
 
@@ -30,15 +31,9 @@ int parse(std::initializer_list<const char *> args)
 // (such as flags) are kept.
 int load_text(const std::string &text)
 {
-    char path[] = "/tmp/laserboard-window-options-XXXXXX";
-    int fd = mkstemp(path);
-    if (fd < 0)
-        return -1;
-    FILE *f = fdopen(fd, "w");
-    fputs(text.c_str(), f);
-    fclose(f);
-    int result = load_options(path);
-    unlink(path);
+    std::string path = scratch_file(text);
+    int result = load_options(path.c_str());
+    unlink(path.c_str());
     return result;
 }
 

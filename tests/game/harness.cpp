@@ -123,6 +123,16 @@ scratch_home::~scratch_home()
     EXPECT_EQ(system((std::string("rm -rf ") + folder).c_str()), 0);
 }
 
+int parse_flags(std::initializer_list<const char *> args)
+{
+    char *argv[16];
+    int argc = 0;
+    argv[argc++] = (char *)"laserboard";
+    for (const char *a : args)
+        argv[argc++] = (char *)a;
+    return parse_option_flags(argc, argv);
+}
+
 std::string text_of_file(const std::string &path)
 {
     FILE *f = fopen(path.c_str(), "r");

@@ -201,6 +201,9 @@ void write_text_file(const std::string &path, const std::string &text);
 // the caller removes it.
 std::string scratch_file(const std::string &text);
 
+// Runs parse_option_flags on the game's name and a list of arguments.
+int parse_flags(std::initializer_list<const char *> args);
+
 // Empties SDL's queue.
 inline void drain()
 {

@@ -18,13 +18,8 @@ namespace {
 // Runs parse_option_flags on a list of arguments, from fresh options.
 int parse(std::initializer_list<const char *> args)
 {
-    char *argv[16];
-    int argc = 0;
-    argv[argc++] = (char *)"laserboard";
-    for (const char *a : args)
-        argv[argc++] = (char *)a;
     reset_options();
-    return parse_option_flags(argc, argv);
+    return parse_flags(args);
 }
 
 // Reads an options file holding `text`; the options as they were before

@@ -21,7 +21,7 @@ TEST_F(Loop, MenuKeysAndSoundChosenOnTheOptionsScreenHoldAtOnce)
         EXPECT_TRUE(script.empty());
         EXPECT_EQ(option_value[OPTION_MENU_KEYS], on);
         EXPECT_EQ(menu_setup.menu_keys_on, on) << "menu keys on the title";
-        EXPECT_EQ(sound_ready, on) << "the mixer";
+        EXPECT_EQ(devices.sound_ready, on) << "the mixer";
         EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, on == 1);
     }
     scripted = false;

@@ -21,9 +21,12 @@
 #define QUIESCE_PLIES 8
 #define TABLE_SIZE (1u << HARD_TABLE_BITS)
 // Root moves this close to the best are as good as the best: the seed
-// chooses among them. Four free squares next to a mirror, a twelfth of a
-// pyramid: wide enough that the openings vary, narrow enough to keep the
-// level's strength (see the README's matches).
+// chooses among them while every piece still stands. Four free squares next
+// to a mirror, a twelfth of a pyramid: wide enough that the openings vary.
+// Once a piece has been taken the best move is played: a margin kept for the
+// whole game gives away a few points a move, and measured against the level
+// without a seed that cost about a tenth of the games' points (see the
+// README's matches).
 #define VARIETY_MARGIN 8
 // Late quiet moves are searched a ply shallower from this depth on, after
 // this many moves of the node.
@@ -64,6 +67,7 @@ static_assert(sizeof(table_entry) == 16, "16 bytes an entry");
 
 static table_entry table[TABLE_SIZE];
 static uint8_t generation;                  // this move's tag in the tables
+static int variety_margin;                  // VARIETY_MARGIN in the opening, else 0
 
 // What the threats against the side to move cost in a position, kept by its
 // key: the quiescence search meets the same positions again and again, and
@@ -523,7 +527,7 @@ void hard_add_game_key(uint64_t key)
 // is the best so far. A decided game leaves no margin.
 static inline int margin_floor(int best)
 {
-    return best >= HARD_WON || best <= -HARD_WON ? best : best - VARIETY_MARGIN;
+    return best >= HARD_WON || best <= -HARD_WON ? best : best - variety_margin;
 }
 
 // One iteration at the root: every root move searched `depth` plies deep,
@@ -565,9 +569,13 @@ static inline uint64_t scramble(unsigned seed)
 }
 
 // The root move the seed chooses among those whose values lie within the
-// margin of the best one's; root.at[0] holds the best. Sets hard_root_choices.
+// margin of the best one's; root.at[0] holds the best, and is the choice
+// when there is no margin. Sets hard_root_choices.
 static int seeded_choice(const move_set &root, const int32_t *values, int best_value, unsigned seed)
 {
+    hard_root_choices = 1;
+    if (variety_margin == 0)
+        return 0;
     int low = margin_floor(best_value), count = 0;
     int choices[HARD_MAX_MOVES];
     for (int n = 0; n < root.count; n++)
@@ -588,9 +596,19 @@ static void lead_with(move_set &root, int32_t *values, int best)
     values[0] = v;
 }
 
+// True while every piece of the table stands on the board: the opening,
+// where the seed may vary the game.
+static bool every_piece_stands(const piece_record *pieces)
+{
+    for (int i = 0; i < NUM_PIECES; i++)
+        if (pieces[i].kind != 0 && pieces[i].x < 0)
+            return false;
+    return true;
+}
+
 // Chooses red's move for the position in `pieces` within `budget` positions
-// and writes it to `out` (NO_MOVE in every field when red has no move); the
-// seed chooses among the moves nearly as good as the best, and a position
+// and writes it to `out` (NO_MOVE in every field when red has no move); in
+// the opening the seed chooses among the moves nearly as good as the best, and a position
 // of the game added with hard_add_game_position counts as a draw. Leaves
 // hard_cells as built from the pieces; changes the table, killers,
 // history, hard_nodes, hard_root_score, hard_root_depth and hard_root_choices.
@@ -600,6 +618,7 @@ search_move *choose_hard_move(search_move *out, const piece_record *pieces, int6
     // Step 1: a fresh board and nothing remembered from earlier moves.
     hard_build(pieces);
     forget();
+    variety_margin = every_piece_stands(pieces) ? VARIETY_MARGIN : 0;
     stopped = false;
     may_stop = false;
     node_limit = hard_nodes + budget;

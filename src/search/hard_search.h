@@ -2,7 +2,7 @@
 // hard_cells, with a transposition table, a fixed node budget per move, a
 // quiescence search over the moves whose laser strikes a piece, the game's
 // earlier positions scored as draws, and a seed that chooses among the
-// root moves that are nearly as good as the best.
+// root moves that are nearly as good as the best while every piece stands.
 #pragma once
 
 #include <stdint.h>

@@ -31,6 +31,7 @@
 #include "rules/model.h"
 #include "rules/record_text.h"
 #include "search/easy_search.h"
+#include "search/globals.h"
 #include "search/hard_board.h"
 #include "search/hard_search.h"
 #include "search/level.h"
@@ -707,7 +708,6 @@ static int command_replay(int argc, char **argv)
         fprintf(stderr, "laserboard-ai: %s:%d: %s\n", argv[0], line, why);
         return 1;
     }
-    static const char *const endings[3] = {"not finished", "red wins", "blue wins"};
     for (int n = 0; n <= record.count; n++) {
         char words[RECORD_LINE];
         record_move_words(&record, n, words, sizeof words);
@@ -720,7 +720,7 @@ static int command_replay(int argc, char **argv)
         record_position(&record, n, pieces, &turn);
         write_layout(stdout, pieces, &record.layout, &turn, &phase);
     }
-    printf("%s\n", endings[record.result]);
+    printf("%s\n", record_end_words[record.result]);
     return 0;
 }
 

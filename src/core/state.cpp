@@ -1,13 +1,5 @@
-// The game state: defined once here, declared in state.h.
+// The queries the rest of the program asks of the piece table.
 #include "core/state.h"
-
-piece_record game_pieces[NUM_PIECES];  // all zeros until a layout is loaded
-int32_t selected_piece = -1;           // nothing selected
-int32_t player_turn = BLUE;            // the side to move
-int32_t game_phase = MOVE;             // MOVE or FIRE
-int32_t layout_type = CLASSIC;         // the layout being played
-int32_t single_player = 0;             // nonzero: the computer plays red
-int32_t cursor[2] = {0, 0};            // board cursor: column, row
 
 // True when (x, y) is a square of the board.
 static bool on_board(int x, int y)

@@ -24,15 +24,10 @@ struct piece_record {
     int32_t facing;  // a facing
 };
 
-extern piece_record game_pieces[NUM_PIECES];  // index = the piece's identity
-extern int32_t selected_piece;  // index of the selected piece, -1 for none
-extern int32_t player_turn;     // the side to move
-extern int32_t game_phase;      // MOVE or FIRE
-extern int32_t layout_type;     // CLASSIC, HYPER or DEEP: what "Play again?" reloads
-extern int32_t single_player;   // nonzero: the computer plays red
-extern int32_t cursor[2];       // board cursor: column, then row
-
 int kind_at(int x, int y);
 int piece_at(int x, int y);
 int piece_at_pixel(int px, int py);
 int find_winner();
+
+// The state itself, declared after the types it is made of.
+#include "core/globals.h"

@@ -17,6 +17,7 @@
 #include "game/turn.h"
 #include "rules/moves.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/sound.h"
 #include "screen/turn_buttons.h"
 
@@ -72,7 +73,7 @@ void confirm_cursor()
     int i = piece_at_pixel(30 * cursor[0] + 11, 30 * cursor[1] + 1);
     if (i != -1 && game_pieces[i].side == player_turn && i != selected_piece) {
         selected_piece = i;
-        turn_buttons_for = -1;
+        play_marks.turn_buttons_for = -1;
         draw_frame(screen);
     }
 }
@@ -97,10 +98,10 @@ void turn_selected(int clockwise)
 // The caller redraws.
 void undo_turn()
 {
-    int remembered = history_count;
+    int remembered = turn_log.history_count;
     if (!option_value[OPTION_UNDO] || !take_back_turn())
         return;
-    record_take_back(remembered - history_count);
+    record_take_back(remembered - turn_log.history_count);
     if (option_value[OPTION_RESUME])
         save_resume_game();
 }
@@ -112,7 +113,7 @@ void undo_turn()
 void finish_turn()
 {
     end_turn(TURN_DRAW_AFTER_HANDOVER);
-    if (single_player != 0 && player_turn == computer_side && game_result() == -1)
+    if (single_player != 0 && player_turn == seats.computer_side && game_result() == -1)
         computer_turn();
     // In touch play a touch made while the beam ran or the computer thought
     // was aimed at the old position; it must not land on the new one.

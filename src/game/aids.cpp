@@ -8,17 +8,17 @@
 
 #include "core/state.h"
 #include "game/game_end.h"
+#include "game/globals.h"
 #include "game/options.h"
 #include "game/player_side.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/path_view.h"
 #include "screen/turn_buttons.h"
 #include "search/hard_search.h"
 #include "search/level.h"
 #include "search/turned.h"
 
-int32_t hint_shown = 0;           // 1 while the hint is outlined
-turn_move hint_move = {-1, -1};   // the hard level's move for the side to move
 
 static SDL_Surface *target;       // the surface the aids are drawn on, for one frame
 
@@ -33,18 +33,18 @@ static void save_beam(beam_state *b)
 {
     memcpy(b->x, segments_x, sizeof b->x);
     memcpy(b->y, segments_y, sizeof b->y);
-    memcpy(b->tail_x, beam_tail_x, sizeof b->tail_x);
-    memcpy(b->tail_y, beam_tail_y, sizeof b->tail_y);
-    b->end = last_shot;
+    memcpy(b->tail_x, beam_shot.tail_x, sizeof b->tail_x);
+    memcpy(b->tail_y, beam_shot.tail_y, sizeof b->tail_y);
+    b->end = beam_shot.last;
 }
 
 static void restore_beam(const beam_state *b)
 {
     memcpy(segments_x, b->x, sizeof b->x);
     memcpy(segments_y, b->y, sizeof b->y);
-    memcpy(beam_tail_x, b->tail_x, sizeof b->tail_x);
-    memcpy(beam_tail_y, b->tail_y, sizeof b->tail_y);
-    last_shot = b->end;
+    memcpy(beam_shot.tail_x, b->tail_x, sizeof b->tail_x);
+    memcpy(beam_shot.tail_y, b->tail_y, sizeof b->tail_y);
+    beam_shot.last = b->end;
 }
 
 // Where the laser of the side in player_turn would run after `piece` made
@@ -88,7 +88,7 @@ int guide_move(int *kind)
     if (selected_piece < 0 || selected_piece >= NUM_PIECES)
         return 0;
     const piece_record &p = game_pieces[selected_piece];
-    if (turn_buttons_for == selected_piece && cursor[1] == p.y)
+    if (play_marks.turn_buttons_for == selected_piece && cursor[1] == p.y)
         for (int which = 0; which < 2; which++)
             if (turn_button_column(which) == cursor[0]) {
                 *kind = which == 0 ? COUNTERCLOCK : CLOCKWISE;
@@ -107,17 +107,17 @@ int guide_move(int *kind)
 // reply, nor once the game is decided.
 int aids_for_this_turn()
 {
-    if (single_player && player_turn == computer_side)
+    if (single_player && player_turn == seats.computer_side)
         return 0;
     return moves_open() && game_result() == -1;
 }
 
 // Asks the hard level for the side to move, with the seed the computer's
 // moves use, and outlines its move until the next key or touch. Returns 1
-// when there is a move to show. Changes hint_move and hint_shown.
+// when there is a move to show. Changes game_play.hint_move and game_play.hint_shown.
 int ask_hint()
 {
-    hint_shown = 0;
+    game_play.hint_shown = 0;
     if (!aids_for_this_turn())
         return 0;
     // The position alone decides, as it does for the analysis tool's think:
@@ -128,15 +128,15 @@ int ask_hint()
     int piece = m.kind >= 0 && m.kind < NUM_MOVE_KINDS ? piece_at(m.row - 1, 8 - m.col) : -1;
     if (piece < 0 || !is_legal(piece, m.kind))
         return 0;
-    hint_move = turn_move{piece, m.kind};
-    hint_shown = 1;
+    game_play.hint_move = turn_move{piece, m.kind};
+    game_play.hint_shown = 1;
     return 1;
 }
 
 // Takes the hint off the board.
 void clear_hint()
 {
-    hint_shown = 0;
+    game_play.hint_shown = 0;
 }
 
 // The mover's colour for the aids: translucent, so the board shows through.
@@ -170,8 +170,8 @@ static void draw_guide()
         segments_y[i] = pv.y[i];
     }
     for (int i = BEAM_POINTS; i < pv.points; i++) {
-        beam_tail_x[i - BEAM_POINTS] = pv.x[i];
-        beam_tail_y[i - BEAM_POINTS] = pv.y[i];
+        beam_shot.tail_x[i - BEAM_POINTS] = pv.x[i];
+        beam_shot.tail_y[i - BEAM_POINTS] = pv.y[i];
     }
     draw_beam_path(target, mover_colour(150), 2);
     restore_beam(&beam);
@@ -231,22 +231,23 @@ static void draw_legal()
 // to; for a turn, the turn's mark in the piece's square.
 static void draw_hint()
 {
-    const piece_record &p = game_pieces[hint_move.piece];
+    const piece_record &p = game_pieces[game_play.hint_move.piece];
     outline_square(target, p.x, p.y, hint_colour, 0, 3);
-    if (hint_move.kind < NUM_STEP_KINDS) {
-        int x = p.x + kind_dx[hint_move.kind], y = p.y + kind_dy[hint_move.kind];
+    if (game_play.hint_move.kind < NUM_STEP_KINDS) {
+        int x = p.x + kind_dx[game_play.hint_move.kind], y = p.y + kind_dy[game_play.hint_move.kind];
         outline_square(target, x, y, hint_colour, 0, 3);
         dot_square(target, x, y, hint_colour, 3);
         return;
     }
     load_turn_marks();
     SDL_Rect at = {(Sint16)(30 * p.x + 10 + 17), (Sint16)(30 * p.y + 4), 0, 0};
-    SDL_BlitSurface(turn_marks[hint_move.kind == CLOCKWISE ? 1 : 0][1], NULL, target, &at);
+    SDL_BlitSurface(turn_marks[game_play.hint_move.kind == CLOCKWISE ? 1 : 0][1], NULL, target, &at);
 }
 
 // The hint key of touch play, in the strip left of the board; the whole
 // strip, x 0 to HINT_STRIP_RIGHT - 1, asks for the hint.
-enum { HINT_KEY_X = 0, HINT_KEY_Y = 100 };
+// It sits below the hourglass that marks red thinking (rows 108 to 131).
+enum { HINT_KEY_X = 0, HINT_KEY_Y = 172 };
 
 // Draws the aids that are on over the frame, under the cursor; set as the
 // frame's overlay while any of them is on.
@@ -266,7 +267,7 @@ void draw_play_aids(SDL_Surface *surface)
         draw_legal();
     if (option_value[OPTION_LASER_GUIDE])
         draw_guide();
-    if (hint_shown && option_value[OPTION_HINTS] && hint_move.piece >= 0)
+    if (game_play.hint_shown && option_value[OPTION_HINTS] && game_play.hint_move.piece >= 0)
         draw_hint();
 }
 
@@ -278,5 +279,5 @@ void follow_aid_options()
                option_value[OPTION_HINTS];
     frame_overlay = any ? draw_play_aids : NULL;
     if (!option_value[OPTION_HINTS])
-        hint_shown = 0;
+        game_play.hint_shown = 0;
 }

@@ -12,7 +12,6 @@
 #include "rules/model.h"
 
 #define PREVIEW_POINTS (BEAM_POINTS + BEAM_TAIL_POINTS)
-#define HINT_BUTTON 8        // the joystick button that asks for a hint
 #define HINT_STRIP_RIGHT 10  // with touch play, a touch left of the board asks for one
 
 // Where a shot would run and what it would remove.
@@ -22,9 +21,6 @@ struct shot_preview {
     int32_t removed;                               // the piece it would remove, -1 for none
     int32_t removed_x, removed_y;                  // that piece's square
 };
-
-extern int32_t hint_shown;   // 1 while a hint is outlined on the board
-extern turn_move hint_move;  // the hint: a piece and its move
 
 int preview_shot(int piece, int kind, shot_preview *out);
 int guide_move(int *kind);

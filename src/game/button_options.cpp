@@ -6,11 +6,12 @@
 #include <string.h>
 
 #include "screen/buttons.h"
+#include "screen/globals.h"
 
 // The name of each job's line.
 static const char *const button_line_names[BUTTON_JOBS] = {
     "button_confirm", "button_turn_left", "button_turn_right",
-    "button_undo",    "button_back",      "button_quit",
+    "button_undo",    "button_back",      "button_quit",    "button_hint",
 };
 
 // The job whose line name is the n bytes at text, or -1.

@@ -34,10 +34,10 @@ static int chosen_level()
 static void tell_search_the_game()
 {
     hard_forget_game();
-    int first = history_count > HARD_GAME_POSITIONS ? history_count - HARD_GAME_POSITIONS : 0;
-    for (int i = first; i < history_count; i++) {
-        const history_entry &e = turn_history[(history_oldest + i) % HISTORY_TURNS];
-        if (computer_side != BLUE) {
+    int first = turn_log.history_count > HARD_GAME_POSITIONS ? turn_log.history_count - HARD_GAME_POSITIONS : 0;
+    for (int i = first; i < turn_log.history_count; i++) {
+        const history_entry &e = turn_log.turn_history[(turn_log.history_oldest + i) % HISTORY_TURNS];
+        if (seats.computer_side != BLUE) {
             hard_add_game_position(e.pieces, e.player_turn);
             continue;
         }
@@ -59,7 +59,7 @@ static search_move *choose_computer_move(search_move *out)
         tell_search_the_game();
         draw_thinking_mark(screen, player_turn);
     }
-    return choose_move_for_side(out, game_pieces, computer_side, level);
+    return choose_move_for_side(out, game_pieces, seats.computer_side, level);
 }
 
 // Chooses and plays the computer's move, fires its laser and hands the
@@ -84,6 +84,6 @@ void play_computer_reply(const search_move *m)
 {
     note_turn_start(1);
     play_search_move(m);
-    player_turn = computer_side;
+    player_turn = seats.computer_side;
     end_turn(TURN_NO_DRAWING);
 }

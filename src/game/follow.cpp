@@ -9,6 +9,8 @@
 #include "game/options.h"
 #include "rules/laser.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
+#include "screen/input.h"
 #include "screen/marks.h"
 #include "screen/sound.h"
 
@@ -27,14 +29,14 @@ static void mark_square(move_mark &m, int x, int y)
 
 // Marks the move just made by the side in player_turn: the squares a piece
 // left and reached (a swap's two squares are both), or the one square of a
-// quarter turn, found by comparing the table with turn_start. Call it after
+// quarter turn, found by comparing the table with turn_log.turn_start. Call it after
 // the move and before the laser, which may take a piece away.
-// Changes last_move_mark.
+// Changes play_marks.last_move_mark.
 void mark_move()
 {
     move_mark m = {0, player_turn, {0, 0}, {0, 0}};
     for (int i = 0; i < NUM_PIECES; i++) {
-        const piece_record &before = turn_start.pieces[i], &now = game_pieces[i];
+        const piece_record &before = turn_log.turn_start.pieces[i], &now = game_pieces[i];
         if (before.x != now.x || before.y != now.y) {
             mark_square(m, before.x, before.y);
             mark_square(m, now.x, now.y);
@@ -42,7 +44,7 @@ void mark_move()
             mark_square(m, now.x, now.y);
         }
     }
-    last_move_mark = m;
+    play_marks.last_move_mark = m;
 }
 
 // Keeps the finished beam on screen for BEAM_HOLD_MS. A key, joystick button
@@ -62,9 +64,7 @@ int hold_beam()
         if (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_QUITMASK) > 0)
             return 1;
         if (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, presses) > 0) {
-            bool ctrl_c = e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_c &&
-                          (e.key.keysym.mod & KMOD_CTRL);
-            if (!ctrl_c)
+            if (quit_kind(&e) != QUIT_KEYS)
                 SDL_PeepEvents(&e, 1, SDL_GETEVENT, presses);
             return 1;
         }
@@ -77,7 +77,7 @@ int hold_beam()
 // removed or a spark on the shield that stopped it, shown at once.
 void show_shot_end()
 {
-    if (draw_shot_end(screen, last_shot.outcome, last_shot.x, last_shot.y))
+    if (draw_shot_end(screen, beam_shot.last.outcome, beam_shot.last.x, beam_shot.last.y))
         SDL_Flip(screen);
 }
 

@@ -4,11 +4,11 @@
 
 #include <stdint.h>
 
+#include "rules/position_key.h"
+
 // A game that is over without a fallen pharaoh.
 enum { GAME_DRAWN = 3 };
-extern int32_t game_decided;  // 0: play on; RED or BLUE: that side has won; GAME_DRAWN
 
-#define REPETITIONS_FOR_DRAW 3  // the same position, same side to move, this often
 
 int game_result();
 int position_occurrences();

@@ -11,11 +11,14 @@
 #include "game/globals.h"
 #include "game/history.h"
 #include "game/options.h"
+#include "game/records.h"
 #include "game/resume.h"
 #include "game/startup.h"
 #include "screen/assets.h"
 #include "screen/game_menu_view.h"
+#include "screen/globals.h"
 #include "screen/help.h"
+#include "screen/input.h"
 #include "screen/menu_keys.h"
 #include "screen/sound.h"
 
@@ -30,15 +33,10 @@ int game_menu_choice(SDL_Surface *surface)
     draw_game_menu(surface, font, focus);
     SDL_Flip(surface);
     while (choice < 0) {
-        SDL_Event e;
-        if (!SDL_WaitEvent(&e)) {
-            fprintf(stderr, "%s\n", SDL_GetError());
-            e.type = SDL_QUIT;
-        }
-        bool ctrl_c = e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_c &&
-                      (e.key.keysym.mod & KMOD_CTRL);
-        if (e.type == SDL_QUIT || ctrl_c) {
-            SDL_PushEvent(&e);
+        input in = read_input();
+        const SDL_Event &e = in.event;
+        if (in.quit == QUIT_WINDOW || in.quit == QUIT_KEYS) {
+            hand_back_quit(&e);
             choice = GAME_MENU_CONTINUE;
             break;
         }
@@ -70,7 +68,8 @@ int game_menu_choice(SDL_Surface *surface)
 // winner check after this event says so. A saved game of it is no more.
 static void resign()
 {
-    game_decided = player_turn == RED ? BLUE : RED;
+    game_play.game_decided = player_turn == RED ? BLUE : RED;
+    record_end(player_turn == RED ? RECORD_RED_RESIGNED : RECORD_BLUE_RESIGNED);
     if (option_value[OPTION_RESUME])
         remove_resume_game();
 }

@@ -1,9 +1,18 @@
 // The game layer's shared state: the video surface, the joystick and the
-// stick's reading of the current axis event. Defined in game/globals.cpp.
+// stick's reading of the current axis event; the game in play beyond the
+// piece table (how it ended, the hint, the turns to take back, its record,
+// who plays it); and the player's options for this run. Defined in
+// game/globals.cpp and included by every source that uses it.
 #pragma once
 
 #include <SDL.h>
 #include <stdint.h>
+
+#include "core/state.h"
+#include "game/option_list.h"
+#include "rules/model.h"
+#include "rules/record_text.h"
+#include "screen/marks.h"
 
 extern SDL_Surface *screen;    // the 320x240 16-bit video surface
 extern SDL_Joystick *joy;      // joystick 0, or null
@@ -11,3 +20,56 @@ extern int32_t inputStates;    // low 8 bits: the stick direction of this axis e
 extern int32_t prevState;      // the direction bit that last moved the cursor, 0 after the dead zone
 extern int16_t positionX;      // horizontal axis value of the current axis event
 extern int16_t positionY;      // vertical axis value of the current axis event
+
+// The game in play, beyond the piece table and the variables of core/globals.h.
+struct play_state {
+    int32_t game_decided;  // 0: play on; RED or BLUE: that side has won; GAME_DRAWN
+    int32_t hint_shown;    // 1 while a hint is outlined on the board
+    turn_move hint_move;   // the hint: a piece and its move
+};
+extern play_state game_play;
+
+#define HISTORY_TURNS 1000  // a whole game
+
+// The game as it stood before one turn, and what the screen marked then.
+struct history_entry {
+    piece_record pieces[NUM_PIECES];
+    int32_t player_turn;
+    int32_t game_phase;
+    move_mark mark;
+    int32_t by_computer;  // 1: the computer's reply in one-player play
+};
+
+// The finished turns of the game in play, for taking them back: a ring,
+// oldest first; when it is full the oldest turns are forgotten.
+struct turn_log_state {
+    history_entry turn_history[HISTORY_TURNS];
+    int32_t history_oldest;    // index of the oldest remembered turn
+    int32_t history_count;     // turns remembered, at most HISTORY_TURNS
+    history_entry turn_start;  // the position as the move being made began
+};
+extern turn_log_state turn_log;
+
+// The record of the game in play, when the records option is on.
+struct record_state {
+    game_record current_record;  // the game being played, as far as it has gone
+    int32_t record_open;         // 1: the game on the board is being recorded
+    int32_t record_written;      // 1: this game's file has been written
+};
+extern record_state game_log;
+
+// Who plays the game on the board, and where it came from: set as a game
+// is chosen, before it begins.
+struct seat_state {
+    int32_t computer_side;  // RED, or BLUE when the one player plays red
+    int32_t game_resumed;   // 1: the game on the board came from the save
+};
+extern seat_state seats;
+
+extern int32_t option_value[OPTION_COUNT];   // what this run plays with
+extern int32_t option_saved[OPTION_COUNT];   // what the options file holds
+extern int32_t option_forced[OPTION_COUNT];  // 1: set on the command line for this run
+extern int32_t desktop_start;  // 1: started with --desktop, which fits the window to the screen
+
+void reset_play_state();
+void reset_game_state();

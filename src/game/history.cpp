@@ -1,51 +1,48 @@
 // The history of finished turns, for taking them back.
+#include "game/globals.h"
 #include "game/history.h"
 
 #include <string.h>
 
+#include "screen/globals.h"
 #include "screen/turn_buttons.h"
 
-history_entry turn_history[HISTORY_TURNS];  // a ring, oldest at history_oldest
-int32_t history_oldest = 0;
-int32_t history_count = 0;
-history_entry turn_start;  // copied before each move is applied
-
 // Forgets every turn: a new game cannot be taken back into the last one.
-// Changes history_oldest and history_count.
+// Changes turn_log.history_oldest and turn_log.history_count.
 void clear_history()
 {
-    history_oldest = 0;
-    history_count = 0;
+    turn_log.history_oldest = 0;
+    turn_log.history_count = 0;
 }
 
 // Copies the position just before a move is applied, with what the screen
 // marks now. The move is applied before its turn ends, so this is the last
-// moment the old position can still be seen. Changes turn_start.
+// moment the old position can still be seen. Changes turn_log.turn_start.
 void note_turn_start(int by_computer)
 {
-    memcpy(turn_start.pieces, game_pieces, sizeof turn_start.pieces);
-    turn_start.player_turn = player_turn;
-    turn_start.game_phase = game_phase;
-    turn_start.mark = last_move_mark;
-    turn_start.by_computer = by_computer;
+    memcpy(turn_log.turn_start.pieces, game_pieces, sizeof turn_log.turn_start.pieces);
+    turn_log.turn_start.player_turn = player_turn;
+    turn_log.turn_start.game_phase = game_phase;
+    turn_log.turn_start.mark = play_marks.last_move_mark;
+    turn_log.turn_start.by_computer = by_computer;
 }
 
-// Adds the position in turn_start as the newest turn; a full ring drops its
-// oldest turn to make room. Changes turn_history, history_oldest, history_count.
+// Adds the position in turn_log.turn_start as the newest turn; a full ring drops its
+// oldest turn to make room. Changes turn_log.turn_history, turn_log.history_oldest, turn_log.history_count.
 void remember_turn()
 {
-    int32_t slot = (history_oldest + history_count) % HISTORY_TURNS;
-    turn_history[slot] = turn_start;
-    if (history_count < HISTORY_TURNS)
-        history_count++;
+    int32_t slot = (turn_log.history_oldest + turn_log.history_count) % HISTORY_TURNS;
+    turn_log.turn_history[slot] = turn_log.turn_start;
+    if (turn_log.history_count < HISTORY_TURNS)
+        turn_log.history_count++;
     else
-        history_oldest = (history_oldest + 1) % HISTORY_TURNS;
+        turn_log.history_oldest = (turn_log.history_oldest + 1) % HISTORY_TURNS;
 }
 
 // The remembered turn `back` places before the newest (0: the newest).
 static const history_entry &turn_back(int back)
 {
-    return turn_history[(history_oldest + history_count - 1 - back) % HISTORY_TURNS];
+    return turn_log.turn_history[(turn_log.history_oldest + turn_log.history_count - 1 - back) % HISTORY_TURNS];
 }
 
 // Takes back the last finished turn: the pieces, the captured ones included,
@@ -54,23 +51,23 @@ static const history_entry &turn_back(int back)
 // with the human move before it, so the human is to move again; a reply whose
 // human move was forgotten stays, as the start of the game does. Returns 1
 // when a turn was taken back. Changes game_pieces, player_turn, game_phase,
-// selected_piece, turn_buttons_for, last_move_mark and the history.
+// selected_piece, play_marks.turn_buttons_for, play_marks.last_move_mark and the history.
 int take_back_turn()
 {
-    if (history_count == 0)
+    if (turn_log.history_count == 0)
         return 0;
     int turns = (single_player && turn_back(0).by_computer) ? 2 : 1;
-    if (history_count < turns)
+    if (turn_log.history_count < turns)
         return 0;
     const history_entry &e = turn_back(turns - 1);
     memcpy(game_pieces, e.pieces, sizeof game_pieces);
     player_turn = e.player_turn;
     game_phase = e.game_phase;
-    last_move_mark = e.mark;
+    play_marks.last_move_mark = e.mark;
     selected_piece = -1;
     // Keys left up for a piece no longer selected would swallow the next
     // touch on the board as a touch that only puts them away.
-    turn_buttons_for = -1;
-    history_count -= turns;
+    play_marks.turn_buttons_for = -1;
+    turn_log.history_count -= turns;
     return 1;
 }

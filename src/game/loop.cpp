@@ -4,7 +4,6 @@
 
 #include <math.h>
 #include <stdio.h>
-#include <stdlib.h>
 
 #include "core/layout.h"
 #include "core/layout_check.h"
@@ -26,6 +25,8 @@
 #include "screen/buttons.h"
 #include "screen/beam.h"
 #include "screen/game_menu_view.h"
+#include "screen/globals.h"
+#include "screen/input.h"
 #include "screen/popup.h"
 #include "screen/sound.h"
 #include "screen/title.h"
@@ -76,9 +77,10 @@ void stick_direction(int16_t x, int16_t y)
 
 // A key press: the arrows, Return, l and r, u or Backspace when undo is on,
 // and Escape when the menu in play is on; Ctrl+C ends the program.
-static int handle_key(const SDL_KeyboardEvent &key)
+static int handle_key(const SDL_Event &event)
 {
-    if (key.keysym.sym == SDLK_c && (key.keysym.mod & KMOD_CTRL))
+    const SDL_KeyboardEvent &key = event.key;
+    if (quit_kind(&event) == QUIT_KEYS)
         return LOOP_RETURN;
     if (key.keysym.sym == SDLK_ESCAPE && option_value[OPTION_GAME_MENU])
         return run_game_menu();
@@ -159,25 +161,26 @@ static void handle_stick(const SDL_JoyAxisEvent &axis)
 }
 
 // A joystick button, by the button map (by default 0-3 confirm, 4 and 5
-// turn, 6 leaves the game at once, 7 takes a turn back when undo is on). A
+// turn, 6 leaves the game at once, 7 takes a turn back when undo is on, 8
+// asks for a hint when hints are on). A
 // button mapped to more than one of these does the first.
-static void handle_button(const SDL_JoyButtonEvent &button)
+static void handle_button(const SDL_Event &event)
 {
-    int b = button.button;
+    int b = event.jbutton.button;
     if (button_does(BUTTON_CONFIRM, b)) {
         confirm_cursor();
     } else if (button_does(BUTTON_TURN_LEFT, b)) {
         turn_selected(0);
     } else if (button_does(BUTTON_TURN_RIGHT, b)) {
         turn_selected(1);
-    } else if (button_does(BUTTON_QUIT, b)) {
-        exit(0);
-    } else if (b == HINT_BUTTON && option_value[OPTION_HINTS]) {
-        ask_hint();
-        draw_frame(screen);
+    } else if (quit_kind(&event) == QUIT_BUTTON) {
+        end_program(0);
     } else if (button_does(BUTTON_UNDO, b) && option_value[OPTION_UNDO]) {
         // A button press draws only what it changes.
         undo_turn();
+        draw_frame(screen);
+    } else if (button_does(BUTTON_HINT, b) && option_value[OPTION_HINTS]) {
+        ask_hint();
         draw_frame(screen);
     }
 }
@@ -191,7 +194,7 @@ int handle_event(const SDL_Event *event)
                  event->type == SDL_JOYBUTTONDOWN;
     // A hint stays up until the next key, button or touch, which then does
     // what it always does.
-    if (hint_shown && press) {
+    if (game_play.hint_shown && press) {
         clear_hint();
         draw_frame(screen);
     }
@@ -203,19 +206,19 @@ int handle_event(const SDL_Event *event)
             draw_frame(screen);
             return LOOP_GO_ON;
         }
-        if (menu_touch_key_shown && event->button.button == SDL_BUTTON_LEFT &&
+        if (menu_setup.menu_touch_key_shown && event->button.button == SDL_BUTTON_LEFT &&
             on_menu_touch_key(event->button.x, event->button.y))
             return run_game_menu();
         if (option_value[OPTION_TOUCH_PLAY])
             handle_touch(event->button);
         return LOOP_GO_ON;
     case SDL_KEYDOWN:
-        return handle_key(event->key);
+        return handle_key(*event);
     case SDL_JOYAXISMOTION:
         handle_stick(event->jaxis);
         return LOOP_GO_ON;
     case SDL_JOYBUTTONDOWN:
-        handle_button(event->jbutton);
+        handle_button(*event);
         return LOOP_GO_ON;
     case SDL_QUIT:
         return LOOP_LEAVE;
@@ -256,7 +259,7 @@ int winner_check()
     // A failed reload leaves the finished position, so the winner is named
     // again after the next event rather than play going on without a pharaoh.
     reload_layout();
-    game_resumed = 0;
+    seats.game_resumed = 0;
     begin_new_game();
     draw_frame(screen);
     // A computer that plays blue opens the new game too.
@@ -276,13 +279,7 @@ int winner_check()
 int run_loop()
 {
     for (;;) {
-        SDL_Event event = {};
-        if (!SDL_WaitEvent(&event)) {
-            // Nothing new arrived: leave as if the window were closed rather
-            // than handle the previous event a second time.
-            fprintf(stderr, "%s\n", SDL_GetError());
-            event.type = SDL_QUIT;
-        }
+        SDL_Event event = read_input().event;
         int action = handle_event(&event);
         if (action == LOOP_RETURN)
             return 0;

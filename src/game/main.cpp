@@ -11,6 +11,7 @@
 #include "game/options.h"
 #include "game/startup.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 
 // Names a font that is there but does not open (a file cut short): it
 // would otherwise show only when a board is chosen and the game ends.

@@ -1,6 +1,7 @@
 // The player's options and the options file: one `name=value` a line. Lines
 // the game does not know are kept as they were when the file is rewritten,
 // so a newer or older version's options survive this one.
+#include "game/globals.h"
 #include "game/options.h"
 
 #include <errno.h>
@@ -30,11 +31,6 @@ const option_entry option_table[OPTION_COUNT] = {
     {"show_legal", {"off", "on"}, "--show-legal", "--no-show-legal", NULL},
     {"hints", {"off", "on"}, "--hints", "--no-hints", NULL},
 };
-
-int32_t option_value[OPTION_COUNT];   // the options this run plays with
-int32_t option_saved[OPTION_COUNT];   // the options as the file has them
-int32_t option_forced[OPTION_COUNT];  // set by a flag: this run only
-int32_t desktop_start = 0;            // --desktop was given
 
 // What --desktop turns on for its run, besides a window fitted to the
 // screen: what a player with a mouse and a keyboard wants.

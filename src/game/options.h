@@ -5,26 +5,7 @@
 #include <stdint.h>
 #include <stdio.h>
 
-// The options, in the order of the options file and the options screen.
-enum {
-    OPTION_SHOW_MOVES = 0,  // hold the beam, mark the last move
-    OPTION_UNDO,            // take moves back
-    OPTION_RESUME,          // save after every turn, offer to continue
-    OPTION_LEVEL,           // the computer's strength: 0 normal, 1 hard, 2 expert, 3 easy
-    OPTION_TOUCH_PLAY,      // touches on the board select, move and turn
-    OPTION_MENU_KEYS,       // a focus ring and keys on the title, menus and pop-up
-    OPTION_SOUND,           // short sound effects
-    OPTION_GAME_MENU,       // Escape opens a menu in play; resign, draw, back to the title
-    OPTION_SCALE,           // the window's size: value + 1 times 320x240
-    OPTION_FULLSCREEN,      // the game fills the screen
-    OPTION_POINTER,         // the mouse pointer is shown
-    OPTION_PLAYER_SIDE,     // the one player's colour: 0 blue, 1 red
-    OPTION_RECORDS,         // keep a record of every game, and replay the last
-    OPTION_LASER_GUIDE,     // show where the mover's laser would run
-    OPTION_SHOW_LEGAL,      // mark where the selected piece may go
-    OPTION_HINTS,           // the hard level's move on request
-    OPTION_COUNT
-};
+#include "game/option_list.h"
 
 #define OPTION_MAX_VALUES 4  // most options have two; the rest end with a null
 
@@ -40,10 +21,6 @@ struct option_entry {
 };
 
 extern const option_entry option_table[OPTION_COUNT];
-extern int32_t option_value[OPTION_COUNT];   // what this run plays with
-extern int32_t option_saved[OPTION_COUNT];   // what the options file holds
-extern int32_t option_forced[OPTION_COUNT];  // 1: set on the command line for this run
-extern int32_t desktop_start;  // 1: started with --desktop, which fits the window to the screen
 
 // Command-line results besides "go on and play".
 enum { OPTIONS_PLAY = -1, OPTIONS_HELP_SHOWN = 0, OPTIONS_BAD_ARGUMENT = 2 };

@@ -1,4 +1,5 @@
 // The options screen: what each press does, and saving on the way out.
+#include "game/globals.h"
 #include "game/options_screen.h"
 
 #include <ctype.h>
@@ -10,6 +11,8 @@
 #include "files/user_files.h"
 #include "game/options.h"
 #include "screen/buttons.h"
+#include "screen/globals.h"
+#include "screen/input.h"
 #include "screen/menu_keys.h"
 #include "screen/options_view.h"
 
@@ -127,7 +130,7 @@ static int activate(int focus, bool *changed)
 // event it leaves to the screen's own handling. Changes *focus.
 static int menu_key_event(const SDL_Event &e, int *focus, bool *changed)
 {
-    if (!menu_keys_on || (e.type != SDL_KEYDOWN && e.type != SDL_JOYBUTTONDOWN))
+    if (!menu_setup.menu_keys_on || (e.type != SDL_KEYDOWN && e.type != SDL_JOYBUTTONDOWN))
         return -1;
     switch (menu_action(&e)) {
     case MENU_PREVIOUS:
@@ -148,7 +151,7 @@ static int menu_key_event(const SDL_Event &e, int *focus, bool *changed)
 // Handles one event; changes *focus, *stick and the options.
 static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool *changed)
 {
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_c && (e.key.keysym.mod & KMOD_CTRL))
+    if (quit_kind(&e) == QUIT_KEYS)
         return CLOSE_AND_QUIT;
     int by_menu_keys = menu_key_event(e, focus, changed);
     if (by_menu_keys >= 0)
@@ -214,10 +217,7 @@ int options_screen(SDL_Surface *surface)
     show_options(surface, &art, focus);
     SDL_Event e;
     while (action == STAY) {
-        if (!SDL_WaitEvent(&e)) {
-            fprintf(stderr, "%s\n", SDL_GetError());
-            e.type = SDL_QUIT;
-        }
+        e = read_input().event;
         action = handle_options_event(e, &focus, &stick, &changed);
         if (action == STAY)
             show_options(surface, &art, focus);
@@ -225,6 +225,6 @@ int options_screen(SDL_Surface *surface)
     free_options_view(&art);
     save_changes(changed);
     if (action == CLOSE_AND_QUIT)
-        SDL_PushEvent(&e);
+        hand_back_quit(&e);
     return 0;
 }

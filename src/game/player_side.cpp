@@ -1,10 +1,9 @@
 // The computer's colour in one-player play.
+#include "game/globals.h"
 #include "game/player_side.h"
 
 #include "core/state.h"
 #include "game/options.h"
-
-int32_t computer_side = RED;  // the side the computer plays in one-player play
 
 // The side the computer plays in a new game: the one the player has not
 // taken.

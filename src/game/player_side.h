@@ -4,6 +4,5 @@
 
 #include <stdint.h>
 
-extern int32_t computer_side;  // RED, or BLUE when the one player plays red
 
 int side_for_computer();

@@ -1,4 +1,5 @@
 // Keeping the record of the game in play, and the folder of records.
+#include "game/globals.h"
 #include "game/records.h"
 
 #include <dirent.h>
@@ -15,10 +16,6 @@
 #include "files/user_files.h"
 #include "rules/board_facts.h"
 
-game_record current_record;  // the start, who plays and the moves so far
-int32_t record_open = 0;     // 1 while the game on the board is recorded
-
-static int32_t record_written = 0;  // 1: this game's file has been written
 static int failure_reported = 0;    // one line per run of failures
 
 // Writes the record of the game, as it stands, at exit: a game left by
@@ -30,26 +27,26 @@ static void finish_at_exit()
 
 // Starts the record of a new game from the position on the board, when the
 // records option is on; a game still open and not yet written is written
-// first, as abandoned. Changes current_record and record_open.
+// first, as abandoned. Changes game_log.current_record and game_log.record_open.
 void record_begin()
 {
     static bool exit_registered = false;
     record_finish();
-    record_open = option_value[OPTION_RECORDS] != 0;
-    record_written = 0;
-    if (!record_open)
+    game_log.record_open = option_value[OPTION_RECORDS] != 0;
+    game_log.record_written = 0;
+    if (!game_log.record_open)
         return;
     if (!exit_registered) {
         atexit(finish_at_exit);
         exit_registered = true;
     }
-    game_record &r = current_record;
+    game_record &r = game_log.current_record;
     memcpy(r.start, game_pieces, sizeof r.start);
     r.layout = layout_type;
     r.turn = player_turn;
     r.phase = game_phase;
     r.players = single_player ? 1 : 2;
-    r.computer_side = computer_side;
+    r.computer_side = seats.computer_side;
     r.result = RECORD_UNFINISHED;
     r.count = 0;
 }
@@ -82,9 +79,9 @@ static int move_made(const piece_record *before, const piece_record *moved, int 
 // A game that has ended is written at once.
 void record_turn(const piece_record *before, const piece_record *moved, int side, int removed)
 {
-    if (!record_open || record_written)
+    if (!game_log.record_open || game_log.record_written)
         return;
-    game_record &r = current_record;
+    game_record &r = game_log.current_record;
     int kind = -1, piece = move_made(before, moved, side, &kind);
     if (piece < 0 || r.count >= RECORD_MOVES)
         return;
@@ -96,12 +93,22 @@ void record_turn(const piece_record *before, const piece_record *moved, int side
     }
 }
 
+// A game that ended without a fallen pharaoh (a resignation or a draw,
+// RECORD_RED_RESIGNED ... RECORD_DRAWN) is written at once with its end.
+void record_end(int result)
+{
+    if (!game_log.record_open || game_log.record_written)
+        return;
+    game_log.current_record.result = result;
+    record_finish();
+}
+
 // Takes the last `turns` moves out of the record, as undo takes them back.
 void record_take_back(int turns)
 {
-    if (!record_open || record_written || turns <= 0)
+    if (!game_log.record_open || game_log.record_written || turns <= 0)
         return;
-    current_record.count = turns > current_record.count ? 0 : current_record.count - turns;
+    game_log.current_record.count = turns > game_log.current_record.count ? 0 : game_log.current_record.count - turns;
 }
 
 // The folder of the records: $XDG_DATA_HOME/laserboard/games. Returns 0,
@@ -150,7 +157,7 @@ static int newest_numbers(const char *folder, long *top)
 // Writes the record into the temporary file that becomes its file.
 static int write_current(FILE *file, void *)
 {
-    return write_record(file, &current_record);
+    return write_record(file, &game_log.current_record);
 }
 
 // Removes the records older than the newest RECORDS_KEPT.
@@ -179,9 +186,9 @@ static void prune_records(const char *folder)
 // Returns 0 when nothing needed writing or the record was written.
 int record_finish()
 {
-    if (!record_open || record_written || current_record.count == 0)
+    if (!game_log.record_open || game_log.record_written || game_log.current_record.count == 0)
         return 0;
-    record_written = 1;
+    game_log.record_written = 1;
     char folder[4096], path[4200];
     if (records_folder(folder, sizeof folder) != 0) {
         if (!failure_reported)

@@ -10,12 +10,11 @@
 
 #define RECORDS_KEPT 100
 
-extern game_record current_record;  // the game being played, as far as it has gone
-extern int32_t record_open;         // 1: the game on the board is being recorded
 
 void record_begin();
 void record_turn(const piece_record *before, const piece_record *moved, int side, int removed);
 void record_take_back(int turns);
 int record_finish();
+void record_end(int result);
 int newest_record_path(char *out, size_t size);
 int load_newest_record(game_record *r, int *line, char *why, size_t why_size);

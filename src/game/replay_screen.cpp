@@ -2,6 +2,7 @@
 // beam of that move. Left and right (or the stick, or a touch at the left or
 // right edge of the screen) step back and on; Escape or joystick button 6
 // goes back to the title.
+#include "game/globals.h"
 #include "game/replay_screen.h"
 
 #include <stdio.h>
@@ -12,13 +13,13 @@
 #include "game/records.h"
 #include "rules/laser.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
+#include "screen/input.h"
 #include "screen/popup.h"
 #include "screen/replay_view.h"
 #include "screen/title.h"
 
 static game_record shown_record;  // the record on the screen
-
-static const char *const end_words[3] = {"not finished", "red wins", "blue wins"};
 
 // The caption of moment n: "the start" or the move that led to it, with
 // the move's number; the last moment says how the game ended.
@@ -39,9 +40,9 @@ static void caption_for(const game_record *r, int n, char *out, size_t size)
         memmove(laser + 1, laser + 11, strlen(laser + 11) + 1);  // "; removes ..."
         *strrchr(laser, ' ') = '\0';  // its square is where the cross is
     }
-    int result = r->result >= 0 && r->result <= 2 ? r->result : 0;
+    int result = r->result >= 0 && r->result < RECORD_ENDINGS ? r->result : RECORD_UNFINISHED;
     snprintf(out, size, "%d/%d  %s%s%s", n, r->count, words, n == r->count ? "  - " : "",
-             n == r->count ? end_words[result] : "");
+             n == r->count ? record_end_words[result] : "");
 }
 
 // Draws moment n of the record and shows it. Changes game_pieces and the
@@ -56,9 +57,9 @@ static void show_moment(SDL_Surface *surface, TTF_Font *font, const game_record 
     int removed = record_position(r, n, pieces, &turn);
     memcpy(game_pieces, pieces, sizeof game_pieces);
     replay_frame f = {turn, n > 0, -1, -1, caption};
-    if (removed >= 0 && last_shot.outcome == SHOT_REMOVED) {
-        f.struck_x = last_shot.x;
-        f.struck_y = last_shot.y;
+    if (removed >= 0 && beam_shot.last.outcome == SHOT_REMOVED) {
+        f.struck_x = beam_shot.last.x;
+        f.struck_y = beam_shot.last.y;
     }
     draw_replay_frame(surface, font, f);
     SDL_Flip(surface);
@@ -70,7 +71,7 @@ static int replay_action(const SDL_Event &e, int *stick)
 {
     switch (e.type) {
     case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_c && (e.key.keysym.mod & KMOD_CTRL))
+        if (quit_kind(&e) == QUIT_KEYS)
             return 3;
         if (e.key.keysym.sym == SDLK_ESCAPE)
             return 2;
@@ -112,10 +113,7 @@ int replay_screen(SDL_Surface *surface, const game_record *r)
     show_moment(surface, font, r, n);
     SDL_Event e;
     while (action != 2 && action != 3) {
-        if (!SDL_WaitEvent(&e)) {
-            fprintf(stderr, "%s\n", SDL_GetError());
-            e.type = SDL_QUIT;
-        }
+        e = read_input().event;
         action = replay_action(e, &stick);
         if (action == -1 || action == 1) {
             int next = n + action;
@@ -131,9 +129,10 @@ int replay_screen(SDL_Surface *surface, const game_record *r)
     player_turn = saved_turn;
     clear_beam();
     if (action == 3) {
+        // Ctrl+C goes back as a closed window, which the title redraws for.
         SDL_Event quit = {};
         quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
+        hand_back_quit(&quit);
     }
     return 0;
 }

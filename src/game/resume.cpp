@@ -2,6 +2,7 @@
 // in the layout format followed by a line saying whether the computer plays
 // red, replaced whole and never written in place. Saves of earlier versions
 // kept that line in save_players.txt beside it; they are still read.
+#include "game/globals.h"
 #include "game/resume.h"
 
 #include <errno.h>
@@ -20,6 +21,7 @@
 #include "files/user_files.h"
 #include "game/options.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/title.h"
 
 static const char *const resume_file_names[2] = {"save_layout.txt", "save_players.txt"};
@@ -29,7 +31,6 @@ static const char *const lock_name = "save.lock";
 // blue; a save without it has the computer on red, as every earlier save.
 static const char computer_blue_line[] = "computer=blue\n";
 
-int32_t game_resumed = 0;  // 1: this game was continued from the save
 
 static int failure_reported = 0;  // one line per run of failures, not one per turn
 
@@ -222,7 +223,7 @@ static int render_save_text()
         return -1;
     int failed = write_layout(text, game_pieces, &layout_type, &player_turn, &game_phase) != 0;
     fputs(players_lines[single_player ? 1 : 0], text);
-    if (single_player && computer_side == BLUE)
+    if (single_player && seats.computer_side == BLUE)
         fputs(computer_blue_line, text);
     failed = failed || fflush(text) != 0 || ferror(text);
     save_length = ftell(text);
@@ -352,11 +353,11 @@ int resume_game_ready()
 }
 
 // Loads the saved game into the game state: the position, the side to move,
-// whether the computer plays and which side; sets game_resumed. Returns 1
+// whether the computer plays and which side; sets seats.game_resumed. Returns 1
 // when it was loaded, 0 when the save has gone or changed since start-up
 // (the state is then as before).
 // Changes game_pieces, layout_type, player_turn, game_phase, single_player,
-// computer_side.
+// seats.computer_side.
 int load_resume_game()
 {
     char why[REPORT_TEXT + 64];
@@ -371,8 +372,8 @@ int load_resume_game()
     if (loaded != 0)
         return 0;
     single_player = one_player;
-    computer_side = saved_computer_side;
-    game_resumed = 1;
+    seats.computer_side = saved_computer_side;
+    seats.game_resumed = 1;
     return 1;
 }
 

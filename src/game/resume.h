@@ -9,7 +9,6 @@
 // The two files of a saved game: the position, and who plays.
 enum { RESUME_LAYOUT = 0, RESUME_PLAYERS = 1 };
 
-extern int32_t game_resumed;  // 1: the game on the board came from the save
 
 int resume_file_path(char *out, size_t size, int which);
 int save_resume_game();

@@ -24,6 +24,7 @@
 #include "rules/laser.h"
 #include "screen/assets.h"
 #include "screen/game_menu_view.h"
+#include "screen/globals.h"
 #include "screen/help.h"
 #include "screen/marks.h"
 #include "screen/menu_keys.h"
@@ -32,18 +33,12 @@
 #include "screen/title.h"
 #include "screen/turn_buttons.h"
 
-// A game starts with nothing to take back, nothing marked and nothing
-// selected: a piece picked up in the game before would otherwise let a
-// confirm move whatever now stands in its slot.
-// Changes the history, last_move_mark, selected_piece and turn_buttons_for.
+// A game starts from the play state of reset_play_state, and with its
+// record begun. Changes what reset_play_state and record_begin change.
 void begin_new_game()
 {
-    clear_history();
-    last_move_mark.count = 0;
+    reset_play_state();
     record_begin();
-    selected_piece = -1;
-    turn_buttons_for = -1;
-    game_decided = 0;
 }
 
 // Brings the menus' keys, the pointer, the sound, the menu in play and the
@@ -52,19 +47,19 @@ void begin_new_game()
 // made there holds from the title on. Audio is opened only for a player who
 // asked for sound, and a device that failed once is not tried again; the
 // mixer is closed before SDL_Quit, which atexit runs later.
-// Changes menu_keys_on, menu_touch_key_shown, layout_escape_to_title,
-// help_option_strips and, through the mixer, sound_ready.
+// Changes menu_setup.menu_keys_on, menu_setup.menu_touch_key_shown, menu_setup.layout_escape_to_title,
+// menu_setup.help_option_strips and, through the mixer, sound_ready.
 static void follow_options()
 {
     static bool close_registered = false, sound_failed = false;
-    menu_keys_on = option_value[OPTION_MENU_KEYS];
+    menu_setup.menu_keys_on = option_value[OPTION_MENU_KEYS];
     // The pointer is hidden at start-up, as on the handheld.
     if (option_value[OPTION_POINTER] != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
         SDL_ShowCursor(option_value[OPTION_POINTER] ? SDL_ENABLE : SDL_DISABLE);
     follow_aid_options();
-    menu_touch_key_shown = option_value[OPTION_GAME_MENU] && option_value[OPTION_TOUCH_PLAY];
-    layout_escape_to_title = option_value[OPTION_GAME_MENU];
-    help_option_strips = 0;
+    menu_setup.menu_touch_key_shown = option_value[OPTION_GAME_MENU] && option_value[OPTION_TOUCH_PLAY];
+    menu_setup.layout_escape_to_title = option_value[OPTION_GAME_MENU];
+    menu_setup.help_option_strips = 0;
     static const struct {
         int option, strip;
     } strips[] = {
@@ -76,7 +71,7 @@ static void follow_options()
     };
     for (const auto &s : strips)
         if (option_value[s.option])
-            help_option_strips |= 1 << s.strip;
+            menu_setup.help_option_strips |= 1 << s.strip;
     if (option_value[OPTION_SOUND] && !sound_ready && !sound_failed) {
         if (open_sound() != 0) {
             sound_failed = true;
@@ -120,8 +115,8 @@ static void enter_play()
         load_turn_buttons();
     layout_panel(325, 60);
     clear_beam();
-    if (!game_resumed)
-        computer_side = side_for_computer();
+    if (!seats.game_resumed)
+        seats.computer_side = side_for_computer();
     begin_new_game();
     draw_frame(screen);
     SDL_Flip(screen);
@@ -160,9 +155,9 @@ static const char *layout_file(int32_t type)
 // red, the player makes red's first move, as always.
 int computer_moves_first()
 {
-    if (!single_player || player_turn != computer_side || game_result() != -1)
+    if (!single_player || player_turn != seats.computer_side || game_result() != -1)
         return 0;
-    return game_resumed || computer_side == BLUE;
+    return seats.game_resumed || seats.computer_side == BLUE;
 }
 
 // Reads the layout being played from its file again. A failed reload
@@ -181,7 +176,7 @@ void reload_layout()
 int back_to_title()
 {
     single_player = 0;
-    game_resumed = 0;
+    seats.game_resumed = 0;
     offer_continue();
     offer_replay();
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,

@@ -7,6 +7,7 @@
 #include "game/actions.h"
 #include "game/globals.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/turn_buttons.h"
 
 // The board square under a screen pixel, false for a pixel off the board.
@@ -22,16 +23,16 @@ static bool square_at(int px, int py, int *column, int *row)
 // A touch in play, then the frame drawn for what it changed. While the turn
 // keys are up a touch either presses one of them or only puts them away, so
 // a stray touch never moves a piece. Changes cursor, selected_piece and
-// turn_buttons_for, and through a move the whole game state.
+// play_marks.turn_buttons_for, and through a move the whole game state.
 void handle_touch(const SDL_MouseButtonEvent &press)
 {
     if (press.button != SDL_BUTTON_LEFT)
         return;
     int which = turn_button_at(press.x, press.y);
-    if (turn_buttons_for != -1) {
+    if (play_marks.turn_buttons_for != -1) {
         // A turn the rules refuse leaves the keys up, greyed, for another try.
         if (which == -1)
-            turn_buttons_for = -1;
+            play_marks.turn_buttons_for = -1;
         else
             turn_selected(which);
         draw_frame(screen);
@@ -44,7 +45,7 @@ void handle_touch(const SDL_MouseButtonEvent &press)
     cursor[1] = row;
     int touched = piece_at(column, row);
     if (touched != -1 && touched == selected_piece)
-        turn_buttons_for = selected_piece;
+        play_marks.turn_buttons_for = selected_piece;
     else
         confirm_cursor();
     draw_frame(screen);

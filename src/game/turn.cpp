@@ -14,6 +14,7 @@
 #include "rules/model.h"
 #include "screen/assets.h"
 #include "screen/beam.h"
+#include "screen/globals.h"
 #include "screen/sound.h"
 #include "screen/turn_buttons.h"
 
@@ -47,7 +48,7 @@ static void keep_for_resume()
 // Ends the turn of the side in player_turn, whose move has just been made:
 // its laser fires, the beam is shown, and the other side is to move. The
 // drawing argument says when the frame after the beam is drawn, or that
-// nothing is drawn. The position from before the move (turn_start) goes
+// nothing is drawn. The position from before the move (turn_log.turn_start) goes
 // into the history. Changes selected_piece, player_turn, game_phase, the
 // beam path, the history, the last move's mark and (through the laser) the
 // piece table.
@@ -55,7 +56,7 @@ void end_turn(int drawing)
 {
     remember_turn();
     if (drawing == TURN_NO_DRAWING) {
-        turn_buttons_for = -1;
+        play_marks.turn_buttons_for = -1;
         close_turn();
         note_repetition();
         return;
@@ -67,12 +68,12 @@ void end_turn(int drawing)
     // nothing removed yet, so the player sees what the laser is about to hit.
     draw_frame(screen);
     selected_piece = -1;
-    turn_buttons_for = -1;
+    play_marks.turn_buttons_for = -1;
     piece_record before[NUM_PIECES];
     for (int i = 0; i < NUM_PIECES; i++)
         before[i] = game_pieces[i];
     fire_laser();
-    record_turn(turn_start.pieces, before, player_turn, removed_piece(before));
+    record_turn(turn_log.turn_start.pieces, before, player_turn, removed_piece(before));
     beam_with_sound(before);
     if (follow) {
         show_shot_end();

@@ -1,8 +1,10 @@
 // The game's window from the options: its scale, full screen, and what
 // --desktop fits to the screen. The game always draws on 320x240.
+#include "game/globals.h"
 #include "game/window.h"
 
 #include "game/options.h"
+#include "screen/globals.h"
 #include "screen/scale.h"
 
 static bool scaling_asked = false;  // sdl12-compat's window scaling was set by us

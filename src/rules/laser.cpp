@@ -5,16 +5,6 @@
 #include "core/state.h"
 #include "rules/board_facts.h"
 
-int32_t segments_x[BEAM_POINTS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                                   -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-int32_t segments_y[BEAM_POINTS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                                   -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-
-int32_t beam_tail_x[BEAM_TAIL_POINTS];  // set to -1 by the first clear_beam
-int32_t beam_tail_y[BEAM_TAIL_POINTS];
-static bool tail_cleared = false;        // the tail starts as zeros, not -1
-shot_end last_shot = {SHOT_NONE, -1, -1};  // no shot yet
-
 // A beam that never repeats enters each square at most once from each side;
 // only a mirror on a laser square can make one go round for ever.
 #define MAX_BEAM_VISITS (BOARD_COLS * BOARD_ROWS * 4)
@@ -29,8 +19,8 @@ static bool on_board(int x, int y)
 static void clear_tail()
 {
     for (int i = 0; i < BEAM_TAIL_POINTS; i++)
-        beam_tail_x[i] = beam_tail_y[i] = -1;
-    tail_cleared = true;
+        beam_shot.tail_x[i] = beam_shot.tail_y[i] = -1;
+    beam_shot.tail_cleared = true;
 }
 
 // Writes the centre of square (x, y) to path entry i: the first entries in
@@ -39,10 +29,10 @@ static void put_point(int i, int x, int y)
 {
     if (i < 0 || i >= BEAM_POINTS + BEAM_TAIL_POINTS)
         return;
-    if (i >= BEAM_POINTS && !tail_cleared)
+    if (i >= BEAM_POINTS && !beam_shot.tail_cleared)
         clear_tail();
-    int32_t *xs = i < BEAM_POINTS ? segments_x : beam_tail_x;
-    int32_t *ys = i < BEAM_POINTS ? segments_y : beam_tail_y;
+    int32_t *xs = i < BEAM_POINTS ? segments_x : beam_shot.tail_x;
+    int32_t *ys = i < BEAM_POINTS ? segments_y : beam_shot.tail_y;
     int at = i < BEAM_POINTS ? i : i - BEAM_POINTS;
     xs[at] = 30 * x + 15;
     ys[at] = 30 * y + 15;
@@ -58,9 +48,9 @@ int beam_point(int i, int32_t *x, int32_t *y)
     if (i < BEAM_POINTS) {
         *x = segments_x[i];
         *y = segments_y[i];
-    } else if (tail_cleared) {
-        *x = beam_tail_x[i - BEAM_POINTS];
-        *y = beam_tail_y[i - BEAM_POINTS];
+    } else if (beam_shot.tail_cleared) {
+        *x = beam_shot.tail_x[i - BEAM_POINTS];
+        *y = beam_shot.tail_y[i - BEAM_POINTS];
     }
     return 1;
 }
@@ -68,9 +58,9 @@ int beam_point(int i, int32_t *x, int32_t *y)
 // Notes how the shot ended, for whoever shows it.
 static void end_shot(int outcome, int x, int y)
 {
-    last_shot.outcome = outcome;
-    last_shot.x = x;
-    last_shot.y = y;
+    beam_shot.last.outcome = outcome;
+    beam_shot.last.x = x;
+    beam_shot.last.y = y;
 }
 
 // Fires the laser of the side in player_turn from its corner, writes the

@@ -4,8 +4,6 @@
 
 #include "rules/model.h"
 
-panel_button command_buttons[NUM_BUTTONS];  // one button per move kind, in move_order
-
 // Switches every button off, as it is with nothing selected.
 int reset_panel()
 {

@@ -7,19 +7,7 @@
 #include <stdint.h>
 
 #include "rules/board_facts.h"
-
-enum { BUTTON_OFF = 3, BUTTON_ON = 4 };
-#define NUM_BUTTONS 10
-
-struct panel_button {
-    int32_t x;       // screen column of the top-left corner
-    int32_t y;       // screen row of the top-left corner
-    int32_t state;   // BUTTON_OFF or BUTTON_ON
-    int32_t kind;    // the move_kind the button stands for
-    uint8_t pressed; // nothing sets it; kept for the pressed images
-};
-
-extern panel_button command_buttons[NUM_BUTTONS];
+#include "rules/globals.h"
 
 int reset_panel();
 int update_panel(int index);

@@ -11,12 +11,15 @@
 #include "core/layout.h"
 #include "rules/laser.h"
 #include "rules/model.h"
+#include "rules/position_key.h"
 
 static const char *const kind_words[6] = {"", "sphynx", "pharaoh", "pyramid", "scarab", "anubis"};
 static const char *const side_words[3] = {"", "red", "blue"};
 static const char *const player_lines[3] = {"two players", "one player, the computer plays red",
                                             "one player, the computer plays blue"};
-static const char *const result_lines[3] = {"not finished", "red wins", "blue wins"};
+const char *const record_end_words[RECORD_ENDINGS] = {
+    "not finished", "red wins", "blue wins", "red resigns: blue wins", "blue resigns: red wins",
+    "drawn: the position stood for the third time"};
 static const char *const turn_words[2] = {"clockwise", "counter-clockwise"};
 
 
@@ -130,8 +133,8 @@ int write_record(FILE *file, const game_record *r)
     }
     clear_beam();
     give_back(&saved);
-    int result = r->result == RECORD_RED_WON || r->result == RECORD_BLUE_WON ? r->result : 0;
-    fprintf(file, "%s\n", result_lines[result]);
+    int result = r->result > 0 && r->result < RECORD_ENDINGS ? r->result : RECORD_UNFINISHED;
+    fprintf(file, "%s\n", record_end_words[result]);
     return ferror(file) ? -1 : 0;
 }
 
@@ -369,6 +372,60 @@ static int read_move(record_reader &rd, game_record *r)
     return 0;
 }
 
+// How often the position after the whole record has stood in the game,
+// the last time included, with the same side to move.
+static int final_occurrences(const game_record *r)
+{
+    piece_record pieces[NUM_PIECES];
+    int32_t turn;
+    record_position(r, r->count, pieces, &turn);
+    position_key last = key_of(pieces, turn);
+    borrowed_state saved;
+    borrow(&saved);
+    memcpy(game_pieces, r->start, sizeof game_pieces);
+    player_turn = r->turn;
+    game_phase = r->phase;
+    int count = same_position(key_of(game_pieces, player_turn), last);
+    for (int i = 0; i < r->count; i++) {
+        apply_move(r->moves[i].piece, r->moves[i].kind);
+        fire_and_hand_over();
+        count += same_position(key_of(game_pieces, player_turn), last);
+    }
+    clear_beam();
+    give_back(&saved);
+    return count;
+}
+
+// Whether the end the record states (r->result) is how the game on the
+// board stands after its moves: a fallen pharaoh's side has lost; only the
+// side to move resigns, and only while both pharaohs stand; a draw needs
+// the position to have stood three times. Says why not in rd.
+static bool ending_holds(record_reader &rd, const game_record *r)
+{
+    int winner = find_winner();
+    int fallen = winner == RED ? RECORD_RED_WON : winner == BLUE ? RECORD_BLUE_WON : 0;
+    int end = r->result;
+    if (end <= RECORD_BLUE_WON || fallen) {
+        if (end != fallen)
+            refuse(rd, "the game on the board is %s", record_end_words[fallen]);
+        return end == fallen;
+    }
+    int resigner = end == RECORD_RED_RESIGNED ? RED : end == RECORD_BLUE_RESIGNED ? BLUE : 0;
+    if (resigner && resigner != player_turn) {
+        refuse(rd, "only the side to move resigns, and %s is to move", side_words[player_turn & 3]);
+        return false;
+    }
+    if (end == RECORD_DRAWN) {
+        int stood = final_occurrences(r);
+        if (stood < REPETITIONS_FOR_DRAW) {
+            refuse(rd, "the last position has stood %d time%s, not %d", stood,
+                   stood == 1 ? "" : "s", REPETITIONS_FOR_DRAW);
+            return false;
+        }
+    }
+    return true;
+}
+
 // Reads a whole record from `file`, checking every move by the rules on the
 // way. Returns 0 with the game in *r, or -1 with *line the number of the
 // first line that does not hold and why saying what is wrong with it.
@@ -399,21 +456,18 @@ int read_record(FILE *file, game_record *r, int *line, char *why, size_t why_siz
     // The moves, up to the line that says how the game ended.
     while (result == 0 && next_line(rd)) {
         rd.at = rd.line;
-        int end = take_one_of(rd, result_lines, 3);
+        int end = take_one_of(rd, record_end_words, RECORD_ENDINGS);
         if (end >= 0 && !*rd.at) {
-            int winner = find_winner();
-            int fallen = winner == RED ? RECORD_RED_WON : winner == BLUE ? RECORD_BLUE_WON : 0;
-            if (end != fallen) {
-                result = refuse(rd, "the game on the board is %s",
-                                fallen ? result_lines[fallen] : "not finished");
-            } else {
-                r->result = end;
+            r->result = end;
+            if (ending_holds(rd, r)) {
                 if (getc(file) != EOF) {
                     rd.number++;
                     result = refuse(rd, "nothing may follow the end of the game");
                 } else {
                     result = 1;
                 }
+            } else {
+                result = -1;
             }
             break;
         }

@@ -22,8 +22,18 @@ struct record_move {
     int16_t removed;
 };
 
-// How a recorded game ended.
-enum { RECORD_UNFINISHED = 0, RECORD_RED_WON = 1, RECORD_BLUE_WON = 2 };
+// How a recorded game ended: by a fallen pharaoh, or, with the game menu,
+// by a resignation or a position standing for the third time.
+enum {
+    RECORD_UNFINISHED = 0,
+    RECORD_RED_WON = 1,
+    RECORD_BLUE_WON = 2,
+    RECORD_RED_RESIGNED = 3,
+    RECORD_BLUE_RESIGNED = 4,
+    RECORD_DRAWN = 5,
+    RECORD_ENDINGS
+};
+extern const char *const record_end_words[RECORD_ENDINGS];  // each ending's last line
 
 // A whole game: where it started, who played, its moves and its end.
 struct game_record {
@@ -31,7 +41,7 @@ struct game_record {
     int32_t layout, turn, phase;  // as the layout file's header says
     int32_t players;              // 1 against the computer, 2 sharing the device
     int32_t computer_side;        // the computer's colour in one-player play
-    int32_t result;               // RECORD_UNFINISHED, RECORD_RED_WON, RECORD_BLUE_WON
+    int32_t result;               // RECORD_UNFINISHED ... RECORD_DRAWN
     int32_t count;                // moves in `moves`
     record_move moves[RECORD_MOVES];
 };

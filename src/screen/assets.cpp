@@ -8,35 +8,10 @@
 
 #include "core/state.h"
 #include "files/regular_file.h"
+#include "screen/globals.h"
+#include "screen/input.h"
 #include "screen/prepared.h"
 
-SDL_Surface *red_sphynx, *red_pharaoh, *red_pyramid, *red_scarab, *red_anubis;
-SDL_Surface *blue_sphynx, *blue_pharaoh, *blue_pyramid, *blue_scarab, *blue_anubis;
-
-SDL_Surface *green_arrow_up, *green_arrow_updown, *grey_arrow_up;
-SDL_Surface *green_arrow_right, *green_arrow_rightdown, *grey_arrow_right;
-SDL_Surface *green_arrow_down, *green_arrow_downdown, *grey_arrow_down;
-SDL_Surface *green_arrow_left, *green_arrow_leftdown, *grey_arrow_left;
-SDL_Surface *green_arrow_ru, *green_arrow_rudown, *grey_arrow_ru;
-SDL_Surface *green_arrow_lu, *green_arrow_ludown, *grey_arrow_lu;
-SDL_Surface *green_arrow_rd, *green_arrow_rddown, *grey_arrow_rd;
-SDL_Surface *green_arrow_ld, *green_arrow_lddown, *grey_arrow_ld;
-SDL_Surface *green_circle_right, *green_circle_rightdown, *grey_circle_right;
-SDL_Surface *green_circle_left, *green_circle_leftdown, *grey_circle_left;
-
-SDL_Surface *board;
-SDL_Surface *fire_button_red, *fire_button_reddown;
-SDL_Surface *fire_button_blue, *fire_button_bluedown;
-SDL_Surface *save_button;
-SDL_Surface *cover;
-SDL_Surface *cursor_image;
-
-SDL_Rect board_coords;
-SDL_Rect piece_loc;
-SDL_Rect arrow_loc;
-
-TTF_Font *font;
-uint8_t button_down;
 
 // Every image that goes through load_image, in the order it is loaded; the
 // highlight and the cursor follow separately.
@@ -148,14 +123,14 @@ int open_font()
 {
     if (TTF_Init() == -1) {
         printf("Unable to initialize SDL_ttf: %s \n", SDL_GetError());
-        exit(1);
+        end_program(1);
     }
     if (font)
         TTF_CloseFont(font);
     font = open_font_file(GAME_FONT_FILE, 25);
     if (!font) {
         printf("Unable to load font: FreeSansBold.ttf %s \n", SDL_GetError());
-        exit(1);
+        end_program(1);
     }
     return 0;
 }

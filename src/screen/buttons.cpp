@@ -1,5 +1,6 @@
 // The joystick button map and the questions the screens ask of it.
 #include "screen/buttons.h"
+#include "screen/globals.h"
 
 // The buttons each job has always had.
 const uint32_t button_defaults[BUTTON_JOBS] = {
@@ -9,9 +10,9 @@ const uint32_t button_defaults[BUTTON_JOBS] = {
     1u << 7,  // take back
     1u << 6,  // back
     1u << 6,  // quit
+    1u << 8,  // hint
 };
 
-uint32_t button_map[BUTTON_JOBS] = {0x0f, 1u << 4, 1u << 5, 1u << 7, 1u << 6, 1u << 6};
 
 // Whether joystick button `button` does `job`.
 int button_does(int job, int button)

@@ -13,13 +13,13 @@ enum {
     BUTTON_UNDO,         // take the last turn back, with undo on (7)
     BUTTON_BACK,         // leave a menu screen for the one before (6)
     BUTTON_QUIT,         // leave the game at once, from the title or in play (6)
+    BUTTON_HINT,         // ask for a hint, with hints on (8)
     BUTTON_JOBS
 };
 
 #define BUTTON_NUMBERS 32  // buttons 0 to 31 can be named
 
 extern const uint32_t button_defaults[BUTTON_JOBS];
-extern uint32_t button_map[BUTTON_JOBS];  // bit b set: button b does that job
 
 int button_does(int job, int button);
 int first_button(int job);

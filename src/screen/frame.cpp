@@ -4,6 +4,7 @@
 #include "rules/panel.h"
 #include "screen/assets.h"
 #include "screen/game_menu_view.h"
+#include "screen/globals.h"
 #include "screen/marks.h"
 #include "screen/panel_layout.h"
 #include "screen/prepared.h"
@@ -111,7 +112,6 @@ int draw_panel(SDL_Surface *surface)
     return 0;
 }
 
-void (*frame_overlay)(SDL_Surface *surface) = NULL;  // the play aids, while one is on
 
 // Paints the whole frame for the current state and recomputes the command
 // panel for the selected piece on the way. Returns the cursor blit's status.
@@ -136,7 +136,7 @@ int draw_frame(SDL_Surface *surface)
         update_panel(selected_piece);
     draw_panel(surface);
     draw_turn_buttons(surface);
-    if (menu_touch_key_shown)
+    if (menu_setup.menu_touch_key_shown)
         draw_menu_touch_key(surface);
     piece_loc.x = (Sint16)(30 * cursor[0] + 10);
     piece_loc.y = (Sint16)(30 * cursor[1]);

@@ -1,11 +1,11 @@
 // Drawing the menu in play and finding what a touch on it lands on.
 #include "screen/game_menu_view.h"
+#include "screen/globals.h"
 
 const char *const game_menu_words[GAME_MENU_ENTRIES] = {
     "Continue", "Restart", "Change board", "Resign", "Help", "Options",
 };
 
-int32_t menu_touch_key_shown = 0;  // set by the game from the player's options
 
 // The top row of an entry.
 int game_menu_entry_top(int entry)

@@ -38,7 +38,6 @@ enum { GAME_MENU_IN_BOX = -1, GAME_MENU_OUTSIDE = -2 };
 #define MENU_TOUCH_BOTTOM 29
 
 extern const char *const game_menu_words[GAME_MENU_ENTRIES];
-extern int32_t menu_touch_key_shown;  // 1: frames show the key that opens the menu
 
 int game_menu_hit(int x, int y);
 int game_menu_entry_top(int entry);

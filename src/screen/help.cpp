@@ -5,12 +5,11 @@
 // others the page before and NEXT, or BACK on the last; a touch anywhere
 // else, or Return, goes on as the right-hand key does, and Escape goes
 // straight back.
+#include "screen/globals.h"
 #include "screen/help.h"
 
-#include <stdio.h>
-
 #include "screen/assets.h"
-#include "screen/buttons.h"
+#include "screen/input.h"
 #include "screen/menu_keys.h"
 
 // Where art/help_art.py draws the two keys.
@@ -19,7 +18,6 @@ const help_key help_keys[HELP_KEY_COUNT] = {
     {224, 314, 212, 235},
 };
 
-int32_t help_option_strips = 0;  // nothing beyond the two pages
 
 // Each option's strip on page 3, in the order of the bits; where art/help_art.py
 // stacks them.
@@ -45,13 +43,13 @@ struct help_art {
 // Loads the pages for the options in use.
 static void load_help(help_art *art)
 {
-    bool more = (help_option_strips & ((1 << HELP_STRIP_COUNT) - 1)) != 0;
+    bool more = (menu_setup.help_option_strips & ((1 << HELP_STRIP_COUNT) - 1)) != 0;
     art->page_count = more ? 3 : 2;
     art->pages[0] = load_image("data/help_1.png");
     art->pages[1] = load_image(more ? "data/help_2_more.png" : "data/help_2.png");
     art->pages[2] = more ? load_image("data/help_3.png") : NULL;
     for (int i = 0; i < HELP_STRIP_COUNT; i++)
-        art->strips[i] = (help_option_strips >> i) & 1 ? load_image(strip_files[i]) : NULL;
+        art->strips[i] = (menu_setup.help_option_strips >> i) & 1 ? load_image(strip_files[i]) : NULL;
 }
 
 // Frees what load_help loaded.
@@ -91,7 +89,7 @@ static void show_page(SDL_Surface *surface, const help_art &art, int number, int
             top += step;
         }
     }
-    if (menu_keys_on) {
+    if (menu_setup.menu_keys_on) {
         const help_key &k = help_keys[focus];
         draw_focus_ring(surface, k.left, k.top, k.right, k.bottom);
     }
@@ -108,21 +106,6 @@ static int page_after_touch(int page, int count, int x, int y)
     return page + 1 < count ? page + 1 : HELP_CLOSED;
 }
 
-// True for Return and the confirm buttons (0-3) without menu keys: "go on".
-static bool goes_on(const SDL_Event &e)
-{
-    return (e.type == SDL_KEYDOWN &&
-            (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)) ||
-           (e.type == SDL_JOYBUTTONDOWN && button_does(BUTTON_CONFIRM, e.jbutton.button));
-}
-
-// True for Escape and the back button (6): back to the title.
-static bool goes_back(const SDL_Event &e)
-{
-    return (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) ||
-           (e.type == SDL_JOYBUTTONDOWN && button_does(BUTTON_BACK, e.jbutton.button));
-}
-
 // Shows the help pages until the player goes back; returns 0 (it never
 // starts a game). Closing the window or Ctrl+C here is handed back to the
 // title screen, which ends the program as it always does.
@@ -133,18 +116,13 @@ int help_screen(SDL_Surface *surface)
     int page = 0, focus = HELP_RIGHT_KEY;
     show_page(surface, art, page, focus);
     while (page != HELP_CLOSED) {
-        SDL_Event event;
-        if (!SDL_WaitEvent(&event)) {
-            fprintf(stderr, "%s\n", SDL_GetError());
-            event.type = SDL_QUIT;
-        }
-        bool ctrl_c = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_c &&
-                      (event.key.keysym.mod & KMOD_CTRL);
-        if (event.type == SDL_QUIT || ctrl_c) {
-            SDL_PushEvent(&event);
+        input in = read_input();
+        SDL_Event event = in.event;
+        if (in.quit == QUIT_WINDOW || in.quit == QUIT_KEYS) {
+            hand_back_quit(&event);
             break;
         }
-        int action = menu_keys_on ? menu_action(&event) : MENU_NONE;
+        int action = menu_setup.menu_keys_on ? menu_action(&event) : MENU_NONE;
         if (action == MENU_PRESS) {
             const help_key &k = help_keys[focus];
             event = touch_at(k.left, k.top, k.right, k.bottom);
@@ -158,9 +136,9 @@ int help_screen(SDL_Surface *surface)
             if (event.button.button == SDL_BUTTON_LEFT)
                 next = page_after_touch(page, art.page_count, event.button.x, event.button.y);
             SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
-        } else if (action == MENU_BACK || (action == MENU_NONE && goes_back(event))) {
+        } else if (action == MENU_BACK || (action == MENU_NONE && in.back)) {
             next = HELP_CLOSED;
-        } else if (action == MENU_NONE && goes_on(event)) {
+        } else if (action == MENU_NONE && in.confirm) {
             next = page + 1 < art.page_count ? page + 1 : HELP_CLOSED;
         }
         if (next != page && next != HELP_CLOSED)

@@ -6,7 +6,7 @@
 #include <SDL.h>
 #include <stdint.h>
 
-// The options whose controls page 3 explains, as bits of help_option_strips.
+// The options whose controls page 3 explains, as bits of menu_setup.help_option_strips.
 enum {
     HELP_STRIP_SHOW_MOVES = 0,
     HELP_STRIP_UNDO,
@@ -16,7 +16,6 @@ enum {
     HELP_STRIP_AIDS,  // the laser guide, legal squares, hints and records
     HELP_STRIP_COUNT
 };
-extern int32_t help_option_strips;  // set by the game from the player's options
 
 // The two keys at the foot of each page, as touch regions (bounds included).
 enum { HELP_LEFT_KEY = 0, HELP_RIGHT_KEY, HELP_KEY_COUNT };

@@ -1,10 +1,10 @@
 // Outlines around the squares of the last finished turn.
+#include "screen/globals.h"
 #include "screen/marks.h"
 
 #include "core/state.h"
 #include "rules/laser.h"
 
-move_mark last_move_mark = {0, 0, {0, 0}, {0, 0}};  // nothing marked
 
 // Each side's outline colour: stronger than the background of its turn, so
 // the mark stands out on the board's grey squares and on the coloured ones.
@@ -38,7 +38,7 @@ static void outline(SDL_Surface *surface, int x, int y, int inset, int thickness
 // every piece image leaves. Returns the number of squares drawn.
 int draw_move_marks(SDL_Surface *surface)
 {
-    const move_mark &m = last_move_mark;
+    const move_mark &m = play_marks.last_move_mark;
     int drawn = 0;
     const auto &c = mark_colours[m.side == RED ? 0 : 1];
     Uint32 colour = SDL_MapRGB(surface->format, c.r, c.g, c.b);

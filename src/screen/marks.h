@@ -17,8 +17,6 @@ struct move_mark {
     int32_t y[MARKED_SQUARES];
 };
 
-extern move_mark last_move_mark;
-
 int draw_move_marks(SDL_Surface *surface);
 int draw_shot_end(SDL_Surface *surface, int outcome, int x, int y);
 int draw_refusal(SDL_Surface *surface, int x, int y);

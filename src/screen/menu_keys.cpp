@@ -1,31 +1,30 @@
 // Menu keys: the same few controls on every menu screen, so a player with a
 // keyboard or the stick can reach every button that a finger can.
+#include "screen/globals.h"
 #include "screen/menu_keys.h"
 
-#include "screen/buttons.h"
+#include "screen/input.h"
 
-int32_t menu_keys_on = 0;  // set by the game from the player's options
 
 // The stick direction that last moved the focus, 0 once it has been back in
 // the dead zone: one push moves the focus once, as one push moves the cursor.
-static int stick_held = 0;
 enum { STICK_DEAD_ZONE = 10000 };
 
 // What a stick reading asks: a push up or left is the previous button, down
-// or right the next one. Changes stick_held.
+// or right the next one. Changes menu_setup.stick_held.
 static int stick_action(const SDL_JoyAxisEvent &axis)
 {
     if (axis.axis > 1)
         return MENU_NONE;
     int v = axis.value;
     if (v >= -STICK_DEAD_ZONE && v <= STICK_DEAD_ZONE) {
-        stick_held = 0;
+        menu_setup.stick_held = 0;
         return MENU_NONE;
     }
     int direction = (axis.axis + 1) * (v < 0 ? -1 : 1);
-    if (direction == stick_held)
+    if (direction == menu_setup.stick_held)
         return MENU_NONE;
-    stick_held = direction;
+    menu_setup.stick_held = direction;
     return v < 0 ? MENU_PREVIOUS : MENU_NEXT;
 }
 
@@ -33,32 +32,17 @@ static int stick_action(const SDL_JoyAxisEvent &axis)
 // menu keys leave alone (touches above all).
 int menu_action(const SDL_Event *event)
 {
-    switch (event->type) {
-    case SDL_KEYDOWN:
-        switch (event->key.keysym.sym) {
-        case SDLK_UP:
-        case SDLK_LEFT:
-            return MENU_PREVIOUS;
-        case SDLK_DOWN:
-        case SDLK_RIGHT:
-            return MENU_NEXT;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return MENU_PRESS;
-        case SDLK_ESCAPE:
-            return MENU_BACK;
-        default:
-            return MENU_NONE;
-        }
-    case SDL_JOYBUTTONDOWN:
-        if (button_does(BUTTON_CONFIRM, event->jbutton.button))
-            return MENU_PRESS;
-        return button_does(BUTTON_BACK, event->jbutton.button) ? MENU_BACK : MENU_NONE;
-    case SDL_JOYAXISMOTION:
+    if (event->type == SDL_JOYAXISMOTION)
         return stick_action(event->jaxis);
-    default:
-        return MENU_NONE;
-    }
+    input in = classify_input(event);
+    if (in.confirm)
+        return MENU_PRESS;
+    if (in.back)
+        return MENU_BACK;
+    // Up and left go back through the buttons, down and right on.
+    if (in.direction == 0 || in.direction == 3)
+        return MENU_PREVIOUS;
+    return in.direction >= 0 ? MENU_NEXT : MENU_NONE;
 }
 
 // The way an arrow or a push of the stick points: UP 0, RIGHT 1, DOWN 2,
@@ -67,27 +51,13 @@ int menu_action(const SDL_Event *event)
 // dimensions.
 int menu_direction(const SDL_Event *event)
 {
-    if (event->type == SDL_KEYDOWN) {
-        switch (event->key.keysym.sym) {
-        case SDLK_UP:
-            return 0;
-        case SDLK_RIGHT:
-            return 1;
-        case SDLK_DOWN:
-            return 2;
-        case SDLK_LEFT:
-            return 3;
-        default:
-            return -1;
-        }
-    }
     if (event->type == SDL_JOYAXISMOTION && event->jaxis.axis <= 1 && event->jaxis.value != 0) {
         bool negative = event->jaxis.value < 0;
         if (event->jaxis.axis == 0)
             return negative ? 3 : 1;
         return negative ? 0 : 2;
     }
-    return -1;
+    return classify_input(event).direction;
 }
 
 // The focus after a step through `count` buttons, wrapping round both ends.

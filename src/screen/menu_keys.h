@@ -6,8 +6,6 @@
 #include <SDL.h>
 #include <stdint.h>
 
-extern int32_t menu_keys_on;  // 1: the screens show a focus ring and take keys
-
 // What one event asks of a menu.
 enum { MENU_NONE = 0, MENU_PREVIOUS, MENU_NEXT, MENU_PRESS, MENU_BACK };
 

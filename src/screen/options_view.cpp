@@ -1,4 +1,5 @@
 // Drawing the options screen: the picture, then every row, then the focus.
+#include "screen/globals.h"
 #include "screen/options_view.h"
 
 #include "screen/assets.h"

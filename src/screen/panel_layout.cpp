@@ -1,9 +1,8 @@
 // Laying out the command panel on the screen, with the fire and save
 // buttons drawn beside it.
+#include "screen/globals.h"
 #include "screen/panel_layout.h"
 
-SDL_Rect fire_loc;  // off screen, like the panel
-SDL_Rect save_loc;  // fixed near the top edge
 
 // Where each button sits in the panel, in button order (the kinds follow
 // move_order): the eight steps on a 3x3 grid in the place of their

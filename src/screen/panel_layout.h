@@ -6,7 +6,4 @@
 
 #include "rules/panel.h"
 
-extern SDL_Rect fire_loc;  // where the fire button is blitted
-extern SDL_Rect save_loc;  // where the save button is blitted
-
 int layout_panel(int x0, int y0);

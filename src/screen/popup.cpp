@@ -1,11 +1,11 @@
 // The modal message box with "Okay" and "Cancel", used at the end of a game.
+#include "screen/globals.h"
 #include "screen/popup.h"
 
 #include <SDL_ttf.h>
-#include <stdio.h>
-#include <stdlib.h>
 
 #include "screen/assets.h"
+#include "screen/input.h"
 #include "screen/menu_keys.h"
 
 // The size of the plain box drawn when the box picture is missing.
@@ -72,7 +72,7 @@ static void draw_box(SDL_Surface *surface, const box_parts &p, int button_mode, 
         draw_part(surface, p.okay);
     if (button_mode == 2 || button_mode == 3)
         draw_part(surface, p.cancel);
-    if (menu_keys_on) {
+    if (menu_setup.menu_keys_on) {
         const box_part *words[2];
         int count = focus_words(p, button_mode, words);
         const box_part &w = *words[focus < count ? focus : 0];
@@ -132,15 +132,10 @@ int popup(SDL_Surface *surface, const char *first_line, const char *second_line,
     int result = 0;
     bool closed = false;
     while (!closed) {
-        SDL_Event event;
-        if (!SDL_WaitEvent(&event)) {
-            // Nothing more will come; leave as if the window had been closed.
-            fprintf(stderr, "%s\n", SDL_GetError());
-            event.type = SDL_QUIT;
-        }
+        SDL_Event event = read_input().event;
         // Menu keys: a press is a touch on the word with the focus; back is
         // what closing the window does here.
-        int action = menu_keys_on ? menu_action(&event) : MENU_NONE;
+        int action = menu_setup.menu_keys_on ? menu_action(&event) : MENU_NONE;
         if (action == MENU_PRESS) {
             const box_part &w = *words[focus];
             event = touch_at(w.at.x, w.at.y, w.at.x + w.w, w.at.y + w.h);
@@ -161,10 +156,9 @@ int popup(SDL_Surface *surface, const char *first_line, const char *second_line,
                 }
             }
             SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
-        } else if (event.type == SDL_QUIT) {
-            quit_from_popup();
-        } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_c &&
-                   (event.key.keysym.mod & KMOD_CTRL)) {
+        } else if (quit_kind(&event) == QUIT_WINDOW || quit_kind(&event) == QUIT_KEYS) {
+            // The quit button is no way out here: a joystick event leaves
+            // the box up.
             quit_from_popup();
         }
         draw_box(surface, p, button_mode, focus);
@@ -186,5 +180,5 @@ void quit_from_popup()
 {
     SDL_FreeSurface(board);
     board = NULL;
-    exit(0);
+    end_program(0);
 }

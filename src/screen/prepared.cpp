@@ -10,12 +10,11 @@
 // arithmetic of SDL's own 32-to-16-bit blend. SDL's fast blend for
 // screen-format pictures keeps only five bits of alpha, which shifts
 // anti-aliased edges by two steps of colour; this keeps the frame as it was.
+#include "screen/globals.h"
 #include "screen/prepared.h"
 
 #include "screen/assets.h"
 
-prepared_image prepared_board, prepared_cover, prepared_cursor;
-prepared_image prepared_pieces[2][5][4];
 
 // The piece images, red then blue, by kind 1-5.
 SDL_Surface **const piece_handles[2][5] = {

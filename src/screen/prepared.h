@@ -21,9 +21,6 @@ enum { NOT_TURNED = -1 };  // drawn as loaded: the board, the highlight and the 
 // The piece images, red then blue, by kind 1-5.
 extern SDL_Surface **const piece_handles[2][5];
 
-extern prepared_image prepared_board, prepared_cover, prepared_cursor;
-extern prepared_image prepared_pieces[2][5][4];  // side (red, blue), kind 1-5, facing
-
 int prepare_images();
 int prepared_ready(prepared_image *copy, SDL_Surface *image, int turn, SDL_Surface *surface);
 int blit_prepared(prepared_image *copy, SDL_Surface *surface, SDL_Rect *at);

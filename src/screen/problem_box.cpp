@@ -2,12 +2,14 @@
 // another system) would otherwise be played in silence, its warning on a
 // standard error that a handheld never shows. This box names the problem
 // on the screen and lets the player choose.
+#include "screen/globals.h"
 #include "screen/problem_box.h"
 
 #include <SDL_ttf.h>
 #include <string.h>
 
 #include "screen/assets.h"
+#include "screen/input.h"
 #include "screen/menu_keys.h"
 #include "screen/popup.h"
 
@@ -79,7 +81,7 @@ static void draw(SDL_Surface *surface, SDL_Surface *box, SDL_Surface **lines, in
             SDL_Rect w = {(Sint16)words[i].x, (Sint16)words[i].y, 0, 0};
             SDL_BlitSurface(words[i].image, NULL, surface, &w);
         }
-    if (menu_keys_on) {
+    if (menu_setup.menu_keys_on) {
         const box_word &w = words[focus];
         draw_focus_ring(surface, w.x, w.y, w.x + w.w, w.y + w.h);
     }
@@ -112,10 +114,8 @@ int problem_box(SDL_Surface *surface, const char *heading, const char *text)
     int focus = 0, result = -1;
     draw(surface, box, lines, line_count, words, focus);
     while (result < 0) {
-        SDL_Event event;
-        if (!SDL_WaitEvent(&event))
-            event.type = SDL_QUIT;
-        int action = menu_keys_on ? menu_action(&event) : MENU_NONE;
+        SDL_Event event = read_input().event;
+        int action = menu_setup.menu_keys_on ? menu_action(&event) : MENU_NONE;
         if (action == MENU_PRESS)
             event = touch_at(words[focus].x, words[focus].y, words[focus].x + words[focus].w,
                              words[focus].y + words[focus].h);
@@ -129,9 +129,7 @@ int problem_box(SDL_Surface *surface, const char *heading, const char *text)
                 if (words[i].x <= x && x <= words[i].x + words[i].w && words[i].y <= y &&
                     y <= words[i].y + words[i].h)
                     result = i;
-        } else if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN &&
-                                              event.key.keysym.sym == SDLK_c &&
-                                              (event.key.keysym.mod & KMOD_CTRL))) {
+        } else if (quit_kind(&event) == QUIT_WINDOW || quit_kind(&event) == QUIT_KEYS) {
             quit_from_popup();
         }
         draw(surface, box, lines, line_count, words, focus);

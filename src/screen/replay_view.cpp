@@ -1,4 +1,5 @@
 // Drawing one frame of a replayed game.
+#include "screen/globals.h"
 #include "screen/replay_view.h"
 
 #include "core/state.h"

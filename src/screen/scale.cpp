@@ -1,13 +1,12 @@
 // The enlarged window: asking sdl12-compat to scale, or doing it ourselves
 // on classic SDL 1.2 at every flip, with touches mapped back to 320x240.
+#include "screen/globals.h"
 #include "screen/scale.h"
 
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
-int window_scale = 1;               // the window's size in screens of 320x240
-SDL_Surface *scaled_window = NULL;  // the real window while the game draws on a surface of its own
 
 // Whether the SDL library is sdl12-compat, which enlarges a window through
 // its own hints and maps touches back itself. It numbers itself 1.2.50 and

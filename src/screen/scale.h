@@ -11,8 +11,6 @@
 #define SCREEN_HEIGHT 240
 #define MAX_WINDOW_SCALE 4
 
-extern int window_scale;            // the window is this many times 320x240 (1 on the handheld)
-extern SDL_Surface *scaled_window;  // the real window while flips enlarge; null otherwise
 
 int sdl_scales_itself();
 void ask_sdl_for_square_pixels();

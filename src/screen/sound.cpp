@@ -1,5 +1,6 @@
 // The sound effects: loaded once, played on the mixer's own thread so that
 // nothing the game draws ever waits for a sound.
+#include "screen/globals.h"
 #include "screen/sound.h"
 
 #include <SDL.h>
@@ -9,7 +10,6 @@
 #include "files/regular_file.h"
 #include "screen/assets.h"
 
-int sound_ready = 0;  // 1 once the mixer is open
 
 // The effect files, in the order of sound_effect.
 static const char *const sound_files[SOUND_COUNT] = {

@@ -13,8 +13,6 @@ enum sound_effect {
     SOUND_COUNT
 };
 
-extern int sound_ready;  // 1 once the mixer is open
-
 int open_sound();
 void play_sound(int effect);
 void start_beam_sound();

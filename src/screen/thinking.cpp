@@ -1,11 +1,11 @@
 // The thinking mark: red's corner is the top left, so red's mark stands in
 // the strip left of the board, blue's in the strip right of it.
+#include "screen/globals.h"
 #include "screen/thinking.h"
 
 #include "core/state.h"
 #include "screen/assets.h"
 
-SDL_Surface *thinking_image = NULL;  // loaded on first use, kept until exit
 
 // Draws the hourglass in the side strip of `side` and shows it at once:
 // the search that follows draws nothing until it is done. Returns 1 when

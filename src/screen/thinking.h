@@ -7,6 +7,4 @@
 
 #define THINKING_MARK_TOP 108  // the hourglass's top row, mid-way down the strip
 
-extern SDL_Surface *thinking_image;
-
 int draw_thinking_mark(SDL_Surface *surface, int side);

@@ -1,16 +1,16 @@
 // The two opening pictures: one or two players, then the board layout.
+#include "screen/globals.h"
 #include "screen/title.h"
 
 #include <errno.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 
 #include "core/check_report.h"
 #include "core/layout.h"
 #include "core/layout_check.h"
 #include "screen/assets.h"
-#include "screen/buttons.h"
+#include "screen/input.h"
 #include "screen/menu_keys.h"
 #include "screen/popup.h"
 #include "screen/problem_box.h"
@@ -34,17 +34,6 @@ static const struct {
     {{83, 230, 193, 223}, HYPER_LAYOUT_FILE},
     {{87, 223, 155, 183}, DEEP_LAYOUT_FILE},
 };
-
-// Options, help and continue, in places the title picture leaves for them;
-// what each does is the game's to say, so each starts out doing nothing.
-title_button title_buttons[TITLE_BUTTON_COUNT] = {
-    {6, 76, 214, 236, SDLK_o, NULL, NULL},
-    {244, 314, 214, 236, SDLK_h, NULL, NULL},
-    {96, 224, 96, 126, SDLK_RETURN, NULL, NULL},
-    {6, 76, 100, 122, SDLK_r, NULL, NULL},
-};
-
-int32_t layout_escape_to_title = 0;  // set by the game from the player's options
 
 // The buttons that menu keys step through on each screen, top to bottom,
 // left to right; only title buttons that work take part.
@@ -139,7 +128,7 @@ static int focus_toward(const focus_list &list, int focus, int direction)
 // The focus ring of menu keys, when they are on, around button `focus`.
 static void show_focus(SDL_Surface *surface, int state, int focus)
 {
-    if (!menu_keys_on)
+    if (!menu_setup.menu_keys_on)
         return;
     focus_list list = focusable(state);
     if (focus >= 0 && focus < list.count) {
@@ -260,21 +249,17 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
     bool done = false;
 
     while (!done) {
-        SDL_Event event;
-        if (!SDL_WaitEvent(&event)) {
-            // Nothing more will come; leave as if the window had been closed.
-            fprintf(stderr, "%s\n", SDL_GetError());
-            event.type = SDL_QUIT;
-        }
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_c &&
-            (event.key.keysym.mod & KMOD_CTRL))
+        input in = read_input();
+        SDL_Event event = in.event;
+        // Ctrl+C leaves at once, without drawing.
+        if (in.quit == QUIT_KEYS)
             break;
         // Menu keys: a press is a touch on the button with the focus, so it
         // does exactly what a finger there does; back from the layout
         // choice is the title, back from the title is closing the window.
-        int action = menu_keys_on ? menu_action(&event) : MENU_NONE;
+        int action = menu_setup.menu_keys_on ? menu_action(&event) : MENU_NONE;
         int state_before = state;
-        if (layout_escape_to_title && state == LAYOUT_SCREEN && event.type == SDL_KEYDOWN &&
+        if (menu_setup.layout_escape_to_title && state == LAYOUT_SCREEN && event.type == SDL_KEYDOWN &&
             event.key.keysym.sym == SDLK_ESCAPE)
             action = MENU_BACK;
         if (action == MENU_PRESS) {
@@ -338,10 +323,9 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
                 result = 0;
                 done = false;
             }
-        } else if (event.type == SDL_JOYBUTTONDOWN &&
-                   button_does(BUTTON_QUIT, event.jbutton.button)) {
-            exit(0);
-        } else if (event.type == SDL_QUIT) {
+        } else if (quit_kind(&event) == QUIT_BUTTON) {
+            end_program(0);
+        } else if (quit_kind(&event) == QUIT_WINDOW) {
             done = true;
         }
         if (pressed) {

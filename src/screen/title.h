@@ -26,6 +26,3 @@ struct title_button {
 
 // The title's own buttons, clear of the two player regions and each other.
 enum { TITLE_OPTIONS = 0, TITLE_HELP, TITLE_CONTINUE, TITLE_REPLAY, TITLE_BUTTON_COUNT };
-extern title_button title_buttons[TITLE_BUTTON_COUNT];
-
-extern int32_t layout_escape_to_title;  // 1: Escape on the layout choice goes back

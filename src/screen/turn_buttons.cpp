@@ -2,15 +2,13 @@
 // selected piece, in its row, so a finger never covers the piece it turns;
 // at the board's edge both move to the side that has room, keeping
 // counter-clockwise on the left.
+#include "screen/globals.h"
 #include "screen/turn_buttons.h"
 
 #include "core/state.h"
 #include "rules/model.h"
 #include "screen/assets.h"
 
-int32_t turn_buttons_for = -1;  // the piece the keys are shown for, -1 while hidden
-SDL_Surface *turn_ccw_image = NULL, *turn_cw_image = NULL;
-SDL_Surface *turn_ccw_off_image = NULL, *turn_cw_off_image = NULL;
 
 // Loads the four key pictures; only touch play needs them.
 void load_turn_buttons()
@@ -28,17 +26,17 @@ void load_turn_buttons()
 // still selected and still on the board.
 static bool keys_up()
 {
-    if (turn_buttons_for < 0 || turn_buttons_for >= NUM_PIECES ||
-        turn_buttons_for != selected_piece)
+    if (play_marks.turn_buttons_for < 0 || play_marks.turn_buttons_for >= NUM_PIECES ||
+        play_marks.turn_buttons_for != selected_piece)
         return false;
-    return game_pieces[turn_buttons_for].x >= 0;
+    return game_pieces[play_marks.turn_buttons_for].x >= 0;
 }
 
 // The board column of key `which` (0 counter-clockwise, 1 clockwise) for the
 // piece the keys are shown for; the row is the piece's own.
 int turn_button_column(int which)
 {
-    int x = game_pieces[turn_buttons_for].x;
+    int x = game_pieces[play_marks.turn_buttons_for].x;
     if (x == 0)
         return 1 + which;
     if (x == BOARD_COLS - 1)
@@ -52,7 +50,7 @@ int turn_button_at(int px, int py)
 {
     if (!keys_up())
         return -1;
-    int row = game_pieces[turn_buttons_for].y;
+    int row = game_pieces[play_marks.turn_buttons_for].y;
     for (int which = 0; which < 2; which++) {
         int left = 30 * turn_button_column(which) + 10, top = 30 * row;
         if (left <= px && px < left + 30 && top <= py && py < top + 30)
@@ -67,11 +65,11 @@ void draw_turn_buttons(SDL_Surface *surface)
 {
     if (!keys_up())
         return;
-    bool ccw = moves_open() && is_legal(turn_buttons_for, COUNTERCLOCK);
-    bool cw = moves_open() && is_legal(turn_buttons_for, CLOCKWISE);
+    bool ccw = moves_open() && is_legal(play_marks.turn_buttons_for, COUNTERCLOCK);
+    bool cw = moves_open() && is_legal(play_marks.turn_buttons_for, CLOCKWISE);
     SDL_Surface *images[2] = {ccw ? turn_ccw_image : turn_ccw_off_image,
                               cw ? turn_cw_image : turn_cw_off_image};
-    int row = game_pieces[turn_buttons_for].y;
+    int row = game_pieces[play_marks.turn_buttons_for].y;
     for (int which = 0; which < 2; which++) {
         piece_loc.x = (Sint16)(30 * turn_button_column(which) + 11);
         piece_loc.y = (Sint16)(30 * row + 1);

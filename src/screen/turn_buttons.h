@@ -5,10 +5,6 @@
 #include <SDL.h>
 #include <stdint.h>
 
-extern int32_t turn_buttons_for;  // the piece they are shown for, -1 while hidden
-extern SDL_Surface *turn_ccw_image, *turn_cw_image;          // the turn is allowed
-extern SDL_Surface *turn_ccw_off_image, *turn_cw_off_image;  // it is not
-
 void load_turn_buttons();
 int turn_button_column(int which);
 int turn_button_at(int px, int py);

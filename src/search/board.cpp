@@ -2,10 +2,8 @@
 // BORDER cells so that no walk over it ever needs a bounds test.
 #include "search/board.h"
 
+#include "search/globals.h"
 #include "search/search_ops.h"
-
-int32_t game_board[GRID_CELLS];
-search_material_counts search_material;
 
 // Cell offsets of the eight step kinds; each board column is one grid row,
 // and the board's rows run backwards inside it, so UP is +1.

@@ -22,8 +22,6 @@ constexpr int square_y(int col) { return 8 - col; }
 // The cell offset of a step kind (0-7): UP is +1, RIGHT +10.
 constexpr int grid_step(int kind) { return 10 * kind_dx[kind] - kind_dy[kind]; }
 
-extern int32_t game_board[GRID_CELLS];
-
 // One move of the search.
 struct search_move {
     int32_t row;   // grid row of the moving piece (x + 1)
@@ -52,7 +50,6 @@ struct search_material_counts {
     int32_t balance;           // red's anubis and pyramids minus blue's
     int32_t edge_pyramids[2];  // red pyramids in column 0, blue ones in column 9
 };
-extern search_material_counts search_material;
 
 extern const int32_t step_offset[8];  // cell offset of each step kind
 

@@ -7,6 +7,7 @@
 // it never plays a move the rules refuse.
 #include "search/easy_search.h"
 
+#include "search/globals.h"
 #include "search/movegen.h"
 #include "search/search.h"
 #include "search/search_laser.h"
@@ -15,8 +16,6 @@
 #define WIN 999999
 #define ROOT_START (-1000000)
 #define EASY_KILLERS 0  // no killers are stored, so the lists start with none
-
-int64_t easy_nodes;
 
 static libc_random easy_random;  // its own draws: rand() is left alone
 

@@ -10,6 +10,4 @@
 
 #define EASY_NOISE_STEPS 40001  // random amounts 0, 10, ... 400000: over five pyramids' worth
 
-extern int64_t easy_nodes;  // positions the easy level has scored, all moves
-
 search_move *choose_easy_move(search_move *out, const piece_record *pieces);

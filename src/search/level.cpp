@@ -1,6 +1,7 @@
 // Red's move at the level the player chose: the normal level is the
 // four-ply search with its random amounts, the hard and expert levels the
 // deeper search with a fixed budget of positions.
+#include "search/globals.h"
 #include "search/level.h"
 
 #include "search/easy_search.h"

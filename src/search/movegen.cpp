@@ -1,11 +1,9 @@
 // Move generation for the search: the killers of the depth first, then every
 // piece of the side in a fixed scan with its moves in a fixed order.
+#include "search/globals.h"
 #include "search/movegen.h"
 
 #include "search/search_ops.h"
-
-killer_pair k_moves[KILLER_DEPTHS];
-int32_t killer_move_index[KILLER_DEPTHS];
 
 // Appends one move to a list and returns the next free entry.
 static inline search_move *push(search_move *at, int row, int col, int code, int kind)

@@ -15,9 +15,6 @@ struct killer_pair {
     search_move slot[2];
 };
 
-extern killer_pair k_moves[KILLER_DEPTHS];
-extern int32_t killer_move_index[KILLER_DEPTHS];
-
 void generate_moves(const int32_t *grid, search_move *list, int side, int depth);
 int killer_is_valid(const int32_t *grid, int row, int col, int code, int kind);
 void store_killer(int row, int col, int code, int kind, int depth);

@@ -1,10 +1,10 @@
 // The computer's search: four plies of alpha-beta on the search board,
 // scored by material plus a random amount at every leaf.
+#include "search/globals.h"
 #include "search/search.h"
 
 #include <stdio.h>
 #include <stdlib.h>
-#include <time.h>
 
 #include "search/movegen.h"
 #include "search/search_laser.h"
@@ -18,18 +18,6 @@
 #define EDGE_BONUS 5000       // once, for a pyramid in the side's own edge column
 #define ROOT_DEPTH 3          // plies below each root move
 #define ROOT_KILLERS 4        // the root's depth index: nothing is stored there
-
-int64_t search_nodes;
-int32_t search_root_score;
-int search_self_check;
-
-// The game seeds each computer move with the clock, so two moves in the same
-// second search alike.
-static unsigned seed_from_clock()
-{
-    return (unsigned)time(NULL);
-}
-unsigned (*search_seed_source)() = seed_from_clock;
 
 // The material of one side on any grid: 25000 per anubis, 75000 per pyramid
 // and 5000 once for a pyramid in its own edge column. Any side but blue is red.

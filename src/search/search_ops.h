@@ -7,6 +7,7 @@
 
 #include "rules/board_facts.h"
 #include "search/board.h"
+#include "search/globals.h"
 
 // What a quarter turn makes of a code's magnitude (0 to 13). The sphynx
 // keeps to the two facings that point into the board from its corner, so a

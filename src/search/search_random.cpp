@@ -5,8 +5,6 @@
 
 #include <stdlib.h>
 
-libc_random search_random;
-
 // Seeds `r` as srand(seed) seeds the library: the seed spread over 31 words
 // by a multiplicative step, then 310 values thrown away. The seed is read
 // as a signed 32-bit word and stepped in long, as the library does it.

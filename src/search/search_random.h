@@ -11,8 +11,6 @@ struct libc_random {
     int rear;   // the word added to it
 };
 
-extern libc_random search_random;  // the search's own draws
-
 void libc_random_seed(libc_random &r, unsigned seed);
 void libc_random_hand_over(const libc_random &r);
 int inline_random_matches_rand();

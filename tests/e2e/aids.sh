@@ -13,16 +13,9 @@
 set -euo pipefail
 # shellcheck source=tests/e2e/harness.bash
 source "$(dirname "$0")/harness.bash"
-e2e_init "$1"
-docs=""
-if [ "${2:-}" = "--screenshots" ]; then
-  mkdir -p "$3"
-  docs=$(cd "$3" && pwd)
-fi
+e2e_init "$@"
 
-export TZ=UTC
-frozen='2026-03-04 00:00:00'
-seed=$(date -u -d "$frozen" +%s)
+frozen_clock '2026-03-04 00:00:00'
 sed '2s/^BLUE$/RED/' "$REPO/data/boards/classic_layout.txt" >"$WORK/red_first.txt"
 use_layout "$WORK/red_first.txt"
 think=$("$GAME_BIN/laserboard-ai" think --level=hard "$WORK/red_first.txt" "$seed") ||
@@ -30,7 +23,6 @@ think=$("$GAME_BIN/laserboard-ai" think --level=hard "$WORK/red_first.txt" "$see
 read -r _ row col _ kind <<<"$(sed -n 1p <<<"$think")"
 hint_x=$((row - 1)) hint_y=$((8 - col))
 
-GAME_WRAPPER=(faketime -f "$frozen")
 launch_game --laser-guide --show-legal --hints
 enter_game
 to_move red || fail "red is not to move"
@@ -50,7 +42,7 @@ reddish 90 135 && fail "the guide runs along row 4 before anything is selected"
 keys Down Down Down Return Right
 wait_for "the guide along row 4" 5 reddish 90 135
 shot guide
-[ -z "$docs" ] || cp "$WORK/guide.png" "$docs/guide.png"
+keep guide guide
 # The legal squares: a dot on (0, 2), (1, 2) and (1, 4) (the cursor stands
 # on (1, 3)); none on (0, 4), which another red pyramid holds. Each is
 # looked at a little above and right of the square's middle, inside a dot
@@ -68,13 +60,10 @@ gold_on "$hint_x" "$hint_y" && fail "the hint's square is gold before the hint"
 keys i
 wait_for "the hint on ($hint_x, $hint_y), kind $kind" 20 gold_on "$hint_x" "$hint_y"
 shot hint
-[ -z "$docs" ] || cp "$WORK/hint.png" "$docs/hint.png"
+keep hint hint
 to_move red || fail "the hint played a move"
 keys Left
 wait_for "the hint gone after the next key" 5 bash -c "! python3 '$E2E_DIR/screen_check.py' count '$WORK/now.png' $((30 * hint_x + 11)) $((30 * hint_y + 1)) $((30 * hint_x + 12)) $((30 * hint_y + 28)) 255 210 40 | awk '{exit !(\$1 > 20)}'"
 
-keys ctrl+c
-for child in $(ps -o pid= --ppid "$GAME_PID" 2>/dev/null); do
-  kill -KILL "$child" 2>/dev/null || true
-done
+quit_game
 echo "aids: the guide, the legal squares and the hint (laserboard-ai's hard move) as expected"

@@ -8,12 +8,10 @@ set -euo pipefail
 source "$(dirname "$0")/harness.bash"
 e2e_init "$1"
 
-export TZ=UTC
 # In this position nearly every seed makes red step its pyramid off (2, 3);
 # this second's seed makes it send the pyramid on (0, 3) down-right instead,
 # so the board shows that the game seeded its search with this very second.
-frozen='2026-01-08 00:00:00'
-seed=$(date -u -d "$frozen" +%s)
+frozen_clock '2026-01-08 00:00:00'
 
 # The position the computer sees: the classic opening after blue's pyramid
 # on (2, 2) has turned from RIGHT to DOWN (blue's beam, up column 9 and off
@@ -30,11 +28,8 @@ cmp -s <(tail -n 26 "$WORK/before_reply.txt") <(tail -n 26 "$WORK/expected.txt")
 cmp -s "$WORK/expected.txt" "$WORK/next_second.txt" &&
   fail "the next second's seed gives the same reply: the check could not tell the seeds apart"
 
-GAME_WRAPPER=(faketime -f "$frozen")
 launch_game
-click 150 148   # one player
-wait_for "the layout choice" 5 holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
-click 150 127   # the classic layout
+choose_classic one
 wait_for "the board" 5 python3 "$E2E_DIR/position_check.py" "$WORK/now.png" "$PLAY/data" \
   "$REPO/data/boards/classic_layout.txt" 0,0
 to_move blue || fail "blue does not move first"
@@ -51,8 +46,5 @@ sleep 1
 shot settled
 python3 "$E2E_DIR/position_check.py" "$WORK/settled.png" "$PLAY/data" "$WORK/expected.txt" 2,2 ||
   fail "the board moved on after the computer's reply"
-# faketime runs the game as its child: end that one by its id as well.
-for child in $(ps -o pid= --ppid "$GAME_PID" 2>/dev/null); do
-  kill -KILL "$child" 2>/dev/null || true
-done
+end_wrapped_game
 echo "the computer's reply on the screen is laserboard-ai's reply for seed $seed"

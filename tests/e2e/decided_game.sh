@@ -14,10 +14,7 @@ use_layout "$E2E_DIR/blue_wins_first_move.txt"
 rm -f "$WORK/slow"
 
 launch_game
-click 150 148
-wait_for "the layout choice" 5 holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
-click 150 127
-wait_for "the board" 5 holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
+enter_game one
 cp "$WORK/now.png" "$WORK/start.png"
 keys Left Up Return l
 wait_for "the winner's pop-up" 15 popup_shown "$WORK/now.png"

@@ -12,13 +12,7 @@
 set -euo pipefail
 # shellcheck source=tests/e2e/harness.bash
 source "$(dirname "$0")/harness.bash"
-e2e_init "$1"
-docs=""
-if [ "${2:-}" = "--screenshots" ]; then
-  mkdir -p "$3"
-  docs=$(cd "$3" && pwd)
-fi
-keep() { [ -z "$docs" ] || cp "$WORK/$1.png" "$docs/$2.png"; }
+e2e_init "$@"
 
 # blue_wins_in_three.txt: blue's laser runs up column 9, turns left at its
 # pyramid on (9, 3) and is stopped by its own anubis on (6, 3), which faces
@@ -119,10 +113,7 @@ echo "game: title, layout, three moves, two wins, Play again and Cancel all as e
 if [ -n "$docs" ]; then
   cp "$REPO/data/boards/classic_layout.txt" "$PLAY/data/boards/classic_layout.txt"
   launch_game
-  click 155 197
-  wait_for "the layout choice" 5 holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
-  click 150 127
-  wait_for "the board" 5 holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
+  enter_game
   keys Left Down Down Down Down Return Left
   wait_for "the cursor on (8, 4)" 5 cursor_at 8 4
   touch "$WORK/slow"

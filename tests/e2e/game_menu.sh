@@ -10,13 +10,7 @@
 set -euo pipefail
 # shellcheck source=tests/e2e/harness.bash
 source "$(dirname "$0")/harness.bash"
-e2e_init "$1"
-docs=""
-if [ "${2:-}" = "--screenshots" ]; then
-  mkdir -p "$3"
-  docs=$(cd "$3" && pwd)
-fi
-keep() { [ -z "$docs" ] || cp "$WORK/$1.png" "$docs/$2.png"; }
+e2e_init "$@"
 
 # capture_then_undo.txt: blue's anubis on (6, 3) stepping up lets blue's
 # beam remove the red pyramid on (5, 3).

@@ -1,7 +1,7 @@
 # The end-to-end scripts' shared hands and eyes: a private X server, the real
 # game started in a scratch copy of data/, keys and clicks through xdotool,
 # and screenshots checked with screen_check.py. Sourced, not run:
-#   source tests/e2e/harness.bash; e2e_init "$1"
+#   source tests/e2e/harness.bash; e2e_init "$@"
 # shellcheck disable=SC2034  # its variables are read by the scripts that source it
 # Everything lives in $WORK, which is removed on success and kept (and
 # named) on failure so its screenshots can be looked at.
@@ -59,10 +59,16 @@ e2e_cleanup() {
   fi
 }
 
-# e2e_init BIN_DIR: the scratch folder with its copy of data/, the X server,
-# and the beam-slowing library.
+# e2e_init BIN_DIR [--screenshots DIR]: the scratch folder with its copy of
+# data/, the X server, and the beam-slowing library. With --screenshots the
+# shots a script keeps (keep, below) go to DIR as well, for the README.
 e2e_init() {
   GAME_BIN=$(cd "$1" && pwd)
+  docs=""
+  if [ "${2:-}" = "--screenshots" ]; then
+    mkdir -p "$3"
+    docs=$(cd "$3" && pwd)
+  fi
   [ -x "$GAME_BIN/laserboard" ] || { echo "no game in $GAME_BIN" >&2; exit 1; }
   [ -f "$REPO/data/fonts/FreeSansBold.ttf" ] || { echo "run scripts/setup first: no font" >&2; exit 1; }
   [ -z "$SDL_PRELOAD" ] || [ -f "$SDL_PRELOAD" ] || { echo "no SDL library $SDL_PRELOAD" >&2; exit 1; }
@@ -79,6 +85,34 @@ e2e_init() {
   gcc -shared -fPIC -O1 -o "$WORK/slow_beam.so" "$E2E_DIR/slow_beam.c" -ldl ||
     fail "cannot build the beam-slowing library"
   start_x
+}
+
+# keep SHOT NAME: with --screenshots, $WORK/SHOT.png is saved as NAME.png.
+keep() { [ -z "$docs" ] || cp "$WORK/$1.png" "$docs/$2.png"; }
+
+# frozen_clock DATE: the game runs under faketime with its clock standing at
+# DATE (UTC), so the computer's seed is that second, which $seed holds for
+# the analysis tool's run on the same position.
+frozen_clock() {
+  export TZ=UTC
+  frozen=$1
+  seed=$(date -u -d "$frozen" +%s)
+  GAME_WRAPPER=(faketime -f "$frozen")
+}
+
+# end_wrapped_game: a wrapper such as faketime runs the game as its child,
+# which is ended by its id.
+end_wrapped_game() {
+  local child
+  for child in $(ps -o pid= --ppid "$GAME_PID" 2>/dev/null); do
+    kill -KILL "$child" 2>/dev/null || true
+  done
+}
+
+# quit_game: Ctrl+C in the game window, then the wrapped game ended too.
+quit_game() {
+  keys ctrl+c
+  end_wrapped_game
 }
 
 # Starts Xvfb on a free display and points DISPLAY at it; XVFB_SCREEN sets
@@ -241,11 +275,34 @@ CANCEL_X=165 CANCEL_Y=192
 # white_in SHOT X0 Y0 X1 Y1: how many white (text) pixels the rectangle holds.
 white_in() { check count "$1" "$2" "$3" "$4" "$5" 255 255 255; }
 
-# enter_game: from the title, two players and the classic layout, then waits
-# for the board.
-enter_game() {
-  click 155 197
+# choose_classic [one]: from the title, two players (one with `one`), then
+# the classic layout on the layout choice.
+choose_classic() {
+  if [ "${1:-}" = one ]; then click 150 148; else click 155 197; fi
   wait_for "the layout choice" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
   click 150 127
+}
+
+# enter_game [one]: as choose_classic, then waits for the board.
+enter_game() {
+  choose_classic "$@"
   wait_for "the board" "$PATIENCE" holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
+}
+
+# win_in_three [TURNS]: on blue_wins_in_three.txt, from the cursor's home,
+# the first TURNS turns (all three by default) of blue's win by keys, each
+# waited for: blue turns its anubis on (6, 6), red steps its pyramid from
+# (3, 1) to (4, 1), and blue's anubis on (6, 3) steps out of its own beam's
+# way, which then strikes red's pharaoh; the last waits for the winner's
+# pop-up.
+win_in_three() {
+  local turns=${1:-3}
+  keys Left Left Left Left Up Up Return r
+  wait_for "red to move" 10 to_move red
+  [ "$turns" -gt 1 ] || return 0
+  keys Up Up Up Up Up Left Left Left Return Right Return
+  wait_for "blue to move again" 10 to_move blue
+  [ "$turns" -gt 2 ] || return 0
+  keys Right Right Down Down Return Up Return
+  wait_for "the winner's pop-up" 15 popup_shown "$WORK/now.png"
 }

@@ -8,12 +8,7 @@
 set -euo pipefail
 # shellcheck source=tests/e2e/harness.bash
 source "$(dirname "$0")/harness.bash"
-e2e_init "$1"
-docs=""
-if [ "${2:-}" = "--screenshots" ]; then
-  mkdir -p "$3"
-  docs=$(cd "$3" && pwd)
-fi
+e2e_init "$@"
 
 page() { holds shows "$WORK/now.png" "$PLAY/data/help_$1.png" 0 0 0.98; }
 title() { holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0 0.98; }
@@ -21,10 +16,10 @@ title() { holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0 0.98; }
 launch_game
 keys h
 wait_for "help page 1" 5 page 1
-[ -z "$docs" ] || cp "$WORK/now.png" "$docs/help_1.png"
+keep now help_1
 click 160 120
 wait_for "help page 2" 5 page 2
-[ -z "$docs" ] || cp "$WORK/now.png" "$docs/help_2.png"
+keep now help_2
 keys Return
 wait_for "the title after the help" 5 title
 

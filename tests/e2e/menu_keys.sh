@@ -12,13 +12,7 @@
 set -euo pipefail
 # shellcheck source=tests/e2e/harness.bash
 source "$(dirname "$0")/harness.bash"
-e2e_init "$1"
-docs=""
-if [ "${2:-}" = "--screenshots" ]; then
-  mkdir -p "$3"
-  docs=$(cd "$3" && pwd)
-fi
-keep() { [ -z "$docs" ] || cp "$WORK/$1.png" "$docs/$2.png"; }
+e2e_init "$@"
 
 # ring_round SHOT X0 Y0 X1 Y1: the focus ring's yellow shows on all four
 # sides of the button region (it is drawn 3 and 4 pixels outside it).
@@ -71,12 +65,7 @@ to_move blue || fail "blue does not move first"
 # Two players were chosen: after blue's move red is to move, not the computer.
 
 # The three winning moves of game.sh, by keys.
-keys Left Left Left Left Up Up Return r
-wait_for "red to move" 10 to_move red
-keys Up Up Up Up Up Left Left Left Return Right Return
-wait_for "blue to move again" 10 to_move blue
-keys Right Right Down Down Return Up Return
-wait_for "the winner's pop-up" 15 popup_shown "$WORK/now.png"
+win_in_three
 # The ring is round Okay, the only word of the winner's box.
 wait_for "the ring round Okay" 5 ring_round "$WORK/now.png" 237 180 299 206
 cp "$WORK/now.png" "$WORK/winner.png"

@@ -11,10 +11,7 @@ source "$(dirname "$0")/harness.bash"
 e2e_init "$1"
 
 launch_game
-click 150 148
-wait_for "the layout choice" 5 holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
-click 150 127
-wait_for "the board" 5 holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
+enter_game one
 to_move blue || fail "blue does not move first"
 cp "$WORK/now.png" "$WORK/start.png"
 

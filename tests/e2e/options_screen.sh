@@ -9,12 +9,7 @@
 set -euo pipefail
 # shellcheck source=tests/e2e/harness.bash
 source "$(dirname "$0")/harness.bash"
-e2e_init "$1"
-docs=""
-if [ "${2:-}" = "--screenshots" ]; then
-  mkdir -p "$3"
-  docs=$(cd "$3" && pwd)
-fi
+e2e_init "$@"
 options_file="$XDG_CONFIG_HOME/laserboard/options"
 
 # Row i lies at y 40 + 24 i .. 61 + 24 i; its value lamp at x 227-298.
@@ -52,7 +47,7 @@ wait_for "resume on" 5 lamp_lit "$WORK/now.png" 2
 lamp_lit "$WORK/now.png" 0 || fail "show_moves went off again"
 lamp_unlit "$WORK/now.png" 1 || fail "undo changed without being touched"
 shot options_changed
-[ -z "$docs" ] || cp "$WORK/options_changed.png" "$docs/options.png"
+keep options_changed options
 
 # Escape: back on the title, and the file holds the choices.
 keys Escape

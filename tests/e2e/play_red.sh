@@ -10,16 +10,9 @@
 set -euo pipefail
 # shellcheck source=tests/e2e/harness.bash
 source "$(dirname "$0")/harness.bash"
-e2e_init "$1"
-docs=""
-if [ "${2:-}" = "--screenshots" ]; then
-  mkdir -p "$3"
-  docs=$(cd "$3" && pwd)
-fi
+e2e_init "$@"
 
-export TZ=UTC
-frozen='2026-02-03 00:00:00'
-seed=$(date -u -d "$frozen" +%s)
+frozen_clock '2026-02-03 00:00:00'
 
 # Blue's opening as the computer finds it: red's move on the classic board
 # turned round, turned back.
@@ -34,11 +27,8 @@ cmp -s <(tail -n 26 "$REPO/data/boards/classic_layout.txt") <(tail -n 26 "$WORK/
 grep -qx 'A R D 4 0' "$WORK/opening.txt" || fail "blue's opening took red's anubis on (4, 0)"
 grep -q ' 4 1$' "$WORK/opening.txt" && fail "blue's opening put a piece on (4, 1)"
 
-GAME_WRAPPER=(faketime -f "$frozen")
 launch_game --play-red
-click 150 148   # one player
-wait_for "the layout choice" 5 holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
-click 150 127   # the classic layout
+choose_classic one
 wait_for "blue's opening on the board" 20 python3 "$E2E_DIR/position_check.py" \
   "$WORK/now.png" "$PLAY/data" "$WORK/opening.txt" 0,0
 to_move red || fail "red is not to move after blue's opening"
@@ -80,11 +70,7 @@ sleep 0.3
 keys r
 wait_for "blue's answer to red's third move" 30 answered "$WORK/second.png" 6,1 7,0
 shot played
-[ -z "$docs" ] || cp "$WORK/played.png" "$docs/play_red.png"
+keep played play_red
 
-keys ctrl+c
-# faketime runs the game as its child: end that one by its id as well.
-for child in $(ps -o pid= --ppid "$GAME_PID" 2>/dev/null); do
-  kill -KILL "$child" 2>/dev/null || true
-done
+quit_game
 echo "one player as red: blue's opening is the turned search's, and every red move was answered"

@@ -10,12 +10,7 @@
 set -euo pipefail
 # shellcheck source=tests/e2e/harness.bash
 source "$(dirname "$0")/harness.bash"
-e2e_init "$1"
-docs=""
-if [ "${2:-}" = "--screenshots" ]; then
-  mkdir -p "$3"
-  docs=$(cd "$3" && pwd)
-fi
+e2e_init "$@"
 records="$XDG_DATA_HOME/laserboard/games"
 
 # blue_wins_in_three.txt: blue's anubis on (6, 3) holds blue's beam; once
@@ -25,12 +20,7 @@ launch_game --records
 replay_key() { holds shows "$WORK/now.png" "$PLAY/data/replay_button.png" 6 100; }
 replay_key && fail "the title shows Replay before any game was recorded"
 enter_game
-keys Left Left Left Left Up Up Return r
-wait_for "red to move" 10 to_move red
-keys Up Up Up Up Up Left Left Left Return Right Return
-wait_for "blue to move again" 10 to_move blue
-keys Right Right Down Down Return Up Return
-wait_for "the winner's pop-up" 15 popup_shown "$WORK/now.png"
+win_in_three
 click "$OKAY_X" "$OKAY_Y"
 sleep 1
 click "$CANCEL_X" "$CANCEL_Y"
@@ -68,7 +58,7 @@ wait_for "move 3: blue's anubis on (6, 2)" 5 holds shows "$WORK/now.png" "$WORK/
   fail "move 3 shows no cross where red's pharaoh was struck"
 [ "$(beam_count)" -gt 30 ] || fail "move 3 shows no beam"
 shot step3
-[ -z "$docs" ] || cp "$WORK/step3.png" "$docs/replay.png"
+keep step3 replay
 # A fourth step goes nowhere: the game has three moves.
 keys Right
 sleep 0.5

@@ -17,10 +17,7 @@ launch_game --resume
 continue_shown && fail "Continue is offered with no game saved"
 enter_game
 # Blue turns its anubis on (6, 6); red steps its pyramid from (3, 1) to (4, 1).
-keys Left Left Left Left Up Up Return r
-wait_for "red to move" 10 to_move red
-keys Up Up Up Up Up Left Left Left Return Right Return
-wait_for "blue to move again" 10 to_move blue
+win_in_three 2
 shot before_closing
 [ -s "$save" ] || fail "no save after two turns"
 [ ! -e "$PLAY/data/boards/save_layout.txt" ] || fail "the game wrote into its data folder"

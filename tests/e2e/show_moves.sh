@@ -8,12 +8,7 @@
 set -euo pipefail
 # shellcheck source=tests/e2e/harness.bash
 source "$(dirname "$0")/harness.bash"
-e2e_init "$1"
-docs=""
-if [ "${2:-}" = "--screenshots" ]; then
-  mkdir -p "$3"
-  docs=$(cd "$3" && pwd)
-fi
+e2e_init "$@"
 use_layout "$E2E_DIR/blue_wins_in_three.txt"
 
 # marked C R red|blue [SHOT]: the outline of square (C, R) in that side's
@@ -60,7 +55,7 @@ wait_for "red's step marked" 10 marked 3 1 red
 marked 4 1 red || fail "the square red's pyramid reached is not marked"
 marked 6 6 blue && fail "blue's old mark is still shown"
 shot marked
-[ -z "$docs" ] || cp "$WORK/marked.png" "$docs/marked_move.png"
+keep marked marked_move
 
 # The winning move: blue's anubis on (6, 3) steps up, the beam runs on to
 # red's pharaoh on (4, 3) and is seen whole (past the anubis's old square)

@@ -11,12 +11,7 @@
 set -euo pipefail
 # shellcheck source=tests/e2e/harness.bash
 source "$(dirname "$0")/harness.bash"
-e2e_init "$1"
-docs=""
-if [ "${2:-}" = "--screenshots" ]; then
-  mkdir -p "$3"
-  docs=$(cd "$3" && pwd)
-fi
+e2e_init "$@"
 
 GAME_ARGS=(--touch-play)
 # A stalled beam stops this many steps after the stall file appears: far
@@ -72,7 +67,7 @@ wait_for "the red pyramid selected" 5 selected_at 2 2
 keys_up 2 2 && fail "the turn keys came up on the first touch"
 touch_square 2 2
 wait_for "the turn keys" 5 keys_up 2 2
-[ -z "$docs" ] || cp "$WORK/now.png" "$docs/turn_buttons.png"
+keep now turn_buttons
 # A touch anywhere else puts them away and moves nothing.
 touch_square 6 7
 wait_for "the turn keys put away" 5 bash -c "! python3 '$E2E_DIR/screen_check.py' shows '$WORK/now.png' '$PLAY/data/turn_cw.png' 101 61 0.9"
@@ -108,10 +103,7 @@ echo "touch play: select, step, turn keys, a capture, and a touch during the bea
 # by two touches, and the computer answers before anything else is touched.
 cp "$REPO/data/boards/classic_layout.txt" "$PLAY/data/boards/classic_layout.txt"
 launch_game
-click 150 148
-wait_for "the layout choice" 5 holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
-click 150 127
-wait_for "the board" 5 holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
+enter_game one
 cp "$WORK/now.png" "$WORK/start.png"
 replied() {
   to_move blue &&

@@ -46,10 +46,7 @@ wait_exit 10
 
 # One player: blue's capture, the computer's reply, then Backspace.
 launch_game --undo
-click 150 148
-wait_for "the layout choice" 5 holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
-click 150 127
-wait_for "the board" 5 holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
+enter_game one
 cp "$WORK/now.png" "$WORK/start1.png"
 play_capture
 # The reply is in when blue is to move again with the pyramid gone (during

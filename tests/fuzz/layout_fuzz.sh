@@ -14,7 +14,7 @@ trap 'status=$?; if [ $status -eq 0 ]; then rm -rf "$work"; else echo "fuzzer fi
 
 clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
   -Wall -Wextra -Werror -Isrc \
-  tests/fuzz/layout_fuzzer.cpp src/core/state.cpp src/core/layout.cpp \
+  tests/fuzz/layout_fuzzer.cpp src/core/globals.cpp src/core/state.cpp src/core/layout.cpp \
   src/core/layout_check.cpp src/core/check_report.cpp src/files/regular_file.cpp \
   -o "$work/layout_fuzzer"
 

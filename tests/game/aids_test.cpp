@@ -16,15 +16,19 @@
 #include "core/state.h"
 #include "game/aids.h"
 #include "game/globals.h"
+#include "harness.h"
 #include "game/player_side.h"
 #include "game/loop.h"
 #include "game/options.h"
 #include "game/turn.h"
 #include "rules/laser.h"
 #include "rules/model.h"
+#include "screen/buttons.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/panel_layout.h"
 #include "screen/turn_buttons.h"
+#include "search/globals.h"
 #include "search/level.h"
 #include "search/search.h"
 #include "search/turned.h"
@@ -88,40 +92,14 @@ std::string pixels()
     return out;
 }
 
-Uint16 at(int x, int y)
-{
-    return ((Uint16 *)screen->pixels)[y * (screen->pitch / 2) + x];
-}
-
 struct Aids : ::testing::Test {
-    unsigned (*saved_seed)() = nullptr;
     void SetUp() override
     {
-        if (!screen) {
-            ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-            screen = SDL_SetVideoMode(320, 240, 16, 0);
-            ASSERT_NE(screen, nullptr);
-            load_assets();
-            layout_panel(325, 60);
-        }
-        saved_seed = search_seed_source;
+        ensure_game_screen();
+        fresh_program();
         search_seed_source = aid_seed;
-        reset_options();
-        follow_aid_options();
-        single_player = 0;
-        selected_piece = -1;
-        turn_buttons_for = -1;
-        game_phase = MOVE;
-        clear_beam();
     }
-    void TearDown() override
-    {
-        search_seed_source = saved_seed;
-        reset_options();
-        follow_aid_options();
-        clear_hint();
-        selected_piece = -1;
-    }
+    void TearDown() override { fresh_program(); }
     void use(const position &p)
     {
         memcpy(game_pieces, p.pieces, sizeof game_pieces);
@@ -140,12 +118,12 @@ TEST_F(Aids, TheGuidesPathIsTheLasersRealPathAfterTheSameMoveAndChangesNothing)
             const turn_move &m = moves[i];
             piece_record before[NUM_PIECES];
             memcpy(before, game_pieces, sizeof before);
-            shot_end end_before = last_shot;
+            shot_end end_before = beam_shot.last;
             shot_preview pv;
             preview_shot(m.piece, m.kind, &pv);
             ASSERT_EQ(memcmp(before, game_pieces, sizeof before), 0) << "a preview moved a piece";
             ASSERT_EQ(segments_x[0], -1) << "a preview left a beam";
-            ASSERT_EQ(memcmp(&last_shot, &end_before, sizeof last_shot), 0)
+            ASSERT_EQ(memcmp(&beam_shot.last, &end_before, sizeof beam_shot.last), 0)
                 << "a preview changed the last shot's end";
 
             // The real thing: the move and the laser.
@@ -223,10 +201,10 @@ TEST_F(Aids, TheGuideFollowsTheCursorAndNeverDrawsForTheComputer)
     set_option(OPTION_LASER_GUIDE, 1);
     follow_aid_options();
     single_player = 1;
-    computer_side = BLUE;
+    seats.computer_side = BLUE;
     draw_frame(screen);
     EXPECT_EQ(pixels(), without) << "the guide showed on the computer's turn";
-    computer_side = RED;
+    seats.computer_side = RED;
 }
 
 TEST_F(Aids, WithTouchPlaysTurnKeysUpTheGuideShowsTheTurnUnderTheCursor)
@@ -235,7 +213,7 @@ TEST_F(Aids, WithTouchPlaysTurnKeysUpTheGuideShowsTheTurnUnderTheCursor)
                           &game_phase),
               0);
     selected_piece = piece_at(9, 4);  // blue's pyramid
-    turn_buttons_for = selected_piece;
+    play_marks.turn_buttons_for = selected_piece;
     const int kinds[2] = {COUNTERCLOCK, CLOCKWISE};
     for (int which = 0; which < 2; which++) {
         cursor[0] = turn_button_column(which);
@@ -245,7 +223,7 @@ TEST_F(Aids, WithTouchPlaysTurnKeysUpTheGuideShowsTheTurnUnderTheCursor)
         EXPECT_EQ(kind, kinds[which]);
     }
     // Away from the keys, with the keys put away, the step is shown again.
-    turn_buttons_for = -1;
+    play_marks.turn_buttons_for = -1;
     cursor[0] = 8;
     int kind = -1;
     ASSERT_TRUE(guide_move(&kind));
@@ -317,8 +295,8 @@ TEST_F(Aids, AHintIsALegalMoveAndTheHardLevelsOwnForThatSeed)
         memcpy(before, game_pieces, sizeof before);
         ASSERT_TRUE(ask_hint());
         EXPECT_EQ(memcmp(before, game_pieces, sizeof before), 0) << "a hint played itself";
-        EXPECT_TRUE(is_legal(hint_move.piece, hint_move.kind));
-        EXPECT_EQ(game_pieces[hint_move.piece].side, player_turn);
+        EXPECT_TRUE(is_legal(game_play.hint_move.piece, game_play.hint_move.kind));
+        EXPECT_EQ(game_pieces[game_play.hint_move.piece].side, player_turn);
         // The same as the hard level's move with the same seed, found as the
         // analysis tool's think finds it: red's directly, blue's turned round.
         search_move m;
@@ -329,8 +307,8 @@ TEST_F(Aids, AHintIsALegalMoveAndTheHardLevelsOwnForThatSeed)
         choose_move_at_level(&m, pieces, LEVEL_HARD);
         if (player_turn == BLUE)
             m = turned_back(m, game_pieces);
-        EXPECT_EQ(piece_at(m.row - 1, 8 - m.col), hint_move.piece);
-        EXPECT_EQ(m.kind, hint_move.kind);
+        EXPECT_EQ(piece_at(m.row - 1, 8 - m.col), game_play.hint_move.piece);
+        EXPECT_EQ(m.kind, game_play.hint_move.kind);
         (player_turn == RED ? red : blue)++;
     }
     EXPECT_GT(red, 0);
@@ -348,25 +326,42 @@ TEST_F(Aids, AHintStaysUntilTheNextKeyAndIsNeverPlayed)
     i.type = SDL_KEYDOWN;
     i.key.keysym.sym = SDLK_i;
     handle_event(&i);
-    EXPECT_TRUE(hint_shown);
+    EXPECT_TRUE(game_play.hint_shown);
     EXPECT_EQ(memcmp(before, game_pieces, sizeof before), 0);
     std::string shown = pixels();
     SDL_Event other = {};
     other.type = SDL_KEYDOWN;
     other.key.keysym.sym = SDLK_x;
     handle_event(&other);
-    EXPECT_FALSE(hint_shown);
+    EXPECT_FALSE(game_play.hint_shown);
     EXPECT_NE(pixels(), shown) << "the hint stayed on the screen";
     // The joystick's hint button asks too; with the option off, nothing.
     SDL_Event button = {};
     button.type = SDL_JOYBUTTONDOWN;
-    button.jbutton.button = HINT_BUTTON;
+    button.jbutton.button = 8;
     handle_event(&button);
-    EXPECT_TRUE(hint_shown);
+    EXPECT_TRUE(game_play.hint_shown);
     set_option(OPTION_HINTS, 0);
     follow_aid_options();
     handle_event(&i);
-    EXPECT_FALSE(hint_shown);
+    EXPECT_FALSE(game_play.hint_shown);
+}
+
+TEST_F(Aids, TheHintButtonIsTheOneTheButtonMapNames)
+{
+    set_option(OPTION_HINTS, 1);
+    follow_aid_options();
+    use(positions()[0]);
+    button_map[BUTTON_HINT] = 1u << 13;
+    SDL_Event button = {};
+    button.type = SDL_JOYBUTTONDOWN;
+    button.jbutton.button = 8;
+    handle_event(&button);
+    EXPECT_FALSE(game_play.hint_shown) << "button 8 still asks with the hint on 13";
+    button.jbutton.button = 13;
+    handle_event(&button);
+    EXPECT_TRUE(game_play.hint_shown);
+    EXPECT_TRUE(is_legal(game_play.hint_move.piece, game_play.hint_move.kind));
 }
 
 TEST_F(Aids, WithTouchPlayATouchLeftOfTheBoardAsksForAHint)
@@ -381,17 +376,17 @@ TEST_F(Aids, WithTouchPlayATouchLeftOfTheBoardAsksForAHint)
     touch.button.x = 4;
     touch.button.y = 120;
     handle_event(&touch);
-    EXPECT_TRUE(hint_shown);
-    EXPECT_TRUE(is_legal(hint_move.piece, hint_move.kind));
+    EXPECT_TRUE(game_play.hint_shown);
+    EXPECT_TRUE(is_legal(game_play.hint_move.piece, game_play.hint_move.kind));
     // The next touch, anywhere, takes it away.
     touch.button.x = 200;
     handle_event(&touch);
-    EXPECT_FALSE(hint_shown);
+    EXPECT_FALSE(game_play.hint_shown);
     // Without touch play the strip is only the background.
     set_option(OPTION_TOUCH_PLAY, 0);
     touch.button.x = 4;
     handle_event(&touch);
-    EXPECT_FALSE(hint_shown);
+    EXPECT_FALSE(game_play.hint_shown);
 }
 
 TEST_F(Aids, WithEveryAidOffAFrameIsWhatItAlwaysWas)

@@ -14,9 +14,11 @@
 #include "game/globals.h"
 #include "game/loop.h"
 #include "game/options.h"
+#include "harness.h"
 #include "placing.h"
 #include "rules/laser.h"
 #include "screen/buttons.h"
+#include "screen/globals.h"
 #include "screen/panel_layout.h"
 
 namespace {
@@ -44,29 +46,14 @@ std::string contents(const std::string &path)
     return out;
 }
 
-SDL_Event button(int which)
-{
-    SDL_Event e = {};
-    e.type = e.jbutton.type = SDL_JOYBUTTONDOWN;
-    e.jbutton.button = (Uint8)which;
-    e.jbutton.state = SDL_PRESSED;
-    return e;
-}
-
 // Play needs a screen to draw on; the game's own start-up may have made it.
 struct ButtonMap : ::testing::Test {
     void SetUp() override
     {
-        reset_options();
-        if (!SDL_GetVideoSurface()) {
-            ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO));
-            ASSERT_NE(nullptr, SDL_SetVideoMode(320, 240, 16, 0));
-        }
-        if (!screen)
-            screen = SDL_GetVideoSurface();
-        layout_panel(325, 60);  // as start-up lays it out: the buttons know their moves
+        ensure_game_screen();  // as start-up lays it out: the buttons know their moves
+        fresh_program();
     }
-    void TearDown() override { reset_options(); }
+    void TearDown() override { fresh_program(); }
 };
 
 TEST_F(ButtonMap, TheDefaultsAreTheNumbersTheGameHasAlwaysUsed)
@@ -75,7 +62,8 @@ TEST_F(ButtonMap, TheDefaultsAreTheNumbersTheGameHasAlwaysUsed)
         int job;
         std::initializer_list<int> buttons;
     } jobs[] = {{BUTTON_CONFIRM, {0, 1, 2, 3}}, {BUTTON_TURN_LEFT, {4}}, {BUTTON_TURN_RIGHT, {5}},
-                {BUTTON_UNDO, {7}},             {BUTTON_BACK, {6}},      {BUTTON_QUIT, {6}}};
+                {BUTTON_UNDO, {7}},             {BUTTON_BACK, {6}},      {BUTTON_QUIT, {6}},
+                {BUTTON_HINT, {8}}};
     for (const auto &j : jobs)
         for (int b = 0; b < BUTTON_NUMBERS; b++) {
             bool listed = false;
@@ -92,7 +80,7 @@ TEST_F(ButtonMap, TheFileNamesEachJobsButtonsAndABadListKeepsTheOldOnes)
 {
     std::string path = options_file(
         "button_confirm=8\nbutton_turn_left = 9, 12\nbutton_turn_right=10\r\n"
-        "button_undo=11,x\nbutton_back=\nbutton_quit=31,32\nbutton_jump=3\nsound=on\n");
+        "button_undo=11,x\nbutton_back=\nbutton_quit=31,32\nbutton_jump=3\nsound=on\nbutton_hint=13\n");
     testing::internal::CaptureStderr();
     ASSERT_EQ(0, load_options(path.c_str()));
     std::string err = testing::internal::GetCapturedStderr();
@@ -102,6 +90,7 @@ TEST_F(ButtonMap, TheFileNamesEachJobsButtonsAndABadListKeepsTheOldOnes)
     EXPECT_EQ(button_defaults[BUTTON_UNDO], button_map[BUTTON_UNDO]);
     EXPECT_EQ(button_defaults[BUTTON_BACK], button_map[BUTTON_BACK]);
     EXPECT_EQ(button_defaults[BUTTON_QUIT], button_map[BUTTON_QUIT]);
+    EXPECT_EQ(1u << 13, button_map[BUTTON_HINT]);
     EXPECT_EQ(1, option_value[OPTION_SOUND]);  // the other lines are read as ever
     for (const char *line : {":4: 'button_undo=11,x' is not read", ":5: 'button_back=' is not read",
                              ":6: 'button_quit=31,32' is not read"})
@@ -120,15 +109,9 @@ TEST_F(ButtonMap, TheFileNamesEachJobsButtonsAndABadListKeepsTheOldOnes)
 
 TEST_F(ButtonMap, InPlayTheMappedButtonsDoTheJobsAndTheOldNumbersDoNothing)
 {
-    place({{0, 0, SPHYNX, RED, DOWN}, {9, 7, SPHYNX, BLUE, UP}, {4, 0, PHARAOH, RED, DOWN},
-           {5, 7, PHARAOH, BLUE, UP}, {4, 4, PYRAMID, BLUE, UP}});
-    player_turn = BLUE;
-    game_phase = MOVE;
-    single_player = 0;
-    selected_piece = -1;
+    place_quiet();
     cursor[0] = 4;
     cursor[1] = 4;
-    clear_beam();
     button_map[BUTTON_CONFIRM] = 1u << 8;
     button_map[BUTTON_TURN_RIGHT] = 1u << 9;
     button_map[BUTTON_QUIT] = 1u << 10;
@@ -140,9 +123,9 @@ TEST_F(ButtonMap, InPlayTheMappedButtonsDoTheJobsAndTheOldNumbersDoNothing)
     }
     SDL_Event confirm = button(8), turn = button(9), quit = button(10);
     handle_event(&confirm);
-    EXPECT_EQ(4, selected_piece);
+    EXPECT_EQ(BLUE_PYRAMID_AT, selected_piece);
     handle_event(&turn);
-    EXPECT_EQ(RIGHT, game_pieces[4].facing);
+    EXPECT_EQ(RIGHT, game_pieces[BLUE_PYRAMID_AT].facing);
     EXPECT_EQ(RED, player_turn);  // the turn was finished
     EXPECT_EXIT(handle_event(&quit), testing::ExitedWithCode(0), "");
 }

@@ -10,6 +10,7 @@
 #include "game/computer_turn.h"
 #include "game/events.h"
 #include "game/globals.h"
+#include "harness.h"
 #include "game/loop.h"
 #include "game/options.h"
 #include "game/startup.h"
@@ -17,8 +18,10 @@
 #include "rules/laser.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/panel_layout.h"
 #include "screen/thinking.h"
+#include "search/globals.h"
 #include "search/level.h"
 #include "search/movegen.h"
 #include "search/search.h"
@@ -46,13 +49,11 @@ struct ComputerTurn : ::testing::Test {
     static void TearDownTestSuite() { SDL_Quit(); }
     void SetUp() override
     {
-        saved = search_seed_source;
+        fresh_program();
         search_seed_source = turn_seed;
         selected_piece = 3;
-        game_phase = MOVE;
     }
-    void TearDown() override { search_seed_source = saved; }
-    unsigned (*saved)() = nullptr;
+    void TearDown() override { fresh_program(); }
 };
 
 // The command button of every move kind, as the panel numbers them.

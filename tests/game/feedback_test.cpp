@@ -16,24 +16,16 @@
 #include "game/loop.h"
 #include "game/options.h"
 #include "game/startup.h"
+#include "harness.h"
 #include "placing.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/panel_layout.h"
 #include "script.h"
 
 namespace {
-
-SDL_Event key_event(SDLKey sym)
-{
-    SDL_Event e = {};
-    e.type = SDL_KEYDOWN;
-    e.key.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = sym;
-    return e;
-}
 
 // Blue's beam runs up column 9 to whatever stands on (9, 3), or off the
 // board when nothing does; blue's pyramid on (4, 4) makes the move.
@@ -52,7 +44,6 @@ void position_with(int target_kind, int target_facing)
         game_pieces[TARGET] = piece_record{-1, -1, 0, 0, 0};
     player_turn = BLUE;
     game_phase = MOVE;
-    selected_piece = -1;
     clear_beam();
     begin_new_game();
 }
@@ -70,23 +61,10 @@ int pixels_of_colour(const std::vector<uint16_t> &pixels, int r, int g, int b)
 struct Feedback : ::testing::Test {
     void SetUp() override
     {
-        // Another suite of this program may have shut SDL down behind it.
-        if (!screen || !SDL_WasInit(SDL_INIT_VIDEO)) {
-            ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
-            screen = SDL_SetVideoMode(320, 240, 16, 0);
-            ASSERT_NE(screen, nullptr);
-            load_assets();
-            layout_panel(325, 60);
-        }
-        reset_options();
-        cursor[0] = cursor[1] = 0;
-        single_player = 0;
+        ensure_game_screen();
+        fresh_program();
     }
-    void TearDown() override
-    {
-        reset_options();
-        begin_new_game();
-    }
+    void TearDown() override { fresh_program(); }
     // Blue's pyramid one step right, then the last frame shown during the
     // turn. A key waiting in SDL's queue ends the held beam at once.
     std::vector<uint16_t> last_flip_of_turn(int target_kind, int target_facing)
@@ -97,19 +75,17 @@ struct Feedback : ::testing::Test {
             cursor[0] = cursor[1] = 4;
             handle_event(&RETURN);
             cursor[0] = 5;
-            SDL_Event pressed = key_event(SDLK_a);
+            SDL_Event pressed = key(SDLK_a);
             SDL_PushEvent(&pressed);
             count_flips(run == 0 ? -1 : flips);
             handle_event(&RETURN);
             flips = flips_counted();
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-            }
+            drain();
         }
         EXPECT_EQ(player_turn, RED) << "the move was not made";
         return kept_flip_pixels();
     }
-    const SDL_Event RETURN = key_event(SDLK_RETURN);
+    const SDL_Event RETURN = key(SDLK_RETURN);
 };
 
 TEST_F(Feedback, TheEndOfTheBeamShowsWhatItDidOnlyWithShowMoves)
@@ -142,7 +118,7 @@ TEST_F(Feedback, TheEndOfTheBeamShowsWhatItDidOnlyWithShowMoves)
 
 TEST_F(Feedback, ARefusedStepOrTurnFlashesItsSquareGreyOnlyWithShowMoves)
 {
-    const SDL_Event r_key = key_event(SDLK_r);
+    const SDL_Event r_key = key(SDLK_r);
     for (int show : {1, 0}) {
         option_value[OPTION_SHOW_MOVES] = show;
         struct {

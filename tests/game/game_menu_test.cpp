@@ -21,59 +21,33 @@
 #include "game/history.h"
 #include "game/loop.h"
 #include "game/options.h"
+#include "game/records.h"
 #include "game/startup.h"
+#include "harness.h"
 #include "placing.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
+#include "rules/record_text.h"
 #include "screen/assets.h"
 #include "screen/game_menu_view.h"
+#include "screen/globals.h"
 #include "screen/panel_layout.h"
 #include "screen/title.h"
 #include "script.h"
 
 namespace {
 
-SDL_Event key_event(SDLKey sym, SDLMod mod = KMOD_NONE)
-{
-    SDL_Event e = {};
-    e.type = SDL_KEYDOWN;
-    e.key.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = sym;
-    e.key.keysym.mod = mod;
-    return e;
-}
-
-SDL_Event touch_event(int x, int y)
-{
-    SDL_Event e = {};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
-    e.button.x = (Uint16)x;
-    e.button.y = (Uint16)y;
-    return e;
-}
-
-SDL_Event quit_event()
-{
-    SDL_Event e = {};
-    e.type = SDL_QUIT;
-    return e;
-}
-
-const SDL_Event ESCAPE = key_event(SDLK_ESCAPE), RETURN = key_event(SDLK_RETURN),
-                DOWN_KEY = key_event(SDLK_DOWN);
+const SDL_Event ESCAPE = key(SDLK_ESCAPE), RETURN = key(SDLK_RETURN),
+                DOWN_KEY = key(SDLK_DOWN);
 // The pop-up's words on a 320x240 screen with its 300x200 box.
-const SDL_Event OKAY = touch_event(245, 190), CANCEL = touch_event(150, 190);
+const SDL_Event OKAY = touch(245, 190), CANCEL = touch(150, 190);
 // The title's two-player button, then the layout choice's classic board.
-const SDL_Event TWO_PLAYERS = touch_event(150, 197), CLASSIC_BOARD = touch_event(150, 127);
+const SDL_Event TWO_PLAYERS = touch(150, 197), CLASSIC_BOARD = touch(150, 127);
 
 // The centre of a menu entry, as a touch.
 SDL_Event touch_entry(int entry)
 {
-    return touch_event((GAME_MENU_LEFT + GAME_MENU_RIGHT) / 2,
+    return touch((GAME_MENU_LEFT + GAME_MENU_RIGHT) / 2,
                        game_menu_entry_top(entry) + GAME_MENU_ENTRY_HEIGHT / 2);
 }
 
@@ -85,20 +59,6 @@ std::vector<SDL_Event> keys_for(int entry)
         keys.push_back(DOWN_KEY);
     keys.push_back(RETURN);
     return keys;
-}
-
-// Red fires down column 0, blue up column 9; nothing is struck.
-enum { RED_SPHYNX, BLUE_SPHYNX, RED_PHARAOH, BLUE_PHARAOH, BLUE_PYRAMID, RED_PYRAMID };
-void quiet_position()
-{
-    place({
-        {0, 0, SPHYNX, RED, DOWN},
-        {9, 7, SPHYNX, BLUE, UP},
-        {4, 0, PHARAOH, RED, DOWN},
-        {5, 7, PHARAOH, BLUE, UP},
-        {4, 4, PYRAMID, BLUE, UP},
-        {2, 2, PYRAMID, RED, DOWN},
-    });
 }
 
 // The classic layout as its file holds it.
@@ -119,43 +79,20 @@ bool is_fresh_classic()
            layout_type == CLASSIC;
 }
 
-struct GameMenu : ::testing::Test {
-    char folder[64] = "/tmp/laserboard-menu-XXXXXX";
+struct GameMenu : ::testing::Test, scratch_home {
+    GameMenu() : scratch_home("menu") {}
     void SetUp() override
     {
-        // Another suite of this program may have shut SDL down behind it.
-        if (!screen || !SDL_WasInit(SDL_INIT_VIDEO)) {
-            ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
-            screen = SDL_SetVideoMode(320, 240, 16, 0);
-            ASSERT_NE(screen, nullptr);
-            load_assets();
-            layout_panel(325, 60);
-        }
-        if (!board)
-            board = load_image("data/board.png");
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        setenv("XDG_DATA_HOME", folder, 1);
-        setenv("XDG_CONFIG_HOME", folder, 1);
-        reset_options();
+        ensure_game_screen();
+        fresh_program();
         option_value[OPTION_GAME_MENU] = 1;
-        quiet_position();
-        player_turn = BLUE;
-        game_phase = MOVE;
-        layout_type = CLASSIC;
-        single_player = 0;
-        cursor[0] = cursor[1] = 0;
-        clear_beam();
+        place_quiet();
         begin_new_game();
     }
     void TearDown() override
     {
         end_script();
-        reset_options();
-        begin_new_game();
-        unsetenv("XDG_DATA_HOME");
-        unsetenv("XDG_CONFIG_HOME");
-        std::string cmd = std::string("rm -rf ") + folder;
-        ASSERT_EQ(system(cmd.c_str()), 0);
+        fresh_program();
     }
     // Hands the first event to the loop's own handling, with the winner
     // check after it as the loop does; the screens it opens take the rest.
@@ -188,7 +125,7 @@ TEST_F(GameMenu, WithTheOptionOffEscapeAndTheStripDoNothing)
     // An empty script: a box waiting for an answer would end the program.
     script_events({});
     EXPECT_EQ(handle_event(&ESCAPE), LOOP_GO_ON);
-    SDL_Event strip = touch_event(314, 10);
+    SDL_Event strip = touch(314, 10);
     EXPECT_EQ(handle_event(&strip), LOOP_GO_ON);
     EXPECT_EQ(memcmp(before, game_pieces, sizeof before), 0);
     EXPECT_EQ(game_result(), -1);
@@ -205,7 +142,7 @@ TEST_F(GameMenu, ContinueHelpAndOptionsComeBackToTheSameGame)
     } cases[] = {
         {"Continue", keys_for(GAME_MENU_CONTINUE)},
         {"Escape in the box", {ESCAPE, ESCAPE}},
-        {"a touch off the box", {ESCAPE, touch_event(20, 20)}},
+        {"a touch off the box", {ESCAPE, touch(20, 20)}},
         // Help: Escape leaves its pages.
         {"Help", {ESCAPE, touch_entry(GAME_MENU_HELP), ESCAPE}},
         // Options: Return turns the first row (show moves) on, Escape leaves.
@@ -216,7 +153,7 @@ TEST_F(GameMenu, ContinueHelpAndOptionsComeBackToTheSameGame)
         EXPECT_EQ(script_left(), 0u) << c.what;
         EXPECT_EQ(memcmp(before, game_pieces, sizeof before), 0) << c.what;
         EXPECT_EQ(player_turn, RED) << c.what;
-        EXPECT_EQ(history_count, 1) << c.what << ": the game was not the same one";
+        EXPECT_EQ(turn_log.history_count, 1) << c.what << ": the game was not the same one";
     }
     EXPECT_EQ(option_value[OPTION_SHOW_MOVES], 1) << "the options screen was not the real one";
 }
@@ -231,7 +168,7 @@ TEST_F(GameMenu, RestartReadsTheBoardAgainWithNothingToTakeBack)
     EXPECT_EQ(play(keys_for(GAME_MENU_RESTART)), LOOP_GO_ON);
     EXPECT_EQ(script_left(), 0u);
     EXPECT_TRUE(is_fresh_classic());
-    EXPECT_EQ(history_count, 0);
+    EXPECT_EQ(turn_log.history_count, 0);
     EXPECT_EQ(selected_piece, -1);
 }
 
@@ -248,8 +185,8 @@ TEST_F(GameMenu, ChangeBoardGoesBackToTheTitleAndLeavingItEndsPlay)
     EXPECT_EQ(single_player, 0);
 
     // Closing the window on the title instead ends the loop after this event.
-    quiet_position();
-    script_events({DOWN_KEY, DOWN_KEY, RETURN, quit_event()});
+    place_quiet();
+    script_events({DOWN_KEY, DOWN_KEY, RETURN, quit()});
     EXPECT_EQ(handle_event(&ESCAPE), LOOP_LEAVE);
     EXPECT_EQ(script_left(), 0u);
 }
@@ -257,14 +194,14 @@ TEST_F(GameMenu, ChangeBoardGoesBackToTheTitleAndLeavingItEndsPlay)
 TEST_F(GameMenu, ResignIsALossForTheSideToMoveWithTheWinnerBox)
 {
     for (int side : {BLUE, RED}) {
-        quiet_position();
+        place_quiet();
         player_turn = side;
         begin_new_game();
         // Resign by a touch on its entry; the winner box, then Play again.
         script_events({touch_entry(GAME_MENU_RESIGN)});
         EXPECT_EQ(handle_event(&ESCAPE), LOOP_GO_ON);
         EXPECT_EQ(game_result(), side == BLUE ? RED : BLUE);
-        EXPECT_NE(game_pieces[side == BLUE ? BLUE_PHARAOH : RED_PHARAOH].x, -1)
+        EXPECT_NE(game_pieces[side == BLUE ? BLUE_PHARAOH_AT : RED_PHARAOH_AT].x, -1)
             << "resigning takes no piece";
         script_events({OKAY, OKAY});
         EXPECT_EQ(winner_check(), 0);
@@ -276,7 +213,7 @@ TEST_F(GameMenu, ResignIsALossForTheSideToMoveWithTheWinnerBox)
 
 TEST_F(GameMenu, ClosingTheWindowInTheBoxEndsTheLoopNext)
 {
-    script_events({quit_event()});
+    script_events({quit()});
     EXPECT_EQ(handle_event(&ESCAPE), LOOP_GO_ON);
     SDL_Event next;
     end_script();
@@ -309,12 +246,93 @@ TEST_F(GameMenu, TheThirdRepetitionDrawsOnlyWithTheOptionOn)
 
     // Without the option the same shuffle goes on for as long as they like.
     option_value[OPTION_GAME_MENU] = 0;
-    quiet_position();
+    place_quiet();
     player_turn = BLUE;
     begin_new_game();
     shuffle(*this, 0, 12);
     EXPECT_EQ(position_occurrences(), 4);
     EXPECT_EQ(game_result(), -1);
+}
+
+// The newest record's text, and the record read back from `text` (with its
+// refusal's line and words when it is refused).
+std::string newest_record_text()
+{
+    char path[4200];
+    if (newest_record_path(path, sizeof path) != 0)
+        return "(no record)";
+    FILE *f = fopen(path, "r");
+    std::string out;
+    for (int c; f && (c = fgetc(f)) != EOF;)
+        out += (char)c;
+    if (f)
+        fclose(f);
+    return out;
+}
+int read_back(const std::string &text, game_record *r, std::string *why)
+{
+    FILE *f = fmemopen((void *)text.data(), text.size(), "r");
+    int line = -1;
+    char words[160] = "";
+    int result = read_record(f, r, &line, words, sizeof words);
+    fclose(f);
+    *why = std::to_string(line) + ": " + words;
+    return result;
+}
+
+// The slots the quiet position leaves empty made captured pieces, as a game
+// from a layout file has them, so that its record is a layout file's.
+void captured_the_rest()
+{
+    for (piece_record &p : game_pieces)
+        if (p.kind == 0)
+            p = piece_record{-1, -1, PYRAMID, RED, UP};
+}
+
+TEST_F(GameMenu, ARecordSaysTheGameWasDrawnOrResignedAndTheBoardMustBearItOut)
+{
+    static game_record r;
+    std::string why;
+    option_value[OPTION_RECORDS] = 1;
+    captured_the_rest();
+    begin_new_game();
+    shuffle(*this, 0, 8);
+    ASSERT_EQ(game_result(), GAME_DRAWN);
+    std::string drawn = newest_record_text();
+    size_t last = drawn.find("8. red pyramid 3,2 to 2,2; the laser removes nothing\n");
+    ASSERT_NE(last, std::string::npos) << drawn;
+    EXPECT_EQ(drawn.substr(drawn.find('\n', last) + 1),
+              "drawn: the position stood for the third time\n");
+    ASSERT_EQ(read_back(drawn, &r, &why), 0) << why;
+    EXPECT_EQ(r.result, RECORD_DRAWN);
+    EXPECT_EQ(r.count, 8);
+    // One turn short, the position has stood only twice.
+    std::string early = drawn.substr(0, last) + drawn.substr(drawn.find('\n', last) + 1);
+    EXPECT_EQ(read_back(early, &r, &why), -1);
+    EXPECT_NE(why.find("the last position has stood 2 times, not 3"), std::string::npos) << why;
+
+    // Blue steps out and red, to move, resigns.
+    place_quiet();
+    captured_the_rest();
+    player_turn = BLUE;
+    begin_new_game();
+    shuffle(*this, 0, 1);
+    script_events({touch_entry(GAME_MENU_RESIGN)});
+    EXPECT_EQ(handle_event(&ESCAPE), LOOP_GO_ON);
+    std::string resigned = newest_record_text();
+    EXPECT_NE(resigned.find("1. blue pyramid 4,4 to 5,4; the laser removes nothing\n"
+                            "red resigns: blue wins\n"),
+              std::string::npos)
+        << resigned;
+    ASSERT_EQ(read_back(resigned, &r, &why), 0) << why;
+    EXPECT_EQ(r.result, RECORD_RED_RESIGNED);
+    // Only the side to move resigns.
+    std::string wrong = resigned.substr(0, resigned.find("red resigns")) + "blue resigns: red wins\n";
+    EXPECT_EQ(read_back(wrong, &r, &why), -1);
+    EXPECT_NE(why.find("only the side to move resigns, and red is to move"), std::string::npos)
+        << why;
+    script_events({OKAY, OKAY});
+    EXPECT_EQ(winner_check(), 0);
 }
 
 TEST_F(GameMenu, InOnePlayerPlayADrawnGameGetsNoReply)
@@ -327,20 +345,20 @@ TEST_F(GameMenu, InOnePlayerPlayADrawnGameGetsNoReply)
     shuffle(*this, 8, 9);
     EXPECT_EQ(game_result(), GAME_DRAWN);
     EXPECT_EQ(player_turn, RED) << "the computer replied";
-    EXPECT_EQ(history_count, 9);
+    EXPECT_EQ(turn_log.history_count, 9);
 }
 
 TEST_F(GameMenu, CancelOnPlayAgainGoesBackToTheTitle)
 {
-    game_pieces[RED_PHARAOH].x = game_pieces[RED_PHARAOH].y = -1;
+    game_pieces[RED_PHARAOH_AT].x = game_pieces[RED_PHARAOH_AT].y = -1;
     script_events({OKAY, CANCEL, TWO_PLAYERS, CLASSIC_BOARD});
     EXPECT_EQ(winner_check(), 0) << "play ended";
     EXPECT_EQ(script_left(), 0u);
     EXPECT_TRUE(is_fresh_classic());
 
     // Leaving the title then ends play with the goodbye.
-    game_pieces[RED_PHARAOH].x = game_pieces[RED_PHARAOH].y = -1;
-    script_events({OKAY, CANCEL, quit_event()});
+    game_pieces[RED_PHARAOH_AT].x = game_pieces[RED_PHARAOH_AT].y = -1;
+    script_events({OKAY, CANCEL, quit()});
     testing::internal::CaptureStdout();
     EXPECT_EQ(winner_check(), 1);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Exited cleanly\n");
@@ -352,7 +370,7 @@ TEST_F(GameMenu, EscapeOnTheLayoutChoiceGoesBackToTheTitleWithTheOption)
     // Two players, Escape, then a touch where the title's one-player button
     // and the layout choice's classic board overlap: on the title it picks
     // one player, on the layout choice it loads the board.
-    const SDL_Event overlap = touch_event(150, 138);
+    const SDL_Event overlap = touch(150, 138);
     struct {
         int option;
         std::vector<SDL_Event> events;
@@ -362,7 +380,7 @@ TEST_F(GameMenu, EscapeOnTheLayoutChoiceGoesBackToTheTitleWithTheOption)
         {0, {TWO_PLAYERS, ESCAPE, overlap}, 0},
     };
     for (const auto &c : cases) {
-        layout_escape_to_title = c.option;
+        menu_setup.layout_escape_to_title = c.option;
         single_player = 0;
         script_events(c.events);
         EXPECT_EQ(title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
@@ -371,7 +389,7 @@ TEST_F(GameMenu, EscapeOnTheLayoutChoiceGoesBackToTheTitleWithTheOption)
         EXPECT_EQ(script_left(), 0u);
         EXPECT_EQ(single_player, c.one_player) << "option " << c.option;
     }
-    layout_escape_to_title = 0;
+    menu_setup.layout_escape_to_title = 0;
 }
 
 TEST_F(GameMenu, TheOptionHasItsFlagsAndItsLineInTheFile)

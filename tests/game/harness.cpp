@@ -3,6 +3,7 @@
 #include "harness.h"
 
 #include <dlfcn.h>
+#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -15,6 +16,7 @@ std::deque<SDL_Event> script;  // events still to hand out
 bool scripted = false;         // hand out the script instead of waiting
 int failures_before_script = 0;  // SDL_WaitEvent failures to report first
 bool fail_when_script_ends = false;  // report failure once the script is used up
+bool queue_after_script = false;  // then hand out what waits in SDL's queue
 int wait_failures_in_a_row = 0;
 
 int flip_count = 0;
@@ -63,6 +65,9 @@ extern "C" int SDL_WaitEvent(SDL_Event *event)
     }
     if (!scripted)
         return real(event);
+    // An event a screen has handed back waits in SDL's own queue.
+    if (script.empty() && queue_after_script && SDL_PollEvent(event))
+        return 1;
     if (script.empty()) {
         if (fail_when_script_ends) {
             // A loop that waits again and again after a failure would hang.
@@ -80,6 +85,40 @@ extern "C" int SDL_WaitEvent(SDL_Event *event)
     *event = script.front();
     script.pop_front();
     return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Shared fixtures.
+
+void ensure_game_screen()
+{
+    if (!screen || !SDL_WasInit(SDL_INIT_VIDEO)) {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
+        screen = SDL_SetVideoMode(320, 240, 16, 0);
+        ASSERT_NE(screen, nullptr);
+        load_assets();
+        layout_panel(325, 60);
+    }
+    if (!board)
+        board = load_image("data/board.png");
+}
+
+scratch_home::scratch_home(const char *name)
+{
+    snprintf(folder, sizeof folder, "/tmp/laserboard-%s-XXXXXX", name);
+    if (!mkdtemp(folder)) {
+        ADD_FAILURE() << "no scratch folder: " << strerror(errno);
+        return;
+    }
+    setenv("XDG_DATA_HOME", folder, 1);
+    setenv("XDG_CONFIG_HOME", folder, 1);
+}
+
+scratch_home::~scratch_home()
+{
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(system((std::string("rm -rf ") + folder).c_str()), 0);
 }
 
 // ---------------------------------------------------------------------------

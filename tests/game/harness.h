@@ -1,6 +1,9 @@
-// The harness of the game loop's tests, as the player drives the game: keys,
-// the stick and the joystick buttons, touches, the winner check and the ways
-// out, one test file per subject.
+// The harness of the game program's tests: the events a player makes, the
+// quiet position, the headless screen, the program's first state and
+// scratch folders for every test file; and for the game loop's tests, as the
+// player drives the game (keys, the stick and the joystick buttons, touches,
+// the winner check and the ways out, one test file per subject), the game
+// started once through the real start-up.
 //
 // The loop blocks in SDL_WaitEvent, and the pop-up and the title screen
 // empty SDL's queue on every touch, so a queue filled in advance cannot drive
@@ -27,6 +30,7 @@
 #include "core/layout.h"
 #include "core/state.h"
 #include "game/actions.h"
+#include "game/aids.h"
 #include "game/computer_turn.h"
 #include "game/events.h"
 #include "game/globals.h"
@@ -39,6 +43,7 @@
 #include "rules/laser.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/menu_keys.h"
 #include "screen/panel_layout.h"
 #include "screen/popup.h"
@@ -52,6 +57,7 @@ extern std::deque<SDL_Event> script;  // events still to hand out
 extern bool scripted;  // hand out the script instead of waiting
 extern int failures_before_script;  // SDL_WaitEvent failures to report first
 extern bool fail_when_script_ends;  // report failure once the script is used up
+extern bool queue_after_script;  // then hand out what waits in SDL's queue
 extern int wait_failures_in_a_row;
 extern int flip_count;
 extern std::vector<uint64_t> flip_prints;  // fingerprint of every shown frame
@@ -126,39 +132,87 @@ inline void set_script(std::initializer_list<SDL_Event> events)
 // ---------------------------------------------------------------------------
 // Positions.
 
-// Slots of the standard test position below.
+// Slots of the quiet position below and of the pieces the loop's tests add.
 enum { RED_SPHYNX_AT = 0, BLUE_SPHYNX_AT, RED_PHARAOH_AT, BLUE_PHARAOH_AT,
-       BLUE_PYRAMID_AT, RED_PYRAMID_AT, BLUE_ANUBIS_AT, BLUE_SCARAB_AT };
+       BLUE_PYRAMID_AT, RED_PYRAMID_AT, QUIET_PIECES,
+       BLUE_ANUBIS_AT = QUIET_PIECES, BLUE_SCARAB_AT };
 
 // A quiet position: both lasers leave the board without striking anything.
-// Red's sphynx fires down column 0, blue's up column 9.
-inline void quiet_position()
+// Red's sphynx fires down column 0, blue's up column 9. The pieces in `more`
+// follow in slots QUIET_PIECES, ...; every other slot holds `rest`.
+inline void place_quiet(std::initializer_list<placed> more = {},
+                        piece_record rest = piece_record{-1, -1, 0, 0, 0})
 {
-    place({
+    std::vector<placed> pieces = {
         {0, 0, SPHYNX, RED, DOWN},
         {9, 7, SPHYNX, BLUE, UP},
         {4, 0, PHARAOH, RED, DOWN},
         {5, 7, PHARAOH, BLUE, UP},
         {4, 4, PYRAMID, BLUE, UP},
         {2, 2, PYRAMID, RED, DOWN},
-        {6, 5, ANUBIS, BLUE, UP},
-        {7, 3, SCARAB, BLUE, UP},
-    });
+    };
+    pieces.insert(pieces.end(), more.begin(), more.end());
+    for (auto &p : game_pieces)
+        p = rest;
+    for (size_t i = 0; i < pieces.size(); i++)
+        game_pieces[i] = piece_record{pieces[i].x, pieces[i].y, pieces[i].kind, pieces[i].side,
+                                      pieces[i].facing};
 }
 
-// The state of play that a test starts from.
-inline void fresh_state()
+// The loop's quiet position: the one above with a blue anubis and scarab.
+inline void quiet_position()
 {
-    quiet_position();
-    selected_piece = -1;
-    player_turn = BLUE;
-    game_phase = MOVE;
-    layout_type = CLASSIC;
-    single_player = 0;
-    cursor[0] = cursor[1] = 0;
-    inputStates = prevState = 0;
-    positionX = positionY = 0;
+    place_quiet({{6, 5, ANUBIS, BLUE, UP}, {7, 3, SCARAB, BLUE, UP}});
+}
+
+// ---------------------------------------------------------------------------
+// Shared fixtures.
+
+// The headless 320x240 video surface with the game's images loaded and the
+// panel laid out as start-up lays it out; brought up again after a suite
+// that shut SDL down, and the board image again after a test that ended the
+// game and freed it.
+void ensure_game_screen();
+
+// Every layer's state as the program starts, with every option off: where
+// each test of this program begins. Changes the state of every layer.
+inline void fresh_program()
+{
+    reset_options();
+    reset_game_state();
+    follow_aid_options();
     clear_beam();
+}
+
+// The player's folders in a scratch folder for the life of the object:
+// XDG_DATA_HOME and XDG_CONFIG_HOME point into it, and it is removed (and
+// the two variables unset) at the end.
+struct scratch_home {
+    char folder[64];
+    explicit scratch_home(const char *name = "home");
+    ~scratch_home();
+};
+
+// Empties SDL's queue.
+inline void drain()
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+}
+
+// How many events wait in SDL's queue, of any type.
+inline int waiting()
+{
+    SDL_Event e[64];
+    SDL_PumpEvents();
+    return SDL_PeepEvents(e, 64, SDL_PEEKEVENT, SDL_ALLEVENTS);
+}
+
+// The 16-bit pixel at (x, y) of the video surface.
+inline Uint16 at(int x, int y)
+{
+    return ((Uint16 *)screen->pixels)[y * (screen->pitch / 2) + x];
 }
 
 // ---------------------------------------------------------------------------
@@ -175,13 +229,21 @@ struct started_state {
 };
 inline started_state after_start;
 
-// Starts the game through start_game: two players, the classic layout. The
-// cursor starts away from its home, so that the start-up is seen to send it
-// there.
+// The state of play that a loop test starts from.
+inline void fresh_state()
+{
+    fresh_program();
+    quiet_position();
+}
+
+// Starts the game through start_game from the program's first state: two
+// players, the classic layout. The cursor starts away from its home, so
+// that the start-up is seen to send it there.
 inline void start_once()
 {
     if (game_started)
         return;
+    fresh_program();
     cursor[0] = 3;
     cursor[1] = 4;
     set_script({touch(150, 197), touch(150, 127)});
@@ -199,6 +261,9 @@ inline void start_once()
 
 class Loop : public testing::Test {
 protected:
+    // Each run of the suite (each repetition of the program) starts the game
+    // anew: a suite that ran before may have shut SDL down.
+    static void SetUpTestSuite() { game_started = false; }
     void SetUp() override
     {
         start_once();

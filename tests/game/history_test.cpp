@@ -7,36 +7,18 @@
 #include <string.h>
 
 #include "core/state.h"
+#include "game/globals.h"
 #include "game/history.h"
 #include "game/turn.h"
+#include "harness.h"
 #include "placing.h"
 #include "rules/laser.h"
 #include "rules/moves.h"
 #include "rules/panel.h"
+#include "screen/globals.h"
 #include "screen/panel_layout.h"
 
 namespace {
-
-// Red fires down column 0 and blue up column 9: nothing is struck unless a
-// piece steps into a beam.
-enum { RED_SPHYNX, BLUE_SPHYNX, RED_PHARAOH, BLUE_PHARAOH, BLUE_PYRAMID, RED_PYRAMID };
-void quiet_position()
-{
-    place({
-        {0, 0, SPHYNX, RED, DOWN},
-        {9, 7, SPHYNX, BLUE, UP},
-        {4, 0, PHARAOH, RED, DOWN},
-        {5, 7, PHARAOH, BLUE, UP},
-        {4, 4, PYRAMID, BLUE, UP},
-        {2, 2, PYRAMID, RED, DOWN},
-    });
-    player_turn = BLUE;
-    game_phase = MOVE;
-    selected_piece = -1;
-    single_player = 0;
-    clear_beam();
-    last_move_mark.count = 0;
-}
 
 // One whole turn of the side to move, as the loop plays it: the position
 // noted, the step applied through the panel's button, the turn ended.
@@ -51,10 +33,11 @@ void play_step(int piece, int button, int by_computer = 0)
 enum { BUTTON_UP = 1, BUTTON_DOWN = 6, BUTTON_LEFT = 3, BUTTON_RIGHT = 4 };
 
 struct History : ::testing::Test {
+    // Nothing is struck unless a piece steps into a beam.
     void SetUp() override
     {
-        quiet_position();
-        clear_history();
+        fresh_program();
+        place_quiet();
     }
 };
 
@@ -71,11 +54,11 @@ TEST_F(History, TurnsComeBackOneByOneToTheStart)
 {
     piece_record start[NUM_PIECES], after_blue[NUM_PIECES];
     memcpy(start, game_pieces, sizeof start);
-    play_step(BLUE_PYRAMID, BUTTON_UP);
+    play_step(BLUE_PYRAMID_AT, BUTTON_UP);
     memcpy(after_blue, game_pieces, sizeof after_blue);
-    play_step(RED_PYRAMID, BUTTON_RIGHT);
+    play_step(RED_PYRAMID_AT, BUTTON_RIGHT);
     ASSERT_EQ(player_turn, BLUE);
-    selected_piece = BLUE_PYRAMID;
+    selected_piece = BLUE_PYRAMID_AT;
 
     ASSERT_EQ(take_back_turn(), 1);
     EXPECT_EQ(memcmp(after_blue, game_pieces, sizeof after_blue), 0);
@@ -92,12 +75,12 @@ TEST_F(History, APieceTheLaserRemovedComesBackWithItsFacing)
 {
     // Red's pyramid steps left into column 0, where red's own beam runs
     // down: struck on its back, it leaves the board.
-    game_pieces[RED_PYRAMID] = piece_record{1, 3, PYRAMID, RED, UP};
+    game_pieces[RED_PYRAMID_AT] = piece_record{1, 3, PYRAMID, RED, UP};
     player_turn = RED;
     piece_record before[NUM_PIECES];
     memcpy(before, game_pieces, sizeof before);
-    play_step(RED_PYRAMID, BUTTON_LEFT);
-    ASSERT_EQ(game_pieces[RED_PYRAMID].x, -1) << "the position does not capture";
+    play_step(RED_PYRAMID_AT, BUTTON_LEFT);
+    ASSERT_EQ(game_pieces[RED_PYRAMID_AT].x, -1) << "the position does not capture";
     ASSERT_EQ(take_back_turn(), 1);
     EXPECT_EQ(memcmp(before, game_pieces, sizeof before), 0);
     EXPECT_EQ(player_turn, RED);
@@ -109,17 +92,17 @@ TEST_F(History, InOnePlayerPlayTheReplyGoesBackWithTheMoveBeforeIt)
     single_player = 1;
     piece_record start[NUM_PIECES];
     memcpy(start, game_pieces, sizeof start);
-    play_step(BLUE_PYRAMID, BUTTON_UP);
-    play_step(RED_PYRAMID, BUTTON_RIGHT, 1);
-    play_step(BLUE_PYRAMID, BUTTON_UP);
-    play_step(RED_PYRAMID, BUTTON_DOWN, 1);
-    ASSERT_EQ(history_count, 4);
+    play_step(BLUE_PYRAMID_AT, BUTTON_UP);
+    play_step(RED_PYRAMID_AT, BUTTON_RIGHT, 1);
+    play_step(BLUE_PYRAMID_AT, BUTTON_UP);
+    play_step(RED_PYRAMID_AT, BUTTON_DOWN, 1);
+    ASSERT_EQ(turn_log.history_count, 4);
 
     ASSERT_EQ(take_back_turn(), 1);
     EXPECT_EQ(player_turn, BLUE);
-    EXPECT_EQ(history_count, 2);
-    EXPECT_EQ(game_pieces[BLUE_PYRAMID].y, 3) << "blue's second move is still on the board";
-    EXPECT_EQ(game_pieces[RED_PYRAMID].x, 3) << "red's first reply was taken back too";
+    EXPECT_EQ(turn_log.history_count, 2);
+    EXPECT_EQ(game_pieces[BLUE_PYRAMID_AT].y, 3) << "blue's second move is still on the board";
+    EXPECT_EQ(game_pieces[RED_PYRAMID_AT].x, 3) << "red's first reply was taken back too";
     ASSERT_EQ(take_back_turn(), 1);
     EXPECT_EQ(memcmp(start, game_pieces, sizeof start), 0);
     EXPECT_EQ(player_turn, BLUE);
@@ -132,7 +115,7 @@ TEST_F(History, AReplyWhoseHumanMoveWasForgottenStays)
     // it: taking it back alone would leave red to move with no one to play.
     single_player = 1;
     player_turn = RED;
-    play_step(RED_PYRAMID, BUTTON_RIGHT, 1);
+    play_step(RED_PYRAMID_AT, BUTTON_RIGHT, 1);
     piece_record after[NUM_PIECES];
     memcpy(after, game_pieces, sizeof after);
     EXPECT_EQ(take_back_turn(), 0);
@@ -169,7 +152,7 @@ TEST_F(History, AFullRingForgetsTheOldestTurnsNeverTheNewest)
         note_turn_start(0);
         remember_turn();
     }
-    EXPECT_EQ(history_count, HISTORY_TURNS);
+    EXPECT_EQ(turn_log.history_count, HISTORY_TURNS);
     // Back from the newest: turn played - 1 first, then down to turn 37.
     for (int n = played - 1; n >= played - HISTORY_TURNS; n--) {
         ASSERT_EQ(take_back_turn(), 1) << "turn " << n << " was forgotten";
@@ -182,7 +165,7 @@ TEST_F(History, AFullRingForgetsTheOldestTurnsNeverTheNewest)
 
 TEST_F(History, ANewGameHasNothingToTakeBack)
 {
-    play_step(BLUE_PYRAMID, BUTTON_UP);
+    play_step(BLUE_PYRAMID_AT, BUTTON_UP);
     clear_history();
     EXPECT_EQ(take_back_turn(), 0);
     EXPECT_EQ(player_turn, RED);

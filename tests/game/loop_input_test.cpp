@@ -1,4 +1,5 @@
 // The game loop's tests: keys, confirming, quarter turns and the stick.
+#include "game/globals.h"
 #include "harness.h"
 
 // ---------------------------------------------------------------------------

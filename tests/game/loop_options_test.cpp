@@ -1,5 +1,6 @@
 // The game loop's tests: the options screen opened from the title, whose
 // choices hold in the same run.
+#include "game/globals.h"
 #include "harness.h"
 
 // ---------------------------------------------------------------------------
@@ -21,13 +22,13 @@ TEST_F(Loop, MenuKeysAndSoundChosenOnTheOptionsScreenHoldAtOnce)
         EXPECT_EQ(title_buttons[TITLE_OPTIONS].press(screen), 0);
         EXPECT_TRUE(script.empty());
         EXPECT_EQ(option_value[OPTION_MENU_KEYS], on);
-        EXPECT_EQ(menu_keys_on, on) << "menu keys on the title";
+        EXPECT_EQ(menu_setup.menu_keys_on, on) << "menu keys on the title";
         EXPECT_EQ(sound_ready, on) << "the mixer";
         EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, on == 1);
     }
     scripted = false;
     reset_options();
-    menu_keys_on = 0;
+    menu_setup.menu_keys_on = 0;
     unsetenv("XDG_CONFIG_HOME");
     system((std::string("rm -rf ") + folder).c_str());
 }
@@ -41,7 +42,7 @@ TEST_F(Loop, OnTheOptionsScreenMenuKeysStepAndPressAsElsewhere)
     ASSERT_NE(mkdtemp(folder), nullptr);
     setenv("XDG_CONFIG_HOME", folder, 1);
     reset_options();
-    menu_keys_on = 1;
+    menu_setup.menu_keys_on = 1;
     set_script({button(2), key(SDLK_RIGHT), button(3), key(SDLK_RIGHT), key(SDLK_KP_ENTER),
                 button(6)});
     options_screen(screen);
@@ -51,7 +52,7 @@ TEST_F(Loop, OnTheOptionsScreenMenuKeysStepAndPressAsElsewhere)
     EXPECT_EQ(option_value[OPTION_RESUME], 1) << "Right, then the keypad's Enter";
     scripted = false;
     reset_options();
-    menu_keys_on = 0;
+    menu_setup.menu_keys_on = 0;
     unsetenv("XDG_CONFIG_HOME");
     system((std::string("rm -rf ") + folder).c_str());
 }

@@ -1,4 +1,5 @@
 // The game loop's tests: start-up through the title screen.
+#include "game/globals.h"
 #include "harness.h"
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The game loop's tests: touches outside touch play and the end of a turn,
 // the computer's reply included.
+#include "game/globals.h"
 #include "harness.h"
 
 // ---------------------------------------------------------------------------

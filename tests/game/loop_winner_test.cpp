@@ -1,4 +1,5 @@
 // The game loop's tests: the winner check and the ways out of the loop.
+#include "game/globals.h"
 #include "harness.h"
 
 // ---------------------------------------------------------------------------

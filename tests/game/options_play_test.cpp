@@ -25,92 +25,28 @@
 #include "game/resume.h"
 #include "game/startup.h"
 #include "game/turn.h"
+#include "harness.h"
 #include "placing.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/marks.h"
 #include "screen/panel_layout.h"
 #include "screen/title.h"
 
 namespace {
 
-SDL_Event key_event(SDLKey sym, SDLMod mod = KMOD_NONE)
+// The quiet position with a blue scarab on (6, 3); the other slots hold
+// captured red pyramids, so that the table is a whole game's, as a save
+// needs.
+enum { BLUE_SCARAB = QUIET_PIECES };
+void quiet_game()
 {
-    SDL_Event e = {};
-    e.type = SDL_KEYDOWN;
-    e.key.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = sym;
-    e.key.keysym.mod = mod;
-    return e;
-}
-
-SDL_Event button_event(int which)
-{
-    SDL_Event e = {};
-    e.type = SDL_JOYBUTTONDOWN;
-    e.jbutton.type = SDL_JOYBUTTONDOWN;
-    e.jbutton.button = (Uint8)which;
-    e.jbutton.state = SDL_PRESSED;
-    return e;
-}
-
-SDL_Event touch_event(int x, int y)
-{
-    SDL_Event e = {};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
-    e.button.x = (Uint16)x;
-    e.button.y = (Uint16)y;
-    return e;
-}
-
-// How many events wait in SDL's queue, of any type.
-int waiting()
-{
-    SDL_Event e[64];
-    SDL_PumpEvents();
-    return SDL_PeepEvents(e, 64, SDL_PEEKEVENT, SDL_ALLEVENTS);
-}
-
-void drain()
-{
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
-}
-
-// Puts the pieces in slots 0, 1, ...; the other slots hold captured red
-// pyramids, so that the table is a whole game's, as a save needs.
-void place(std::initializer_list<placed> pieces)
-{
-    ::place(pieces, piece_record{-1, -1, PYRAMID, RED, UP});
-}
-
-// Red fires down column 0, blue up column 9; nothing is struck.
-enum { RED_SPHYNX, BLUE_SPHYNX, RED_PHARAOH, BLUE_PHARAOH, BLUE_PYRAMID, RED_PYRAMID,
-       BLUE_SCARAB };
-void quiet_position()
-{
-    place({
-        {0, 0, SPHYNX, RED, DOWN},
-        {9, 7, SPHYNX, BLUE, UP},
-        {4, 0, PHARAOH, RED, DOWN},
-        {5, 7, PHARAOH, BLUE, UP},
-        {4, 4, PYRAMID, BLUE, UP},
-        {2, 2, PYRAMID, RED, DOWN},
-        {6, 3, SCARAB, BLUE, UP},
-    });
+    place_quiet({{6, 3, SCARAB, BLUE, UP}}, piece_record{-1, -1, PYRAMID, RED, UP});
 }
 
 // The squares on the screen: square (c, r) covers x 30c+10..30c+39, y 30r..30r+29.
-Uint16 at(int x, int y)
-{
-    return ((Uint16 *)screen->pixels)[y * (screen->pitch / 2) + x];
-}
 
 // True when square (c, r) carries the outline in the side's colour on a
 // frame drawn with the cursor out of the way (it covers the square's rim).
@@ -131,43 +67,20 @@ bool square_marked(int c, int r, int side)
            at(x + 28, y + 15) == want && at(x + 15, y + 28) == want;
 }
 
-struct OptionsInPlay : ::testing::Test {
-    char folder[64] = "/tmp/laserboard-play-XXXXXX";
+struct OptionsInPlay : ::testing::Test, scratch_home {
+    OptionsInPlay() : scratch_home("play") {}
     void SetUp() override
     {
-        if (!screen) {
-            ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
-            screen = SDL_SetVideoMode(320, 240, 16, 0);
-            ASSERT_NE(screen, nullptr);
-            load_assets();
-            layout_panel(325, 60);
-        }
-        if (!board)
-            board = load_image("data/board.png");
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        setenv("XDG_DATA_HOME", folder, 1);
-        setenv("XDG_CONFIG_HOME", folder, 1);
-        reset_options();
-        quiet_position();
-        selected_piece = -1;
-        player_turn = BLUE;
-        game_phase = MOVE;
-        layout_type = CLASSIC;
-        single_player = 0;
-        cursor[0] = cursor[1] = 0;
-        clear_beam();
+        ensure_game_screen();
+        fresh_program();
+        quiet_game();
         begin_new_game();
         drain();
     }
     void TearDown() override
     {
         drain();
-        reset_options();
-        last_move_mark.count = 0;
-        unsetenv("XDG_DATA_HOME");
-        unsetenv("XDG_CONFIG_HOME");
-        std::string cmd = std::string("rm -rf ") + folder;
-        ASSERT_EQ(system(cmd.c_str()), 0);
+        fresh_program();
     }
     // Selects the piece on (fc, fr) and confirms on (tc, tr), as a player
     // does with the cursor and Return.
@@ -175,7 +88,7 @@ struct OptionsInPlay : ::testing::Test {
     {
         cursor[0] = fc;
         cursor[1] = fr;
-        SDL_Event ret = key_event(SDLK_RETURN);
+        SDL_Event ret = key(SDLK_RETURN);
         handle_event(&ret);
         cursor[0] = tc;
         cursor[1] = tr;
@@ -190,15 +103,15 @@ TEST_F(OptionsInPlay, APressDuringTheHeldBeamEndsItAndIsNotTakenAsAMove)
         SDL_Event press;
         int left_waiting;  // presses still queued after the move
     } cases[] = {
-        {false, key_event(SDLK_RIGHT), 1},  // as ever: the press waits its turn
-        {true, key_event(SDLK_RIGHT), 0},
-        {true, button_event(0), 0},
-        {true, touch_event(100, 100), 0},
+        {false, key(SDLK_RIGHT), 1},  // as ever: the press waits its turn
+        {true, key(SDLK_RIGHT), 0},
+        {true, button(0), 0},
+        {true, touch(100, 100), 0},
         // The ways out stay for the loop, which still has to act on them.
-        {true, key_event(SDLK_c, KMOD_LCTRL), 1},
+        {true, key(SDLK_c, KMOD_LCTRL), 1},
     };
     for (const auto &c : cases) {
-        quiet_position();
+        quiet_game();
         player_turn = BLUE;
         set_option(OPTION_SHOW_MOVES, c.show_moves);
         drain();
@@ -232,7 +145,7 @@ TEST_F(OptionsInPlay, EveryFrameMarksTheLastTurnInTheMoversColour)
     step(4, 4, 4, 3);
     EXPECT_TRUE(square_marked(4, 4, BLUE));
     EXPECT_TRUE(square_marked(4, 3, BLUE));
-    SDL_Event right = key_event(SDLK_RIGHT);
+    SDL_Event right = key(SDLK_RIGHT);
     handle_event(&right);
     EXPECT_TRUE(square_marked(4, 4, BLUE));
     EXPECT_TRUE(square_marked(4, 3, BLUE));
@@ -240,18 +153,18 @@ TEST_F(OptionsInPlay, EveryFrameMarksTheLastTurnInTheMoversColour)
     // Red's quarter turn: one square, in red, and blue's mark is gone.
     cursor[0] = 2;
     cursor[1] = 2;
-    SDL_Event ret = key_event(SDLK_RETURN), turn = key_event(SDLK_r);
+    SDL_Event ret = key(SDLK_RETURN), turn = key(SDLK_r);
     handle_event(&ret);
     handle_event(&turn);
     ASSERT_EQ(player_turn, BLUE);
     EXPECT_TRUE(square_marked(2, 2, RED));
     EXPECT_FALSE(square_marked(4, 3, BLUE));
     EXPECT_FALSE(square_marked(4, 4, BLUE));
-    EXPECT_EQ(last_move_mark.count, 1);
+    EXPECT_EQ(play_marks.last_move_mark.count, 1);
 
     // Blue's pyramid swaps with its scarab: both squares, in blue.
-    game_pieces[BLUE_PYRAMID].x = 5;
-    game_pieces[BLUE_PYRAMID].y = 3;
+    game_pieces[BLUE_PYRAMID_AT].x = 5;
+    game_pieces[BLUE_PYRAMID_AT].y = 3;
     step(5, 3, 6, 3);
     ASSERT_EQ(game_pieces[BLUE_SCARAB].x, 5) << "the swap was not made";
     EXPECT_TRUE(square_marked(5, 3, BLUE));
@@ -262,7 +175,7 @@ TEST_F(OptionsInPlay, EveryFrameMarksTheLastTurnInTheMoversColour)
 TEST_F(OptionsInPlay, WithShowMovesOffNothingIsMarked)
 {
     step(4, 4, 4, 3);
-    EXPECT_EQ(last_move_mark.count, 0);
+    EXPECT_EQ(play_marks.last_move_mark.count, 0);
     EXPECT_FALSE(square_marked(4, 3, BLUE));
     EXPECT_FALSE(square_marked(4, 4, BLUE));
 }
@@ -273,13 +186,13 @@ TEST_F(OptionsInPlay, TheComputersReplyIsMarkedInRed)
     single_player = 1;
     piece_record before[NUM_PIECES];
     step(4, 4, 4, 3);
-    memcpy(before, turn_start.pieces, sizeof before);  // the position red replied to
+    memcpy(before, turn_log.turn_start.pieces, sizeof before);  // the position red replied to
     ASSERT_EQ(player_turn, BLUE);
-    EXPECT_EQ(last_move_mark.side, RED);
-    ASSERT_GE(last_move_mark.count, 1);
+    EXPECT_EQ(play_marks.last_move_mark.side, RED);
+    ASSERT_GE(play_marks.last_move_mark.count, 1);
     // The marked squares are where red's moved piece was or now is.
-    for (int k = 0; k < last_move_mark.count; k++) {
-        int x = last_move_mark.x[k], y = last_move_mark.y[k];
+    for (int k = 0; k < play_marks.last_move_mark.count; k++) {
+        int x = play_marks.last_move_mark.x[k], y = play_marks.last_move_mark.y[k];
         bool red_moved_here = false;
         for (int i = 0; i < NUM_PIECES; i++)
             if (game_pieces[i].side == RED &&
@@ -294,10 +207,10 @@ TEST_F(OptionsInPlay, TheComputersReplyIsMarkedInRed)
 
 TEST_F(OptionsInPlay, UndoKeysAndButtonSevenTakeTheLastTurnBack)
 {
-    const SDL_Event undos[] = {key_event(SDLK_u), key_event(SDLK_BACKSPACE), button_event(7)};
+    const SDL_Event undos[] = {key(SDLK_u), key(SDLK_BACKSPACE), button(7)};
     for (const SDL_Event &undo : undos) {
         for (int on = 0; on <= 1; on++) {
-            quiet_position();
+            quiet_game();
             player_turn = BLUE;
             begin_new_game();
             set_option(OPTION_UNDO, on);
@@ -332,12 +245,12 @@ TEST_F(OptionsInPlay, InOnePlayerPlayUndoTakesBackTheReplyAndTheMoveBeforeIt)
     memcpy(start, game_pieces, sizeof start);
     step(4, 4, 4, 3);
     ASSERT_EQ(player_turn, BLUE);
-    ASSERT_EQ(history_count, 2);
-    SDL_Event undo = key_event(SDLK_u);
+    ASSERT_EQ(turn_log.history_count, 2);
+    SDL_Event undo = key(SDLK_u);
     handle_event(&undo);
     EXPECT_EQ(memcmp(start, game_pieces, sizeof start), 0);
     EXPECT_EQ(player_turn, BLUE);
-    EXPECT_EQ(history_count, 0);
+    EXPECT_EQ(turn_log.history_count, 0);
 }
 
 // The saved position as load_layout reads it back.
@@ -362,7 +275,7 @@ TEST_F(OptionsInPlay, EveryFinishedTurnIsSavedAndAWonGameRemovesTheSave)
     set_option(OPTION_RESUME, 1);
     cursor[0] = 2;
     cursor[1] = 2;
-    SDL_Event ret = key_event(SDLK_RETURN), turn_key = key_event(SDLK_r);
+    SDL_Event ret = key(SDLK_RETURN), turn_key = key(SDLK_r);
     handle_event(&ret);
     handle_event(&turn_key);
     ASSERT_TRUE(saved_position(saved, &turn));
@@ -371,8 +284,8 @@ TEST_F(OptionsInPlay, EveryFinishedTurnIsSavedAndAWonGameRemovesTheSave)
 
     // Red's pharaoh put in the way of blue's beam up column 9: blue's next
     // step wins, and the winning turn removes the save.
-    game_pieces[RED_PHARAOH].x = 9;
-    game_pieces[RED_PHARAOH].y = 2;
+    game_pieces[RED_PHARAOH_AT].x = 9;
+    game_pieces[RED_PHARAOH_AT].y = 2;
     step(4, 3, 5, 3);
     ASSERT_EQ(find_winner(), 2) << "blue's beam did not strike red's pharaoh";
     EXPECT_FALSE(saved_position(saved, &turn)) << "a won game was left to continue";
@@ -384,12 +297,12 @@ TEST_F(OptionsInPlay, EveryFinishedTurnIsSavedAndAWonGameRemovesTheSave)
 // save cannot be written.
 void save_a_game_awaiting_the_reply()
 {
-    quiet_position();
+    quiet_game();
     player_turn = RED;
     single_player = 1;
     if (save_resume_game() != 0)
         _exit(2);
-    quiet_position();
+    quiet_game();
     player_turn = BLUE;
     single_player = 0;
     set_option(OPTION_RESUME, 1);
@@ -404,14 +317,14 @@ void continue_from_the_title()
     save_a_game_awaiting_the_reply();
     // Were Continue missing, the title would end on the quit instead of
     // waiting for ever.
-    SDL_Event ret = key_event(SDLK_RETURN), quit = {};
+    SDL_Event ret = key(SDLK_RETURN), quit = {};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&ret);
     SDL_PushEvent(&quit);
     int status = start_game();
     bool shown = title_buttons[TITLE_CONTINUE].press != NULL;
-    bool ok = status == -1 && shown && game_resumed && single_player == 1 &&
-              player_turn == BLUE && history_count == 1;
+    bool ok = status == -1 && shown && seats.game_resumed && single_player == 1 &&
+              player_turn == BLUE && turn_log.history_count == 1;
     _exit(ok ? 0 : 1);
 }
 
@@ -427,7 +340,7 @@ void continue_with_a_touch_queued()
 {
     save_a_game_awaiting_the_reply();
     set_option(OPTION_TOUCH_PLAY, 1);
-    SDL_Event ret = key_event(SDLK_RETURN), quit = {}, touch = {};
+    SDL_Event ret = key(SDLK_RETURN), quit = {}, touch = {};
     quit.type = SDL_QUIT;
     touch.type = SDL_MOUSEBUTTONDOWN;
     touch.button.button = SDL_BUTTON_LEFT;
@@ -440,7 +353,7 @@ void continue_with_a_touch_queued()
     SDL_Event left[4];
     int touches = SDL_PeepEvents(left, 4, SDL_PEEKEVENT, SDL_EVENTMASK(SDL_MOUSEBUTTONDOWN));
     int quits = SDL_PeepEvents(left, 4, SDL_PEEKEVENT, SDL_QUITMASK);
-    bool ok = status == -1 && game_resumed && player_turn == BLUE && touches == 0 && quits == 1;
+    bool ok = status == -1 && seats.game_resumed && player_turn == BLUE && touches == 0 && quits == 1;
     _exit(ok ? 0 : 1);
 }
 

@@ -18,59 +18,30 @@
 #include "game/options_screen.h"
 #include "game/startup.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/options_view.h"
+#include "harness.h"
 #include "script.h"
 
 namespace {
 
-SDL_Event key_event(SDLKey sym)
-{
-    SDL_Event e = {};
-    e.type = SDL_KEYDOWN;
-    e.key.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = sym;
-    return e;
-}
-
-SDL_Event touch_event(int x, int y)
-{
-    SDL_Event e = {};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
-    e.button.x = (Uint16)x;
-    e.button.y = (Uint16)y;
-    return e;
-}
-
 // The middle of the row shown in place `shown` (0 at the top).
 SDL_Event touch_row(int shown)
 {
-    return touch_event(100, OPTION_ROW_TOP + shown * OPTION_ROW_STEP + OPTION_ROW_HEIGHT / 2);
+    return touch(100, OPTION_ROW_TOP + shown * OPTION_ROW_STEP + OPTION_ROW_HEIGHT / 2);
 }
 
-struct OptionRows : ::testing::Test {
-    char folder[64] = "/tmp/laserboard-rows-XXXXXX";
+struct OptionRows : ::testing::Test, scratch_home {
+    OptionRows() : scratch_home("rows") {}
     void SetUp() override
     {
-        if (!screen || !SDL_WasInit(SDL_INIT_VIDEO)) {
-            ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
-            screen = SDL_SetVideoMode(320, 240, 16, 0);
-            ASSERT_NE(screen, nullptr);
-            load_assets();
-        }
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        setenv("XDG_CONFIG_HOME", folder, 1);
-        reset_options();
+        ensure_game_screen();
+        fresh_program();
     }
     void TearDown() override
     {
         end_script();
-        reset_options();
-        unsetenv("XDG_CONFIG_HOME");
-        system((std::string("rm -rf ") + folder).c_str());
+        fresh_program();
     }
 };
 
@@ -96,10 +67,10 @@ TEST_F(OptionRows, TheWindowFollowsTheFocusAndTouchesMeanTheRowShown)
     int last = OPTION_COUNT - 1;
     // Down to the last option and Return: it is changed; a touch on the top
     // row then means the first option in the window, not the first option.
-    std::vector<SDL_Event> events(last, key_event(SDLK_DOWN));
-    events.push_back(key_event(SDLK_RETURN));
+    std::vector<SDL_Event> events(last, key(SDLK_DOWN));
+    events.push_back(key(SDLK_RETURN));
     events.push_back(touch_row(0));
-    events.push_back(key_event(SDLK_ESCAPE));
+    events.push_back(key(SDLK_ESCAPE));
     script_events(events);
     options_screen(screen);
     EXPECT_EQ(script_left(), 0u);
@@ -111,10 +82,10 @@ TEST_F(OptionRows, TheWindowFollowsTheFocusAndTouchesMeanTheRowShown)
     // Opened again the window starts at the top; going up from the last row
     // to the first brings it back there.
     reset_options();
-    events.assign(last, key_event(SDLK_DOWN));
-    events.insert(events.end(), last, key_event(SDLK_UP));
+    events.assign(last, key(SDLK_DOWN));
+    events.insert(events.end(), last, key(SDLK_UP));
     events.push_back(touch_row(0));
-    events.push_back(key_event(SDLK_ESCAPE));
+    events.push_back(key(SDLK_ESCAPE));
     script_events(events);
     options_screen(screen);
     EXPECT_EQ(option_value[0], 1);

@@ -15,6 +15,7 @@
 
 #include "files/regular_file.h"
 #include "files/user_files.h"
+#include "game/globals.h"
 #include "game/options.h"
 
 namespace {

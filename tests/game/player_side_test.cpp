@@ -16,6 +16,7 @@
 #include "game/computer_turn.h"
 #include "game/player_side.h"
 #include "game/globals.h"
+#include "harness.h"
 #include "game/history.h"
 #include "game/loop.h"
 #include "game/options.h"
@@ -24,8 +25,10 @@
 #include "game/turn.h"
 #include "rules/laser.h"
 #include "rules/model.h"
+#include "screen/globals.h"
 #include "screen/panel_layout.h"
 #include "screen/assets.h"
+#include "search/globals.h"
 #include "search/level.h"
 #include "search/search.h"
 #include "search/turned.h"
@@ -96,56 +99,32 @@ unsigned side_seed()
     return 2024u;
 }
 
-struct PlayerSide : ::testing::Test {
-    char folder[64] = "/tmp/laserboard-side-XXXXXX";
-    unsigned (*saved_seed)() = nullptr;
+struct PlayerSide : ::testing::Test, scratch_home {
+    PlayerSide() : scratch_home("side") {}
     void SetUp() override
     {
-        if (!screen) {
-            ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
-            screen = SDL_SetVideoMode(320, 240, 16, 0);
-            ASSERT_NE(screen, nullptr);
-            load_assets();
-            layout_panel(325, 60);
-        }
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        setenv("XDG_DATA_HOME", folder, 1);
-        setenv("XDG_CONFIG_HOME", folder, 1);
-        saved_seed = search_seed_source;
+        ensure_game_screen();
+        fresh_program();
         search_seed_source = side_seed;
-        reset_options();
         ASSERT_EQ(load_layout(CLASSIC_LAYOUT_FILE, game_pieces, &layout_type, &player_turn,
                               &game_phase),
                   0);
-        selected_piece = -1;
         single_player = 1;
-        game_resumed = 0;
-        clear_beam();
         begin_new_game();
     }
-    void TearDown() override
-    {
-        search_seed_source = saved_seed;
-        reset_options();
-        computer_side = RED;
-        single_player = 0;
-        game_resumed = 0;
-        unsetenv("XDG_DATA_HOME");
-        unsetenv("XDG_CONFIG_HOME");
-        ASSERT_EQ(system((std::string("rm -rf ") + folder).c_str()), 0);
-    }
+    void TearDown() override { fresh_program(); }
     // The player as red: the option set and a new game begun.
     void play_red()
     {
         set_option(OPTION_PLAYER_SIDE, 1);
-        computer_side = side_for_computer();
+        seats.computer_side = side_for_computer();
     }
 };
 
 TEST_F(PlayerSide, TheComputerPlaysBlueAndOpensTheGameWithALegalBlueMove)
 {
     play_red();
-    EXPECT_EQ(computer_side, BLUE);
+    EXPECT_EQ(seats.computer_side, BLUE);
     ASSERT_EQ(player_turn, BLUE) << "the classic board opens with blue";
     ASSERT_TRUE(computer_moves_first());
     piece_record before[NUM_PIECES];
@@ -183,8 +162,8 @@ TEST_F(PlayerSide, EveryRedMoveIsAnsweredByBlueAndUndoTakesBothBack)
     cursor[1] = 4;
     confirm_cursor();
     EXPECT_EQ(player_turn, RED) << "blue's answer came at once";
-    EXPECT_EQ(history_count, 3) << "blue's opening, red's move, blue's answer";
-    EXPECT_TRUE(turn_history[(history_oldest + 2) % HISTORY_TURNS].by_computer);
+    EXPECT_EQ(turn_log.history_count, 3) << "blue's opening, red's move, blue's answer";
+    EXPECT_TRUE(turn_log.turn_history[(turn_log.history_oldest + 2) % HISTORY_TURNS].by_computer);
     SDL_Event undo = {};
     undo.type = SDL_KEYDOWN;
     undo.key.keysym.sym = SDLK_u;
@@ -194,7 +173,7 @@ TEST_F(PlayerSide, EveryRedMoveIsAnsweredByBlueAndUndoTakesBothBack)
     // Blue's opening has no red move before it: it stays.
     handle_event(&undo);
     EXPECT_EQ(memcmp(start, game_pieces, sizeof start), 0);
-    EXPECT_EQ(history_count, 1);
+    EXPECT_EQ(turn_log.history_count, 1);
 }
 
 TEST_F(PlayerSide, TheLevelOptionChoosesBluesSearchToo)
@@ -228,25 +207,25 @@ TEST_F(PlayerSide, ASavedGameKeepsWhoPlaysWhichSide)
 
     // Continued with the option back at blue, the computer still plays blue.
     set_option(OPTION_PLAYER_SIDE, 0);
-    computer_side = RED;
+    seats.computer_side = RED;
     ASSERT_TRUE(resume_game_ready());
     ASSERT_EQ(load_resume_game(), 1);
-    EXPECT_EQ(computer_side, BLUE);
+    EXPECT_EQ(seats.computer_side, BLUE);
     EXPECT_EQ(player_turn, RED);
     EXPECT_FALSE(computer_moves_first()) << "red, the player, is to move";
 }
 
 TEST_F(PlayerSide, WithThePlayerOnBlueTheComputerWaitsForBluesMove)
 {
-    computer_side = side_for_computer();
-    EXPECT_EQ(computer_side, RED);
+    seats.computer_side = side_for_computer();
+    EXPECT_EQ(seats.computer_side, RED);
     EXPECT_FALSE(computer_moves_first());
     // A red-to-move board in a new game: the player makes red's first move,
     // as the game always did.
     player_turn = RED;
     EXPECT_FALSE(computer_moves_first());
     // A continued game saved with red to move goes on with the reply.
-    game_resumed = 1;
+    seats.game_resumed = 1;
     EXPECT_TRUE(computer_moves_first());
     // And the players file of a one-player game says nothing more than ever.
     set_option(OPTION_RESUME, 1);

@@ -18,6 +18,7 @@
 #include "game/computer_turn.h"
 #include "game/player_side.h"
 #include "game/globals.h"
+#include "harness.h"
 #include "game/history.h"
 #include "game/loop.h"
 #include "game/options.h"
@@ -27,6 +28,7 @@
 #include "game/turn.h"
 #include "rules/laser.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/panel_layout.h"
 
 namespace {
@@ -36,38 +38,19 @@ namespace {
 // anubis steps up, the beam runs on to red's pharaoh on (4, 3).
 const char *const three_moves = "tests/e2e/blue_wins_in_three.txt";
 
-struct Records : ::testing::Test {
-    char folder[64] = "/tmp/laserboard-records-XXXXXX";
+struct Records : ::testing::Test, scratch_home {
     std::string games;
+    Records() : scratch_home("records"), games(std::string(folder) + "/laserboard/games") {}
     void SetUp() override
     {
-        if (!screen) {
-            ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
-            screen = SDL_SetVideoMode(320, 240, 16, 0);
-            ASSERT_NE(screen, nullptr);
-            load_assets();
-            layout_panel(325, 60);
-        }
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        setenv("XDG_DATA_HOME", folder, 1);
-        setenv("XDG_CONFIG_HOME", folder, 1);
-        games = std::string(folder) + "/laserboard/games";
-        reset_options();
+        ensure_game_screen();
+        fresh_program();
         set_option(OPTION_RECORDS, 1);
-        single_player = 0;
-        selected_piece = -1;
         ASSERT_EQ(load_layout(three_moves, game_pieces, &layout_type, &player_turn, &game_phase),
                   0);
         begin_new_game();
     }
-    void TearDown() override
-    {
-        record_open = 0;
-        reset_options();
-        unsetenv("XDG_DATA_HOME");
-        unsetenv("XDG_CONFIG_HOME");
-        ASSERT_EQ(system((std::string("rm -rf ") + folder).c_str()), 0);
-    }
+    void TearDown() override { fresh_program(); }
     // Selects the piece on (fc, fr) and confirms on (tc, tr), as a player
     // does with the cursor and Return.
     void step(int fc, int fr, int tc, int tr)
@@ -170,7 +153,7 @@ TEST_F(Records, UndoTakesMovesOutAndALeftGameIsWrittenUnfinished)
     undo.type = SDL_KEYDOWN;
     undo.key.keysym.sym = SDLK_u;
     handle_event(&undo);
-    EXPECT_EQ(current_record.count, 1);
+    EXPECT_EQ(game_log.current_record.count, 1);
     // Left for a new game: the old one is written as it stood.
     begin_new_game();
     ASSERT_EQ(files(), std::vector<std::string>{"game-000001.txt"});

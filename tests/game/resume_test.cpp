@@ -21,7 +21,9 @@
 #include "core/layout.h"
 #include "core/state.h"
 #include "files/user_files.h"
+#include "game/globals.h"
 #include "game/resume.h"
+#include "harness.h"
 
 namespace {
 
@@ -61,30 +63,23 @@ void game_in_progress()
     single_player = 1;
 }
 
-struct Resume : ::testing::Test {
-    char folder[64] = "/tmp/laserboard-resume-XXXXXX";
+struct Resume : ::testing::Test, scratch_home {
     std::string layout_path, players_path;
+    Resume() : scratch_home("resume") {}
     void SetUp() override
     {
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        setenv("XDG_DATA_HOME", folder, 1);
+        fresh_program();
         char path[4096];
         ASSERT_EQ(resume_file_path(path, sizeof path, RESUME_LAYOUT), 0);
         layout_path = path;
         ASSERT_EQ(resume_file_path(path, sizeof path, RESUME_PLAYERS), 0);
         players_path = path;
-        game_resumed = 0;
         // A save that works clears what an earlier failure left reported.
         game_in_progress();
         ASSERT_EQ(save_resume_game(), 0);
         remove_resume_game();
     }
-    void TearDown() override
-    {
-        unsetenv("XDG_DATA_HOME");
-        std::string cmd = std::string("rm -rf ") + folder;
-        ASSERT_EQ(system(cmd.c_str()), 0);
-    }
+    void TearDown() override { fresh_program(); }
 };
 
 TEST_F(Resume, TheSaveLivesInThePlayersDataFolder)
@@ -122,7 +117,7 @@ TEST_F(Resume, ASavedGameComesBackExactlyWithItsCapturesAndPlayers)
         EXPECT_EQ(player_turn, RED);
         EXPECT_EQ(game_phase, MOVE);
         EXPECT_EQ(single_player, c.one_player);
-        EXPECT_EQ(game_resumed, 1);
+        EXPECT_EQ(seats.game_resumed, 1);
     }
 }
 

@@ -1,4 +1,5 @@
 // The game loop's tests: touch play, whose touches select, step and turn.
+#include "game/globals.h"
 #include "harness.h"
 
 // ---------------------------------------------------------------------------
@@ -15,12 +16,12 @@ protected:
         option_value[OPTION_TOUCH_PLAY] = 1;
         if (!turn_cw_image)
             load_turn_buttons();
-        turn_buttons_for = -1;
+        play_marks.turn_buttons_for = -1;
     }
     void TearDown() override
     {
         option_value[OPTION_TOUCH_PLAY] = 0;
-        turn_buttons_for = -1;
+        play_marks.turn_buttons_for = -1;
         Loop::TearDown();
     }
     void touch_on(int c, int r)
@@ -44,9 +45,9 @@ TEST_F(TouchPlay, ATouchMovesTheCursorThereAndConfirms)
     touch_on(4, 2);  // two squares away: no move
     EXPECT_EQ(player_turn, BLUE);
     touch_on(4, 4);  // the selected piece again: its turn keys
-    ASSERT_EQ(turn_buttons_for, BLUE_PYRAMID_AT);
+    ASSERT_EQ(play_marks.turn_buttons_for, BLUE_PYRAMID_AT);
     touch_on(6, 0);  // the keys are up: a touch off them only puts them away
-    EXPECT_EQ(turn_buttons_for, -1);
+    EXPECT_EQ(play_marks.turn_buttons_for, -1);
     EXPECT_EQ(cursor[0], 4);
     EXPECT_EQ(player_turn, BLUE);
     EXPECT_EQ(game_pieces[BLUE_PYRAMID_AT].facing, UP);
@@ -62,14 +63,14 @@ TEST_F(TouchPlay, TheSelectedPieceTouchedAgainShowsItsTurnKeysWhichTurnIt)
     touch_on(4, 4);
     paint_marker();
     touch_on(4, 4);
-    EXPECT_EQ(turn_buttons_for, BLUE_PYRAMID_AT);
+    EXPECT_EQ(play_marks.turn_buttons_for, BLUE_PYRAMID_AT);
     // The keys stand on (3, 4) and (5, 4) and change those squares only;
     // the piece's own square is drawn as before.
     std::vector<uint16_t> with_keys = pixels_of(screen);
-    turn_buttons_for = -1;
+    play_marks.turn_buttons_for = -1;
     draw_frame(screen);
     std::vector<uint16_t> without = pixels_of(screen);
-    turn_buttons_for = BLUE_PYRAMID_AT;
+    play_marks.turn_buttons_for = BLUE_PYRAMID_AT;
     auto square_differs = [&](int c, int r) {
         for (int y = 30 * r; y < 30 * r + 30; y++)
             for (int x = 30 * c + 10; x < 30 * c + 40; x++)
@@ -86,7 +87,7 @@ TEST_F(TouchPlay, TheSelectedPieceTouchedAgainShowsItsTurnKeysWhichTurnIt)
     EXPECT_EQ(game_pieces[BLUE_PYRAMID_AT].facing, RIGHT);
     EXPECT_EQ(game_pieces[BLUE_PYRAMID_AT].x, 4);
     EXPECT_EQ(player_turn, RED);
-    EXPECT_EQ(turn_buttons_for, -1);
+    EXPECT_EQ(play_marks.turn_buttons_for, -1);
 }
 
 TEST_F(TouchPlay, TurnKeysAtTheEdgeMoveInAndARefusedTurnKeepsThem)
@@ -95,13 +96,13 @@ TEST_F(TouchPlay, TurnKeysAtTheEdgeMoveInAndARefusedTurnKeepsThem)
     // its keys stand on (7, 7) and (8, 7).
     touch_on(9, 7);
     touch_on(9, 7);
-    ASSERT_EQ(turn_buttons_for, BLUE_SPHYNX_AT);
+    ASSERT_EQ(play_marks.turn_buttons_for, BLUE_SPHYNX_AT);
     EXPECT_EQ(turn_button_column(0), 7);
     EXPECT_EQ(turn_button_column(1), 8);
     touch_on(8, 7);
     EXPECT_EQ(game_pieces[BLUE_SPHYNX_AT].facing, UP) << "a clockwise turn the rules refuse";
     EXPECT_EQ(player_turn, BLUE);
-    EXPECT_EQ(turn_buttons_for, BLUE_SPHYNX_AT);
+    EXPECT_EQ(play_marks.turn_buttons_for, BLUE_SPHYNX_AT);
     touch_on(7, 7);
     EXPECT_EQ(game_pieces[BLUE_SPHYNX_AT].facing, LEFT);
     EXPECT_EQ(player_turn, RED);
@@ -133,7 +134,7 @@ TEST_F(TouchPlay, TakingATurnBackPutsTheTurnKeysAwaySoTheNextTouchSelects)
     ASSERT_EQ(player_turn, RED);
     touch_on(2, 2);
     touch_on(2, 2);
-    ASSERT_EQ(turn_buttons_for, RED_PYRAMID_AT);
+    ASSERT_EQ(play_marks.turn_buttons_for, RED_PYRAMID_AT);
     SDL_Event u = key(SDLK_u);
     handle_event(&u);
     ASSERT_EQ(player_turn, BLUE);

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "game/globals.h"
 #include "game/options.h"
 #include "game/window.h"
 

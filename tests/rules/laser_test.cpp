@@ -319,8 +319,8 @@ TEST(LaserPaths, LongerBeamKeepsItsFirstTwentyEntriesAndStillCaptures)
 static path_t beam_tail()
 {
     path_t tail;
-    for (int i = 0; i < BEAM_TAIL_POINTS && beam_tail_x[i] != -1; i++)
-        tail.push_back({beam_tail_x[i], beam_tail_y[i]});
+    for (int i = 0; i < BEAM_TAIL_POINTS && beam_shot.tail_x[i] != -1; i++)
+        tail.push_back({beam_shot.tail_x[i], beam_shot.tail_y[i]});
     return tail;
 }
 
@@ -332,7 +332,7 @@ TEST(LaserPaths, TheRestOfALongBeamFollowsItsFirstTwentyEntries)
     fire_laser();
     EXPECT_EQ(beam_path().size(), size_t(BEAM_POINTS));
     EXPECT_EQ(beam_tail(), centres({{5, 5}, {8, 5}, {8, 5}, {8, 5}}));
-    EXPECT_EQ(last_shot.outcome, SHOT_REMOVED);
+    EXPECT_EQ(beam_shot.last.outcome, SHOT_REMOVED);
 
     // A beam that fits in twenty entries leaves the tail empty, and
     // clearing the path empties the tail as well.
@@ -341,9 +341,9 @@ TEST(LaserPaths, TheRestOfALongBeamFollowsItsFirstTwentyEntries)
     build_staircase(9);
     fire_laser();
     EXPECT_TRUE(beam_tail().empty());
-    EXPECT_EQ(last_shot.outcome, SHOT_LEFT_BOARD);
-    EXPECT_EQ(last_shot.x, 5);
-    EXPECT_EQ(last_shot.y, 8);
+    EXPECT_EQ(beam_shot.last.outcome, SHOT_LEFT_BOARD);
+    EXPECT_EQ(beam_shot.last.x, 5);
+    EXPECT_EQ(beam_shot.last.y, 8);
 }
 
 TEST(LaserPaths, TheEndOfEveryShotIsNotedWithItsSquare)
@@ -353,27 +353,27 @@ TEST(LaserPaths, TheEndOfEveryShotIsNotedWithItsSquare)
     place(0, SPHYNX, RED, RIGHT, 0, 0);
     place(1, PHARAOH, RED, UP, 1, 0);
     fire_laser();
-    EXPECT_EQ(last_shot.outcome, SHOT_REMOVED);
-    EXPECT_EQ(last_shot.x, 1);
-    EXPECT_EQ(last_shot.y, 0);
+    EXPECT_EQ(beam_shot.last.outcome, SHOT_REMOVED);
+    EXPECT_EQ(beam_shot.last.x, 1);
+    EXPECT_EQ(beam_shot.last.y, 0);
 
     empty_table(BLUE);
     place(13, SPHYNX, BLUE, LEFT, 9, 7);
     place(14, ANUBIS, RED, RIGHT, 5, 7);
     fire_laser();
-    EXPECT_EQ(last_shot.outcome, SHOT_STOPPED);
-    EXPECT_EQ(last_shot.x, 5);
-    EXPECT_EQ(last_shot.y, 7);
+    EXPECT_EQ(beam_shot.last.outcome, SHOT_STOPPED);
+    EXPECT_EQ(beam_shot.last.x, 5);
+    EXPECT_EQ(beam_shot.last.y, 7);
 
     empty_table(RED);
     place(0, SPHYNX, RED, UP, 0, 0);
     fire_laser();
-    EXPECT_EQ(last_shot.outcome, SHOT_LEFT_BOARD);
-    EXPECT_EQ(last_shot.y, -1);
+    EXPECT_EQ(beam_shot.last.outcome, SHOT_LEFT_BOARD);
+    EXPECT_EQ(beam_shot.last.y, -1);
 
     empty_table(RED);  // nothing on the corner: no shot
     fire_laser();
-    EXPECT_EQ(last_shot.outcome, SHOT_NONE);
+    EXPECT_EQ(beam_shot.last.outcome, SHOT_NONE);
 }
 
 TEST(LaserPaths, BeamCrossingTheWholeBoardStillReachesItsTarget)

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "fixture.h"
+#include "screen/globals.h"
 
 // The buttons switched on, as a set of button numbers.
 static std::set<int> buttons_on()

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screen/assets.h"
+#include "screen/globals.h"
 
 struct image_file {
     SDL_Surface **handle;

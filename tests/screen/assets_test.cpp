@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "fixture.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 
 namespace {
 

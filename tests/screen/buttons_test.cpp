@@ -4,6 +4,7 @@
 
 #include "fixture.h"
 #include "screen/buttons.h"
+#include "screen/globals.h"
 #include "screen/menu_keys.h"
 
 namespace {

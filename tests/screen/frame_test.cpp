@@ -9,6 +9,7 @@
 #include "fixture.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/panel_layout.h"
 
 namespace {

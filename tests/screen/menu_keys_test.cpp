@@ -10,6 +10,7 @@
 
 #include "core/state.h"
 #include "fixture.h"
+#include "screen/globals.h"
 #include "screen/help.h"
 #include "screen/menu_keys.h"
 #include "screen/popup.h"
@@ -48,13 +49,14 @@ protected:
     void SetUp() override
     {
         reset_flips();
-        menu_keys_on = 1;
+        reset_screen_state();  // the stick at rest, whatever the last test left
+        menu_setup.menu_keys_on = 1;
         for (piece_record &p : pieces)
             p = piece_record{-1, -1, 0, 0, 0};
     }
     void TearDown() override
     {
-        menu_keys_on = 0;
+        reset_screen_state();
         title_buttons[TITLE_HELP].press = NULL;
         reset_flips();
     }
@@ -105,7 +107,7 @@ TEST_F(MenuKeys, TheRingIsDrawnRoundTheFocusedButtonOnly)
     ASSERT_EQ(flips.shown.size(), 3u);
     EXPECT_EQ(flips.shown[0], ring_colour());
     EXPECT_EQ(flips.shown[1], rgb16(248, 0, 0)) << "the ring stayed on one player";
-    menu_keys_on = 0;
+    menu_setup.menu_keys_on = 0;
     reset_flips();
     flips.probe_x = 83 - 3;
     flips.probe_y = 148;
@@ -262,7 +264,7 @@ protected:
     }
     void TearDown() override
     {
-        menu_keys_on = 0;
+        reset_screen_state();
         reset_flips();
     }
     // Runs the help screen; the probe pixel of each flip says which page showed.
@@ -300,7 +302,7 @@ TEST_F(Help, TouchesReturnAndEscapePageAndClose)
 TEST_F(Help, MenuKeysMoveTheRingBetweenTheTwoKeys)
 {
     menu_data data;
-    menu_keys_on = 1;
+    menu_setup.menu_keys_on = 1;
     Uint16 one = rgb16(0, 248, 0), two = rgb16(0, 0, 128);
     // The ring starts on the right key: Return is NEXT, then on page 2 Left
     // and Return is PAGE 1, and Left Return there is TITLE.
@@ -322,7 +324,7 @@ TEST_F(Help, OptionsWithControlsAddAThirdPageWithAStripForEach)
     data.image("data/help_undo.png", 304, 31, 200, 200, 0);
     data.image("data/help_game_menu.png", 304, 31, 0, 200, 200);
     Uint16 one = rgb16(0, 248, 0), more = rgb16(0, 128, 128), three = rgb16(128, 0, 128);
-    help_option_strips = 1 << HELP_STRIP_UNDO | 1 << HELP_STRIP_GAME_MENU;
+    menu_setup.help_option_strips = 1 << HELP_STRIP_UNDO | 1 << HELP_STRIP_GAME_MENU;
     // Page 2 leads on to page 3, whose left key goes back to page 2.
     EXPECT_EQ(pages({key(SDLK_RETURN), touch(160, 120), touch(50, 224), key(SDLK_RETURN),
                      key(SDLK_RETURN)}),
@@ -339,7 +341,7 @@ TEST_F(Help, OptionsWithControlsAddAThirdPageWithAStripForEach)
     flips.probe_y = 42 + 33 + 10;
     pages({key(SDLK_RETURN), key(SDLK_RETURN), key(SDLK_ESCAPE)});
     EXPECT_EQ(flips.shown.back(), rgb16(0, 200, 200));
-    help_option_strips = 0;
+    menu_setup.help_option_strips = 0;
 }
 
 TEST_F(Help, ClosingTheWindowOrCtrlCIsHandedBackToTheTitle)

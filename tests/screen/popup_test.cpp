@@ -9,6 +9,7 @@
 
 #include "fixture.h"
 #include "screen/assets.h"
+#include "screen/globals.h"
 #include "screen/popup.h"
 
 namespace {

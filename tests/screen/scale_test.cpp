@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "screen/globals.h"
 #include "screen/scale.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "screen/globals.h"
 #include "screen/sound.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "core/state.h"
 #include "fixture.h"
+#include "screen/globals.h"
 #include "screen/title.h"
 
 namespace {

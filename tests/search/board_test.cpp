@@ -3,6 +3,7 @@
 
 #include "rules/panel.h"
 #include "search/board.h"
+#include "search/globals.h"
 #include "search/search.h"
 #include "search/search_laser.h"
 #include "search_fixture.h"

@@ -15,6 +15,7 @@
 #include "rules/laser.h"
 #include "rules/moves.h"
 #include "rules/panel.h"
+#include "search/globals.h"
 #include "search/movegen.h"
 #include "search/search.h"
 #include "search/search_laser.h"

@@ -15,6 +15,7 @@
 #include "rules/laser.h"
 #include "rules/model.h"
 #include "search/easy_search.h"
+#include "search/globals.h"
 #include "search/level.h"
 #include "search/movegen.h"
 #include "search/search.h"

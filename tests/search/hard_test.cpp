@@ -16,6 +16,7 @@
 #include "rules/laser.h"
 #include "rules/moves.h"
 #include "rules/panel.h"
+#include "search/globals.h"
 #include "search/hard_board.h"
 #include "search/hard_eval.h"
 #include "search/hard_ops.h"

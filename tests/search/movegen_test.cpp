@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rules/panel.h"
+#include "search/globals.h"
 #include "search/movegen.h"
 #include "search_fixture.h"
 

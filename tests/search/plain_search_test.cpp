@@ -13,6 +13,7 @@
 #include <string>
 
 #include "rules/panel.h"
+#include "search/globals.h"
 #include "search/movegen.h"
 #include "search/search.h"
 #include "search_fixture.h"

@@ -7,6 +7,7 @@
 
 #include "core/layout.h"
 #include "rules/panel.h"
+#include "search/globals.h"
 #include "search/movegen.h"
 #include "search/search.h"
 #include "search_fixture.h"

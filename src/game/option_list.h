@@ -1,0 +1,24 @@
+// The player's options by number, for the options table (game/options.h)
+// and the values the game plays with (game/globals.h).
+#pragma once
+
+// The options, in the order of the options file and the options screen.
+enum {
+    OPTION_SHOW_MOVES = 0,  // hold the beam, mark the last move
+    OPTION_UNDO,            // take moves back
+    OPTION_RESUME,          // save after every turn, offer to continue
+    OPTION_LEVEL,           // the computer's strength: 0 normal, 1 hard, 2 expert, 3 easy
+    OPTION_TOUCH_PLAY,      // touches on the board select, move and turn
+    OPTION_MENU_KEYS,       // a focus ring and keys on the title, menus and pop-up
+    OPTION_SOUND,           // short sound effects
+    OPTION_GAME_MENU,       // Escape opens a menu in play; resign, draw, back to the title
+    OPTION_SCALE,           // the window's size: value + 1 times 320x240
+    OPTION_FULLSCREEN,      // the game fills the screen
+    OPTION_POINTER,         // the mouse pointer is shown
+    OPTION_PLAYER_SIDE,     // the one player's colour: 0 blue, 1 red
+    OPTION_RECORDS,         // keep a record of every game, and replay the last
+    OPTION_LASER_GUIDE,     // show where the mover's laser would run
+    OPTION_SHOW_LEGAL,      // mark where the selected piece may go
+    OPTION_HINTS,           // the hard level's move on request
+    OPTION_COUNT
+};

@@ -1,0 +1,92 @@
+// The one reader of events, what an event is to the game, and the one place
+// the program ends from inside a screen.
+#include "screen/input.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+
+#include "screen/buttons.h"
+
+// Which way of leaving the game an event is, QUIT_NONE for any other. A
+// button that also has another job is that job wherever the screen takes
+// it first; the screen asks in its own order.
+int quit_kind(const SDL_Event *event)
+{
+    switch (event->type) {
+    case SDL_QUIT:
+        return QUIT_WINDOW;
+    case SDL_KEYDOWN:
+        return event->key.keysym.sym == SDLK_c && (event->key.keysym.mod & KMOD_CTRL)
+                   ? QUIT_KEYS
+                   : QUIT_NONE;
+    case SDL_JOYBUTTONDOWN:
+        return button_does(BUTTON_QUIT, event->jbutton.button) ? QUIT_BUTTON : QUIT_NONE;
+    default:
+        return QUIT_NONE;
+    }
+}
+
+// The way an arrow key points, in the facings' numbers, or -1.
+static int arrow_direction(const SDL_Event *event)
+{
+    if (event->type != SDL_KEYDOWN)
+        return -1;
+    switch (event->key.keysym.sym) {
+    case SDLK_UP:
+        return 0;
+    case SDLK_RIGHT:
+        return 1;
+    case SDLK_DOWN:
+        return 2;
+    case SDLK_LEFT:
+        return 3;
+    default:
+        return -1;
+    }
+}
+
+// What an event is, as every screen reads it.
+input classify_input(const SDL_Event *event)
+{
+    input in;
+    in.event = *event;
+    in.quit = quit_kind(event);
+    bool key = event->type == SDL_KEYDOWN, button = event->type == SDL_JOYBUTTONDOWN;
+    SDLKey sym = key ? event->key.keysym.sym : SDLK_UNKNOWN;
+    in.confirm = (key && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER)) ||
+                 (button && button_does(BUTTON_CONFIRM, event->jbutton.button));
+    in.back = (key && sym == SDLK_ESCAPE) ||
+              (button && button_does(BUTTON_BACK, event->jbutton.button));
+    in.direction = arrow_direction(event);
+    return in;
+}
+
+// Waits for the next event and says what it is. When waiting fails nothing
+// more will come, so it reads as the window closing: the screens leave
+// rather than act on an old event again.
+input read_input()
+{
+    SDL_Event event = {};
+    if (!SDL_WaitEvent(&event)) {
+        fprintf(stderr, "%s\n", SDL_GetError());
+        event = {};
+        event.type = SDL_QUIT;
+    }
+    return classify_input(&event);
+}
+
+// A screen that the game opens from another (help, options, the menu in
+// play, the replay) leaves on a quit and puts the quit back in the queue,
+// where the screen it came from reads it next and ends as it always does.
+void hand_back_quit(const SDL_Event *event)
+{
+    SDL_Event again = *event;
+    SDL_PushEvent(&again);
+}
+
+// Ends the program with the status; the exit handlers registered at
+// start-up (SDL_Quit, the sound, the record of the game) still run.
+void end_program(int status)
+{
+    exit(status);
+}

@@ -35,7 +35,7 @@ int game_menu_choice(SDL_Surface *surface)
     while (choice < 0) {
         input in = read_input();
         const SDL_Event &e = in.event;
-        if (in.quit == QUIT_WINDOW || in.quit == QUIT_KEYS) {
+        if (asks_to_leave(in)) {
             hand_back_quit(&e);
             choice = GAME_MENU_CONTINUE;
             break;

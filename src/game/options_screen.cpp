@@ -106,6 +106,17 @@ static void save_changes(bool changed)
                 errno == EINVAL ? read_problem() : strerror(errno));
 }
 
+// Turns the window a page back (-1) or on (1); the focus on a row keeps
+// its place on the screen, so the window stays where it was turned to.
+// Changes first_shown and *focus.
+static void turn_page(int way, int *focus)
+{
+    int first = options_view_page(first_shown, OPTION_COUNT, way);
+    if (*focus < OPTION_COUNT)
+        *focus += first - first_shown;
+    first_shown = first;
+}
+
 // What one event does on the screen.
 enum { STAY, CLOSE, CLOSE_AND_QUIT };
 
@@ -172,9 +183,11 @@ static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool
         SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
         int hit = e.button.button == SDL_BUTTON_LEFT
                       ? options_view_hit(e.button.x, e.button.y, OPTION_COUNT, first_shown)
-                      : -1;
+                      : OPTION_HIT_NOTHING;
         SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
-        if (hit < 0)
+        if (hit == OPTION_HIT_EARLIER || hit == OPTION_HIT_LATER)
+            turn_page(hit == OPTION_HIT_LATER ? 1 : -1, focus);
+        if (hit < 0)  // a page turned, or a touch on nothing
             return STAY;
         *focus = hit;
         return activate(hit, changed);
@@ -182,12 +195,9 @@ static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool
     case SDL_JOYAXISMOTION: {
         // One step per push of the stick up or down; it steps again only
         // after coming back to the middle, as on the board.
-        if (e.jaxis.axis != 1)
-            return STAY;
-        int direction = e.jaxis.value < -10000 ? -1 : e.jaxis.value > 10000 ? 1 : 0;
-        if (direction != 0 && direction != *stick)
-            *focus = step_focus(*focus, direction);
-        *stick = direction;
+        int way = stick_push(&e, 1, stick);
+        if (way != 0)
+            *focus = step_focus(*focus, way);
         return STAY;
     }
     case SDL_JOYBUTTONDOWN:

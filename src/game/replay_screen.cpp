@@ -80,14 +80,8 @@ static int replay_action(const SDL_Event &e, int *stick)
         if (e.button.button != SDL_BUTTON_LEFT)
             return 0;
         return e.button.x <= REPLAY_BACK_RIGHT ? -1 : e.button.x >= REPLAY_ON_LEFT ? 1 : 0;
-    case SDL_JOYAXISMOTION: {
-        if (e.jaxis.axis != 0)
-            return 0;
-        int direction = e.jaxis.value < -10000 ? -1 : e.jaxis.value > 10000 ? 1 : 0;
-        int step = direction != *stick ? direction : 0;
-        *stick = direction;
-        return step;
-    }
+    case SDL_JOYAXISMOTION:
+        return stick_push(&e, 0, stick);
     case SDL_JOYBUTTONDOWN:
         return e.jbutton.button == 6 ? 2 : 0;
     case SDL_QUIT:

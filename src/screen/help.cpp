@@ -118,7 +118,7 @@ int help_screen(SDL_Surface *surface)
     while (page != HELP_CLOSED) {
         input in = read_input();
         SDL_Event event = in.event;
-        if (in.quit == QUIT_WINDOW || in.quit == QUIT_KEYS) {
+        if (asks_to_leave(in)) {
             hand_back_quit(&event);
             break;
         }

@@ -7,6 +7,9 @@
 
 #include "screen/buttons.h"
 
+// Stick readings from -10000 to 10000 are the stick at rest.
+enum { STICK_DEAD_ZONE = 10000 };
+
 // Which way of leaving the game an event is, QUIT_NONE for any other. A
 // button that also has another job is that job wherever the screen takes
 // it first; the screen asks in its own order.
@@ -24,6 +27,21 @@ int quit_kind(const SDL_Event *event)
     default:
         return QUIT_NONE;
     }
+}
+
+// One push of the stick along axis `which` (0 across, 1 up and down): -1
+// towards up or left, 1 towards down or right when the stick has just left
+// the dead zone that way, 0 otherwise. *held keeps the way of the last
+// reading, 0 in the dead zone, so a push held counts once.
+int stick_push(const SDL_Event *event, int which, int *held)
+{
+    if (event->type != SDL_JOYAXISMOTION || event->jaxis.axis != which)
+        return 0;
+    int v = event->jaxis.value;
+    int way = v < -STICK_DEAD_ZONE ? -1 : v > STICK_DEAD_ZONE ? 1 : 0;
+    int push = way != *held ? way : 0;
+    *held = way;
+    return push;
 }
 
 // The way an arrow key points, in the facings' numbers, or -1.

@@ -20,7 +20,15 @@ struct input {
     int direction;    // an arrow key's way (UP 0, RIGHT 1, DOWN 2, LEFT 3), or -1
 };
 
+// Closing the window or Ctrl+C: the ways out that every screen answers to
+// (on most screens the quit button is their back button).
+inline bool asks_to_leave(const input &in)
+{
+    return in.quit == QUIT_WINDOW || in.quit == QUIT_KEYS;
+}
+
 int quit_kind(const SDL_Event *event);
+int stick_push(const SDL_Event *event, int which, int *held);
 input classify_input(const SDL_Event *event);
 input read_input();
 void hand_back_quit(const SDL_Event *event);

@@ -55,20 +55,36 @@ int options_view_first(int focus, int count, int first)
     return first < 0 ? 0 : first > last_first ? last_first : first;
 }
 
+// The first option shown after turning the window a page back (way -1) or
+// on (way 1), as far as there are options that way.
+int options_view_page(int first, int count, int way)
+{
+    int last_first = count > OPTIONS_VIEW_ROWS ? count - OPTIONS_VIEW_ROWS : 0;
+    first += way * OPTIONS_VIEW_ROWS;
+    return first < 0 ? 0 : first > last_first ? last_first : first;
+}
+
 // What a touch at (x, y) lands on: the index of an option shown (the
-// window starting at option `first`), `rows` for the Back button, or -1.
+// window starting at option `first`), `rows` for the Back button,
+// OPTION_HIT_EARLIER or OPTION_HIT_LATER on the bands above and below the
+// rows while options are hidden that way (where the marks point), or
+// OPTION_HIT_NOTHING.
 int options_view_hit(int x, int y, int rows, int first)
 {
     if (x >= OPTION_BACK_LEFT && x <= OPTION_BACK_RIGHT && y >= OPTION_BACK_TOP &&
         y <= OPTION_BACK_BOTTOM)
         return rows;
+    if (y <= OPTION_EARLIER_BOTTOM)
+        return first > 0 ? OPTION_HIT_EARLIER : OPTION_HIT_NOTHING;
+    if (y >= OPTION_LATER_TOP && y <= OPTION_LATER_BOTTOM)
+        return first + OPTIONS_VIEW_ROWS < rows ? OPTION_HIT_LATER : OPTION_HIT_NOTHING;
     if (x < OPTION_ROW_LEFT || x > OPTION_ROW_RIGHT || y < OPTION_ROW_TOP)
-        return -1;
+        return OPTION_HIT_NOTHING;
     // The gap between two rows belongs to neither.
     int shown = (y - OPTION_ROW_TOP) / OPTION_ROW_STEP;
     if (shown >= OPTIONS_VIEW_ROWS || (y - OPTION_ROW_TOP) % OPTION_ROW_STEP >= OPTION_ROW_HEIGHT)
-        return -1;
-    return first + shown < rows ? first + shown : -1;
+        return OPTION_HIT_NOTHING;
+    return first + shown < rows ? first + shown : OPTION_HIT_NOTHING;
 }
 
 // Blits a surface with its top-left corner at (x, y).

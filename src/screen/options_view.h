@@ -20,6 +20,14 @@
 #define OPTION_BACK_RIGHT 199
 #define OPTION_BACK_TOP 212
 #define OPTION_BACK_BOTTOM 234
+// A touch above the rows, or between the rows and Back, turns the window a
+// page towards the options hidden that way: touch alone reaches them all.
+#define OPTION_EARLIER_BOTTOM 39
+#define OPTION_LATER_TOP 182
+#define OPTION_LATER_BOTTOM 211
+
+// What options_view_hit finds besides a row (its index) or Back (`rows`).
+enum { OPTION_HIT_NOTHING = -1, OPTION_HIT_EARLIER = -2, OPTION_HIT_LATER = -3 };
 
 // One row as the screen shows it.
 struct option_row_view {
@@ -39,5 +47,6 @@ int load_options_view(options_view_art *art);
 void free_options_view(options_view_art *art);
 int options_view_first(int focus, int count, int first);
 int options_view_hit(int x, int y, int rows, int first);
+int options_view_page(int first, int count, int way);
 int draw_options_view(SDL_Surface *surface, const options_view_art *art,
                       const option_row_view *rows, int count, int focus, int first);

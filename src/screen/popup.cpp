@@ -132,7 +132,8 @@ int popup(SDL_Surface *surface, const char *first_line, const char *second_line,
     int result = 0;
     bool closed = false;
     while (!closed) {
-        SDL_Event event = read_input().event;
+        input in = read_input();
+        SDL_Event event = in.event;
         // Menu keys: a press is a touch on the word with the focus; back is
         // what closing the window does here.
         int action = menu_setup.menu_keys_on ? menu_action(&event) : MENU_NONE;
@@ -156,9 +157,9 @@ int popup(SDL_Surface *surface, const char *first_line, const char *second_line,
                 }
             }
             SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
-        } else if (quit_kind(&event) == QUIT_WINDOW || quit_kind(&event) == QUIT_KEYS) {
-            // The quit button is no way out here: a joystick event leaves
-            // the box up.
+        } else if (event.type == SDL_QUIT || asks_to_leave(in)) {
+            // Back with menu keys is closing the window; the quit button is
+            // no way out here, as no joystick event is.
             quit_from_popup();
         }
         draw_box(surface, p, button_mode, focus);

@@ -114,7 +114,8 @@ int problem_box(SDL_Surface *surface, const char *heading, const char *text)
     int focus = 0, result = -1;
     draw(surface, box, lines, line_count, words, focus);
     while (result < 0) {
-        SDL_Event event = read_input().event;
+        input in = read_input();
+        SDL_Event event = in.event;
         int action = menu_setup.menu_keys_on ? menu_action(&event) : MENU_NONE;
         if (action == MENU_PRESS)
             event = touch_at(words[focus].x, words[focus].y, words[focus].x + words[focus].w,
@@ -129,7 +130,7 @@ int problem_box(SDL_Surface *surface, const char *heading, const char *text)
                 if (words[i].x <= x && x <= words[i].x + words[i].w && words[i].y <= y &&
                     y <= words[i].y + words[i].h)
                     result = i;
-        } else if (quit_kind(&event) == QUIT_WINDOW || quit_kind(&event) == QUIT_KEYS) {
+        } else if (asks_to_leave(in)) {
             quit_from_popup();
         }
         draw(surface, box, lines, line_count, words, focus);

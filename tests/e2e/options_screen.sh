@@ -3,7 +3,8 @@
 # the title opens it, a touch toggles a row, the arrows and Return toggle
 # another, Escape goes back to the title and the choices are in the options
 # file; after a restart the screen shows them again, and closing the window
-# on the screen saves and ends the game as the title does.
+# on the screen saves and ends the game as the title does. Touch alone
+# reaches every row: touches below and above the rows turn their pages.
 # $1: the bin folder of the build. With --screenshots DIR the screen is
 # saved to DIR as options.png.
 set -euo pipefail
@@ -80,4 +81,35 @@ wait_exit 10
 [ "$GAME_STATUS" -eq 0 ] || fail "status $GAME_STATUS after closing the window"
 [ "$(cat "$WORK/out")" = "0 2 1" ] || fail "stdout was '$(cat "$WORK/out")'"
 grep -qx 'undo=on' "$options_file" || fail "undo=on was not saved when the window closed"
-echo "options screen: toggled by touch and keys, saved, shown again after a restart"
+
+# Touch alone reaches every row, as on a handheld without keys: a touch
+# between the rows and Back turns the window a page on, one above the rows
+# a page back; the grey mark at the top right says rows are hidden above.
+more_above() { [ "$(check count "$WORK/now.png" 306 34 314 37 170 180 200)" -ge 12 ]; }
+launch_game
+click 41 225
+wait_for "the options screen by touch" 5 options_shown
+more_above && fail "a mark of rows above on the first page"
+click 160 196
+wait_for "the second page (sound to player side)" 5 more_above
+click 100 "$(row_y 2)"
+wait_for "scale at 2" 5 lamp_lit "$WORK/now.png" 2
+click 100 "$(row_y 4)"
+wait_for "the pointer on" 5 lamp_lit "$WORK/now.png" 4
+shot options_page2
+click 160 196
+wait_for "the last page, the pointer on top" 5 lamp_lit "$WORK/now.png" 0
+click 100 "$(row_y 5)"
+wait_for "hints on, in the last row" 5 lamp_lit "$WORK/now.png" 5
+shot options_page3
+click 160 20
+wait_for "a page back: scale in row 4" 5 lamp_lit "$WORK/now.png" 4
+lamp_unlit "$WORK/now.png" 0 || fail "touch play changed without being touched"
+click 160 223
+wait_for "the title after Back" 5 holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0
+for line in scale=2 pointer=on hints=on fullscreen=off; do
+  grep -qx "$line" "$options_file" || fail "$line not saved: $(cat "$options_file")"
+done
+keys ctrl+c
+wait_exit 10
+echo "options screen: toggled by touch and keys, saved, shown again after a restart; every row by touch"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,60 @@ TEST(OptionsWindow, TheFirstRowShownKeepsTheFocusInSight)
     for (const auto &c : cases)
         EXPECT_EQ(options_view_first(c.focus, c.count, c.first), c.want)
             << c.focus << " of " << c.count << " from " << c.first;
+}
+
+// Touch alone reaches every option: a touch above the rows or between them
+// and Back turns the window a page that way; the focus on a row keeps its
+// place on the screen.
+TEST_F(OptionRows, TouchesAboveAndBelowTheRowsTurnTheWindowAPage)
+{
+    ASSERT_EQ(OPTION_COUNT, 16) << "the pages below are those of 16 options";
+    const SDL_Event later = touch(160, 196), earlier = touch(160, 20);
+    const SDL_Event back = touch(160, 223);
+    struct {
+        const char *what;
+        std::vector<SDL_Event> events;
+        std::vector<int> changed;
+    } cases[] = {
+        {"a page on", {later, touch_row(0)}, {6}},
+        {"two pages on: the last six", {later, later, touch_row(0), touch_row(1), touch_row(2),
+          touch_row(3), touch_row(4), touch_row(5)}, {10, 11, 12, 13, 14, 15}},
+        {"no page beyond the last", {later, later, later, touch_row(5)}, {15}},
+        {"and back a page", {later, later, earlier, touch_row(0)}, {4}},
+        {"no page before the first", {earlier, touch_row(0)}, {0}},
+        {"the focus keeps its place", {key(SDLK_DOWN), later, key(SDLK_RETURN)}, {7}},
+    };
+    for (auto &c : cases) {
+        fresh_program();
+        c.events.push_back(back);
+        script_events(c.events);
+        options_screen(screen);
+        EXPECT_EQ(script_left(), 0u) << c.what;
+        for (int i = 0; i < OPTION_COUNT; i++) {
+            bool want = std::find(c.changed.begin(), c.changed.end(), i) != c.changed.end();
+            EXPECT_EQ(option_value[i] != 0, want) << c.what << ": " << option_table[i].name;
+        }
+    }
+}
+
+TEST(OptionsWindow, TheBandsAboveAndBelowTheRowsTurnPagesOnlyWhereOptionsAreHidden)
+{
+    struct {
+        int x, y, first, want;
+    } cases[] = {
+        {160, 39, 6, OPTION_HIT_EARLIER}, {0, 0, 10, OPTION_HIT_EARLIER},
+        {160, 39, 0, OPTION_HIT_NOTHING}, {160, 40, 6, 6},
+        {100, 181, 0, 5},                 {160, 182, 0, OPTION_HIT_LATER},
+        {319, 211, 6, OPTION_HIT_LATER},  {160, 196, 10, OPTION_HIT_NOTHING},
+        {160, 212, 0, 16},                {60, 212, 0, OPTION_HIT_NOTHING},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(options_view_hit(c.x, c.y, 16, c.first), c.want)
+            << "(" << c.x << ", " << c.y << ") from " << c.first;
+    const int pages[][3] = {{0, 1, 6}, {6, 1, 10}, {10, 1, 10}, {10, -1, 4}, {4, -1, 0}};
+    for (const auto &p : pages)
+        EXPECT_EQ(options_view_page(p[0], 16, p[1]), p[2]) << p[0] << " by " << p[1];
+    EXPECT_EQ(options_view_page(0, 4, 1), 0) << "a list that fits has one page";
 }
 
 }  // namespace

@@ -82,4 +82,25 @@ TEST(Input, TheQuitBackAndConfirmButtonsAreTheButtonMaps)
     reset_buttons();
 }
 
+TEST(Input, AStickPushCountsOnceUntilTheStickHasBeenAtRest)
+{
+    const struct {
+        int axis, value, push, held;
+    } readings[] = {
+        {1, -32000, -1, -1}, {1, -32000, 0, -1}, {1, -10001, 0, -1},  // held up
+        {0, 32000, 0, -1},                                           // the other axis
+        {1, -10000, 0, 0},   {1, -10001, -1, -1}, {1, 10001, 1, 1},   // rest, up, down
+        {1, 10000, 0, 0},    {1, 0, 0, 0},        {1, 32767, 1, 1},
+    };
+    int held = 0;
+    for (const auto &r : readings) {
+        SDL_Event e = axis_event(r.axis, r.value);
+        EXPECT_EQ(r.push, stick_push(&e, 1, &held)) << r.axis << ": " << r.value;
+        EXPECT_EQ(r.held, held) << r.axis << ": " << r.value;
+    }
+    SDL_Event key_press = key(SDLK_DOWN);
+    EXPECT_EQ(0, stick_push(&key_press, 1, &held));
+    EXPECT_EQ(1, held);
+}
+
 }  // namespace

@@ -1,9 +1,10 @@
 // The hard level: iterative deepening principal variation search on the
 // hard board, a transposition table keyed by Zobrist hashes, the table move,
-// captures, killers and history first, and a quiescence search over the
-// moves whose laser strikes a piece. It stops after a fixed number of
-// positions, never on a clock, so a move depends only on the position, the
-// game's earlier positions and the seed.
+// captures, killers and history first, a pass tried first by a side that
+// stands well enough, a ply more for a side whose pharaoh is threatened, and
+// a quiescence search over the moves whose laser strikes a piece. It stops
+// after a fixed number of positions, never on a clock, so a move depends
+// only on the position, the game's earlier positions and the seed.
 #include "search/hard_search.h"
 
 #include <stdio.h>
@@ -21,17 +22,22 @@
 #define QUIESCE_PLIES 8
 #define TABLE_SIZE (1u << HARD_TABLE_BITS)
 // Root moves this close to the best are as good as the best: the seed
-// chooses among them while every piece still stands. Four free squares next
-// to a mirror, a twelfth of a pyramid: wide enough that the openings vary.
+// chooses among them while every piece still stands. Six free squares next
+// to a mirror, an eighth of a pyramid: wide enough that the openings vary.
 // Once a piece has been taken the best move is played: a margin kept for the
 // whole game gives away a few points a move, and measured against the level
 // without a seed that cost about a tenth of the games' points (see the
 // README's matches).
-#define VARIETY_MARGIN 8
+#define VARIETY_MARGIN 12
 // Late quiet moves are searched a ply shallower from this depth on, after
 // this many moves of the node.
 #define REDUCE_FROM_DEPTH 3
 #define REDUCE_AFTER_MOVES 4
+// A side that is doing well enough standing still lets the other side move
+// twice, this many plies shallower, from this depth on: when even that
+// cannot bring it below beta, its own moves will not either.
+#define NULL_MOVE_CUT 2
+#define NULL_MOVE_FROM_DEPTH 3
 
 // The order in which a node tries its moves, highest first.
 enum : int32_t {
@@ -90,6 +96,8 @@ int hard_self_check;
 static int64_t node_limit;  // hard_nodes at which this move's search ends
 static bool may_stop;       // false until the first iteration is done
 static bool stopped;        // the budget ran out: the iteration is abandoned
+static int iteration;       // the depth of the root's present iteration
+static bool passed;         // the move into the next node is the side's pass
 
 // The positions of the game before this move (with the side to move in the
 // key), and a filter of their keys' low bits that rules most keys out at once.
@@ -389,10 +397,32 @@ static void reward(hard_move m, int side, int ply, int depth)
     }
 }
 
+static int search(int depth, int ply, int alpha, int beta, int side, bool pv);
+
+// True when a score is a win or a loss the search has seen.
+static inline bool decided(int v)
+{
+    return v >= HARD_WON || v <= -HARD_WON;
+}
+
+// The value of a pass by the side to move, searched NULL_MOVE_CUT plies
+// shallower with the window just below beta; at beta or above when the
+// other side, moving twice, still cannot bring it below beta. A pass never
+// follows a pass.
+static int pass_value(int depth, int ply, int beta, int side)
+{
+    passed = true;
+    int v = -search(depth - 1 - NULL_MOVE_CUT, ply + 1, -beta, -beta + 1, side == RED ? BLUE : RED, false);
+    passed = false;
+    return v;
+}
+
 // One node of the principal variation search, `side` to move, from its
 // point of view. `pv` is false for the null windows that only test a bound.
 static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
 {
+    bool after_pass = passed;
+    passed = false;
     // Step 1: a position seen before is a draw, which the computer (red)
     // takes only when it is clearly behind; at the horizon only the moves
     // that strike go on.
@@ -417,13 +447,32 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
             return s;
     }
 
-    // Step 3: the moves with their shots; striking the other pharaoh wins now.
+    // Step 3: what standing still is worth. A side whose pharaoh the other
+    // can strike with one move has few answers, and they are searched a ply
+    // deeper (within twice the iteration's depth); a side that nothing
+    // threatens and that stands at beta already tries a pass first.
+    int pharaoh;
+    int stand = hard_calm_value(side, &pharaoh);
+    int threat = threat_cost(side, pharaoh);
+    stand -= threat;
+    if (threat > 0 && ply < 2 * iteration)
+        depth++;
+    if (!pv && threat == 0 && !after_pass && depth >= NULL_MOVE_FROM_DEPTH && stand >= beta &&
+        !decided(beta)) {
+        int v = pass_value(depth, ply, beta, side);
+        if (stopped)
+            return 0;
+        if (v >= beta)
+            return decided(v) ? beta : v;
+    }
+
+    // Step 4: the moves with their shots; striking the other pharaoh wins now.
     move_set set;
     if (moves_and_shots(side, set) >= 0)
         return HARD_WIN - ply;
     order_moves(set, side, ply, table_move);
 
-    // Step 4: the first move with the whole window, the others with a null
+    // Step 5: the first move with the whole window, the others with a null
     // window, late quiet ones a ply shallower, searched again when they beat it.
     int other = side == RED ? BLUE : RED;
     int best = -(HARD_WIN - ply), first_alpha = alpha, searched = 0;
@@ -465,7 +514,7 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
         }
     }
 
-    // Step 5: what was learnt goes into the table.
+    // Step 6: what was learnt goes into the table.
     e.key = key;
     e.move = best_move;
     e.score = (int16_t)to_table(best, ply);
@@ -659,6 +708,7 @@ search_move *choose_hard_move(search_move *out, const piece_record *pieces, int6
     int best_score = 0;
     bool overtaken = false;  // the unfinished iteration found a better move
     for (int depth = 1; depth <= MAX_DEPTH; depth++) {
+        iteration = depth;
         int best = search_root(root, depth, values);
         if (stopped) {
             // An unfinished iteration counts only when another move beat

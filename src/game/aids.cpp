@@ -234,14 +234,16 @@ static void draw_hint()
     const piece_record &p = game_pieces[game_play.hint_move.piece];
     outline_square(target, p.x, p.y, hint_colour, 0, 3);
     if (game_play.hint_move.kind < NUM_STEP_KINDS) {
-        int x = p.x + kind_dx[game_play.hint_move.kind], y = p.y + kind_dy[game_play.hint_move.kind];
+        int kind = game_play.hint_move.kind;
+        int x = p.x + kind_dx[kind], y = p.y + kind_dy[kind];
         outline_square(target, x, y, hint_colour, 0, 3);
         dot_square(target, x, y, hint_colour, 3);
         return;
     }
     load_turn_marks();
     SDL_Rect at = {(Sint16)(30 * p.x + 10 + 17), (Sint16)(30 * p.y + 4), 0, 0};
-    SDL_BlitSurface(turn_marks[game_play.hint_move.kind == CLOCKWISE ? 1 : 0][1], NULL, target, &at);
+    int clockwise = game_play.hint_move.kind == CLOCKWISE;
+    SDL_BlitSurface(turn_marks[clockwise ? 1 : 0][1], NULL, target, &at);
 }
 
 // The hint key of touch play, in the strip left of the board; the whole

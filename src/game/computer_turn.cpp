@@ -34,9 +34,11 @@ static int chosen_level()
 static void tell_search_the_game()
 {
     hard_forget_game();
-    int first = turn_log.history_count > HARD_GAME_POSITIONS ? turn_log.history_count - HARD_GAME_POSITIONS : 0;
+    int count = turn_log.history_count;
+    int first = count > HARD_GAME_POSITIONS ? count - HARD_GAME_POSITIONS : 0;
     for (int i = first; i < turn_log.history_count; i++) {
-        const history_entry &e = turn_log.turn_history[(turn_log.history_oldest + i) % HISTORY_TURNS];
+        const history_entry &e =
+            turn_log.turn_history[(turn_log.history_oldest + i) % HISTORY_TURNS];
         if (seats.computer_side != BLUE) {
             hard_add_game_position(e.pieces, e.player_turn);
             continue;

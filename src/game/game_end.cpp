@@ -28,7 +28,8 @@ int position_occurrences()
     position_key now = key_of(game_pieces, player_turn);
     int count = 1;
     for (int n = 0; n < turn_log.history_count; n++) {
-        const history_entry &e = turn_log.turn_history[(turn_log.history_oldest + n) % HISTORY_TURNS];
+        const history_entry &e =
+            turn_log.turn_history[(turn_log.history_oldest + n) % HISTORY_TURNS];
         position_key then = key_of(e.pieces, e.player_turn);
         if (same_position(now, then))
             count++;

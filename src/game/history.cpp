@@ -27,8 +27,8 @@ void note_turn_start(int by_computer)
     turn_log.turn_start.by_computer = by_computer;
 }
 
-// Adds the position in turn_log.turn_start as the newest turn; a full ring drops its
-// oldest turn to make room. Changes turn_log.turn_history, turn_log.history_oldest, turn_log.history_count.
+// Adds the position in turn_log.turn_start as the newest turn; a full ring
+// drops its oldest turn to make room. Changes turn_log.
 void remember_turn()
 {
     int32_t slot = (turn_log.history_oldest + turn_log.history_count) % HISTORY_TURNS;
@@ -42,7 +42,8 @@ void remember_turn()
 // The remembered turn `back` places before the newest (0: the newest).
 static const history_entry &turn_back(int back)
 {
-    return turn_log.turn_history[(turn_log.history_oldest + turn_log.history_count - 1 - back) % HISTORY_TURNS];
+    int newest = turn_log.history_oldest + turn_log.history_count - 1;
+    return turn_log.turn_history[(newest - back) % HISTORY_TURNS];
 }
 
 // Takes back the last finished turn: the pieces, the captured ones included,

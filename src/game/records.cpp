@@ -108,7 +108,8 @@ void record_take_back(int turns)
 {
     if (!game_log.record_open || game_log.record_written || turns <= 0)
         return;
-    game_log.current_record.count = turns > game_log.current_record.count ? 0 : game_log.current_record.count - turns;
+    game_record &r = game_log.current_record;
+    r.count = turns > r.count ? 0 : r.count - turns;
 }
 
 // The folder of the records: $XDG_DATA_HOME/laserboard/games. Returns 0,

@@ -47,8 +47,7 @@ void begin_new_game()
 // made there holds from the title on. Audio is opened only for a player who
 // asked for sound, and a device that failed once is not tried again; the
 // mixer is closed before SDL_Quit, which atexit runs later.
-// Changes menu_setup.menu_keys_on, menu_setup.menu_touch_key_shown, menu_setup.layout_escape_to_title,
-// menu_setup.help_option_strips and, through the mixer, sound_ready.
+// Changes menu_setup and, through the mixer, devices.sound_ready.
 static void follow_options()
 {
     static bool close_registered = false, sound_failed = false;
@@ -57,7 +56,8 @@ static void follow_options()
     if (option_value[OPTION_POINTER] != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
         SDL_ShowCursor(option_value[OPTION_POINTER] ? SDL_ENABLE : SDL_DISABLE);
     follow_aid_options();
-    menu_setup.menu_touch_key_shown = option_value[OPTION_GAME_MENU] && option_value[OPTION_TOUCH_PLAY];
+    menu_setup.menu_touch_key_shown =
+        option_value[OPTION_GAME_MENU] && option_value[OPTION_TOUCH_PLAY];
     menu_setup.layout_escape_to_title = option_value[OPTION_GAME_MENU];
     menu_setup.help_option_strips = 0;
     static const struct {
@@ -72,14 +72,14 @@ static void follow_options()
     for (const auto &s : strips)
         if (option_value[s.option])
             menu_setup.help_option_strips |= 1 << s.strip;
-    if (option_value[OPTION_SOUND] && !sound_ready && !sound_failed) {
+    if (option_value[OPTION_SOUND] && !devices.sound_ready && !sound_failed) {
         if (open_sound() != 0) {
             sound_failed = true;
         } else if (!close_registered) {
             atexit(close_sound);
             close_registered = true;
         }
-    } else if (!option_value[OPTION_SOUND] && sound_ready) {
+    } else if (!option_value[OPTION_SOUND] && devices.sound_ready) {
         close_sound();
     }
 }

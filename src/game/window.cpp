@@ -78,7 +78,7 @@ static SDL_Surface *open_at(int scale, Uint32 flags)
             ask_sdl_to_scale(scale);
             scaling_asked = true;
         }
-        window_scale = scale;
+        devices.window_scale = scale;
         return SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, 16, flags);
     }
     return open_scaled_window(scale, flags);

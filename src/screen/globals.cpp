@@ -60,9 +60,8 @@ title_button title_buttons[TITLE_BUTTON_COUNT] = {
 };
 uint32_t button_map[BUTTON_JOBS] = {0x0f, 1u << 4, 1u << 5, 1u << 7, 1u << 6, 1u << 6, 1u << 8};
 
-int window_scale = 1;               // the window's size in screens of 320x240
-SDL_Surface *scaled_window = NULL;  // the real window while the game draws on a surface of its own
-int sound_ready = 0;                // 1 once the mixer is open
+// A window of 320x240 that the game draws on directly, and no sound yet.
+device_state devices = {1, NULL, 0};
 
 // A new game marks nothing and shows no turn keys. Changes play_marks.
 void reset_play_marks()

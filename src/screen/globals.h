@@ -78,9 +78,13 @@ extern menu_state menu_setup;
 extern title_button title_buttons[TITLE_BUTTON_COUNT];
 extern uint32_t button_map[BUTTON_JOBS];  // bit b set: button b does that job
 
-extern int window_scale;            // the window is this many times 320x240 (1 on the handheld)
-extern SDL_Surface *scaled_window;  // the real window while flips enlarge; null otherwise
-extern int sound_ready;             // 1 once the mixer is open
+// What the run has opened to show and sound the game.
+struct device_state {
+    int window_scale;            // the window is this many times 320x240 (1 on the handheld)
+    SDL_Surface *scaled_window;  // the real window while flips enlarge; null otherwise
+    int sound_ready;             // 1 once the mixer is open
+};
+extern device_state devices;
 
 void reset_play_marks();
 void reset_screen_state();

@@ -49,7 +49,8 @@ static void load_help(help_art *art)
     art->pages[1] = load_image(more ? "data/help_2_more.png" : "data/help_2.png");
     art->pages[2] = more ? load_image("data/help_3.png") : NULL;
     for (int i = 0; i < HELP_STRIP_COUNT; i++)
-        art->strips[i] = (menu_setup.help_option_strips >> i) & 1 ? load_image(strip_files[i]) : NULL;
+        art->strips[i] =
+            (menu_setup.help_option_strips >> i) & 1 ? load_image(strip_files[i]) : NULL;
 }
 
 // Frees what load_help loaded.

@@ -37,7 +37,7 @@ void ask_sdl_to_scale(int scale)
 // Sets a video mode `scale` times 320x240 and gives the 320x240 surface of
 // the same format that the game is to draw on; every flip of it enlarges it
 // into the window, and touches are mapped back from then on. Null when
-// either cannot be made. Changes scaled_window and window_scale.
+// either cannot be made. Changes devices.scaled_window and devices.window_scale.
 SDL_Surface *open_scaled_window(int scale, Uint32 flags)
 {
     SDL_Surface *window = SDL_SetVideoMode(SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale, 16, flags);
@@ -48,8 +48,8 @@ SDL_Surface *open_scaled_window(int scale, Uint32 flags)
                                               f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, 0);
     if (!drawn)
         return NULL;
-    scaled_window = window;
-    window_scale = scale;
+    devices.scaled_window = window;
+    devices.window_scale = scale;
     SDL_SetEventFilter(unscale_touches);
     return drawn;
 }
@@ -89,14 +89,14 @@ int unscale_touches(const SDL_Event *event)
     switch (event->type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        moved.button.x = (Uint16)(event->button.x / window_scale);
-        moved.button.y = (Uint16)(event->button.y / window_scale);
+        moved.button.x = (Uint16)(event->button.x / devices.window_scale);
+        moved.button.y = (Uint16)(event->button.y / devices.window_scale);
         break;
     case SDL_MOUSEMOTION:
-        moved.motion.x = (Uint16)(event->motion.x / window_scale);
-        moved.motion.y = (Uint16)(event->motion.y / window_scale);
-        moved.motion.xrel = (Sint16)(event->motion.xrel / window_scale);
-        moved.motion.yrel = (Sint16)(event->motion.yrel / window_scale);
+        moved.motion.x = (Uint16)(event->motion.x / devices.window_scale);
+        moved.motion.y = (Uint16)(event->motion.y / devices.window_scale);
+        moved.motion.xrel = (Sint16)(event->motion.xrel / devices.window_scale);
+        moved.motion.yrel = (Sint16)(event->motion.yrel / devices.window_scale);
         break;
     default:
         return 1;
@@ -111,8 +111,8 @@ int unscale_touches(const SDL_Event *event)
 // SDL's own flip, untouched.
 extern "C" int __wrap_SDL_Flip(SDL_Surface *surface)
 {
-    if (!scaled_window || !surface || surface == scaled_window)
+    if (!devices.scaled_window || !surface || surface == devices.scaled_window)
         return __real_SDL_Flip(surface);
-    enlarge_surface(surface, scaled_window, window_scale);
-    return __real_SDL_Flip(scaled_window);
+    enlarge_surface(surface, devices.scaled_window, devices.window_scale);
+    return __real_SDL_Flip(devices.scaled_window);
 }

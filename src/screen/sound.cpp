@@ -41,10 +41,10 @@ enum { SOUND_RATE = 22050, SOUND_BUFFER = 512 };
 // Opens the audio device and loads every effect. A game without a device
 // plays on in silence; a missing file silences only its own effect. Either
 // is said once on stderr, never more. Returns 0 when the mixer is open.
-// Changes sound_ready and sound_chunks.
+// Changes devices.sound_ready and sound_chunks.
 int open_sound()
 {
-    if (sound_ready)
+    if (devices.sound_ready)
         return 0;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0 ||
         Mix_OpenAudio(SOUND_RATE, AUDIO_S16SYS, 1, SOUND_BUFFER) < 0) {
@@ -62,14 +62,14 @@ int open_sound()
             told = true;
         }
     }
-    sound_ready = 1;
+    devices.sound_ready = 1;
     return 0;
 }
 
 // Starts one effect on a free channel and returns at once.
 void play_sound(int effect)
 {
-    if (!sound_ready || effect < 0 || effect >= SOUND_COUNT || !sound_chunks[effect])
+    if (!devices.sound_ready || effect < 0 || effect >= SOUND_COUNT || !sound_chunks[effect])
         return;
     Mix_PlayChannel(-1, sound_chunks[effect], 0);
 }
@@ -77,22 +77,22 @@ void play_sound(int effect)
 // The beam's hum, looped until stop_beam_sound.
 void start_beam_sound()
 {
-    if (sound_ready && sound_chunks[SOUND_BEAM])
+    if (devices.sound_ready && sound_chunks[SOUND_BEAM])
         Mix_PlayChannel(BEAM_CHANNEL, sound_chunks[SOUND_BEAM], -1);
 }
 
 // Ends the beam's hum with a short fade, so it does not click off.
 void stop_beam_sound()
 {
-    if (sound_ready)
+    if (devices.sound_ready)
         Mix_FadeOutChannel(BEAM_CHANNEL, 40);
 }
 
 // Closes the mixer and frees the effects; registered to run at exit.
-// Changes sound_ready and sound_chunks.
+// Changes devices.sound_ready and sound_chunks.
 void close_sound()
 {
-    if (!sound_ready)
+    if (!devices.sound_ready)
         return;
     Mix_HaltChannel(-1);
     for (Mix_Chunk *&chunk : sound_chunks) {
@@ -102,5 +102,5 @@ void close_sound()
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    sound_ready = 0;
+    devices.sound_ready = 0;
 }

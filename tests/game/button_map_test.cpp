@@ -23,29 +23,6 @@
 
 namespace {
 
-// Writes `text` to a scratch options file and gives its path.
-std::string options_file(const std::string &text)
-{
-    char path[] = "/tmp/laserboard-buttons-XXXXXX";
-    int fd = mkstemp(path);
-    FILE *f = fdopen(fd, "w");
-    fputs(text.c_str(), f);
-    fclose(f);
-    return path;
-}
-
-// The whole of a file.
-std::string contents(const std::string &path)
-{
-    std::string out;
-    FILE *f = fopen(path.c_str(), "r");
-    for (int c; f && (c = fgetc(f)) != EOF;)
-        out += (char)c;
-    if (f)
-        fclose(f);
-    return out;
-}
-
 // Play needs a screen to draw on; the game's own start-up may have made it.
 struct ButtonMap : ::testing::Test {
     void SetUp() override
@@ -78,7 +55,7 @@ TEST_F(ButtonMap, TheDefaultsAreTheNumbersTheGameHasAlwaysUsed)
 
 TEST_F(ButtonMap, TheFileNamesEachJobsButtonsAndABadListKeepsTheOldOnes)
 {
-    std::string path = options_file(
+    std::string path = scratch_file(
         "button_confirm=8\nbutton_turn_left = 9, 12\nbutton_turn_right=10\r\n"
         "button_undo=11,x\nbutton_back=\nbutton_quit=31,32\nbutton_jump=3\nsound=on\nbutton_hint=13\n");
     testing::internal::CaptureStderr();
@@ -99,7 +76,7 @@ TEST_F(ButtonMap, TheFileNamesEachJobsButtonsAndABadListKeepsTheOldOnes)
     // The options screen's rewrite keeps the button lines as they were.
     set_option(OPTION_UNDO, 1);
     ASSERT_EQ(0, save_options(path.c_str()));
-    std::string kept = contents(path);
+    std::string kept = text_of_file(path);
     EXPECT_EQ(0u, kept.find("button_confirm=8\nbutton_turn_left = 9, 12\n")) << kept;
     EXPECT_NE(std::string::npos, kept.find("\nbutton_undo=11,x\nbutton_back=\n")) << kept;
     unlink(path.c_str());

@@ -2,6 +2,8 @@
 // check that the program ran all its tests: see harness.h.
 #include "harness.h"
 
+#include "files/user_files.h"
+
 #include <dlfcn.h>
 #include <errno.h>
 #include <stdio.h>
@@ -119,6 +121,51 @@ scratch_home::~scratch_home()
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(system((std::string("rm -rf ") + folder).c_str()), 0);
+}
+
+int parse_flags(std::initializer_list<const char *> args)
+{
+    char *argv[16];
+    int argc = 0;
+    argv[argc++] = (char *)"laserboard";
+    for (const char *a : args)
+        argv[argc++] = (char *)a;
+    return parse_option_flags(argc, argv);
+}
+
+std::string text_of_file(const std::string &path)
+{
+    FILE *f = fopen(path.c_str(), "r");
+    if (!f)
+        return "(missing)";
+    std::string out;
+    for (int c; (c = fgetc(f)) != EOF;)
+        out += (char)c;
+    fclose(f);
+    return out;
+}
+
+void write_text_file(const std::string &path, const std::string &text)
+{
+    ASSERT_EQ(make_parent_folders(path.c_str()), 0) << path;
+    FILE *f = fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr) << path;
+    fputs(text.c_str(), f);
+    fclose(f);
+}
+
+std::string scratch_file(const std::string &text)
+{
+    char path[] = "/tmp/laserboard-file-XXXXXX";
+    int fd = mkstemp(path);
+    if (fd < 0) {
+        ADD_FAILURE() << "no scratch file: " << strerror(errno);
+        return path;
+    }
+    FILE *f = fdopen(fd, "w");
+    fputs(text.c_str(), f);
+    fclose(f);
+    return path;
 }
 
 // ---------------------------------------------------------------------------

@@ -193,6 +193,17 @@ struct scratch_home {
     ~scratch_home();
 };
 
+// The whole of a file, or "(missing)" when it cannot be opened.
+std::string text_of_file(const std::string &path);
+// Writes `text` to `path`, making the folders it needs.
+void write_text_file(const std::string &path, const std::string &text);
+// A new scratch file in /tmp that holds `text`, such as an options file;
+// the caller removes it.
+std::string scratch_file(const std::string &text);
+
+// Runs parse_option_flags on the game's name and a list of arguments.
+int parse_flags(std::initializer_list<const char *> args);
+
 // Empties SDL's queue.
 inline void drain()
 {

@@ -12,9 +12,7 @@
 // sound, Back.
 TEST_F(Loop, MenuKeysAndSoundChosenOnTheOptionsScreenHoldAtOnce)
 {
-    char folder[] = "/tmp/laserboard-options-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    setenv("XDG_CONFIG_HOME", folder, 1);
+    scratch_home home("options");
     ASSERT_EQ(title_buttons[TITLE_OPTIONS].press, &options_from_title);
     SDL_Event down = key(SDLK_DOWN), ret = key(SDLK_RETURN), back = key(SDLK_ESCAPE);
     for (int on = 1; on >= 0; on--) {
@@ -23,14 +21,12 @@ TEST_F(Loop, MenuKeysAndSoundChosenOnTheOptionsScreenHoldAtOnce)
         EXPECT_TRUE(script.empty());
         EXPECT_EQ(option_value[OPTION_MENU_KEYS], on);
         EXPECT_EQ(menu_setup.menu_keys_on, on) << "menu keys on the title";
-        EXPECT_EQ(sound_ready, on) << "the mixer";
+        EXPECT_EQ(devices.sound_ready, on) << "the mixer";
         EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, on == 1);
     }
     scripted = false;
     reset_options();
     menu_setup.menu_keys_on = 0;
-    unsetenv("XDG_CONFIG_HOME");
-    system((std::string("rm -rf ") + folder).c_str());
 }
 
 // With menu keys on, the options screen takes the keys and buttons of the
@@ -38,9 +34,7 @@ TEST_F(Loop, MenuKeysAndSoundChosenOnTheOptionsScreenHoldAtOnce)
 // button 6 goes back.
 TEST_F(Loop, OnTheOptionsScreenMenuKeysStepAndPressAsElsewhere)
 {
-    char folder[] = "/tmp/laserboard-options-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    setenv("XDG_CONFIG_HOME", folder, 1);
+    scratch_home home("options");
     reset_options();
     menu_setup.menu_keys_on = 1;
     set_script({button(2), key(SDLK_RIGHT), button(3), key(SDLK_RIGHT), key(SDLK_KP_ENTER),
@@ -53,8 +47,6 @@ TEST_F(Loop, OnTheOptionsScreenMenuKeysStepAndPressAsElsewhere)
     scripted = false;
     reset_options();
     menu_setup.menu_keys_on = 0;
-    unsetenv("XDG_CONFIG_HOME");
-    system((std::string("rm -rf ") + folder).c_str());
 }
 
 TEST_F(Loop, WithSoundOffTheAudioIsNeverOpened)

@@ -353,7 +353,8 @@ void continue_with_a_touch_queued()
     SDL_Event left[4];
     int touches = SDL_PeepEvents(left, 4, SDL_PEEKEVENT, SDL_EVENTMASK(SDL_MOUSEBUTTONDOWN));
     int quits = SDL_PeepEvents(left, 4, SDL_PEEKEVENT, SDL_QUITMASK);
-    bool ok = status == -1 && seats.game_resumed && player_turn == BLUE && touches == 0 && quits == 1;
+    bool ok = status == -1 && seats.game_resumed && player_turn == BLUE && touches == 0 &&
+              quits == 1;
     _exit(ok ? 0 : 1);
 }
 

@@ -17,6 +17,7 @@
 #include "files/user_files.h"
 #include "game/globals.h"
 #include "game/options.h"
+#include "harness.h"
 
 namespace {
 
@@ -36,38 +37,9 @@ struct Options : ::testing::Test {
         ASSERT_EQ(system(cmd.c_str()), 0);
         reset_options();
     }
-    void write(const std::string &text)
-    {
-        ASSERT_EQ(make_parent_folders(path.c_str()), 0);
-        FILE *f = fopen(path.c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        fputs(text.c_str(), f);
-        fclose(f);
-    }
-    std::string read()
-    {
-        std::string out;
-        FILE *f = fopen(path.c_str(), "r");
-        if (!f)
-            return "(missing)";
-        int c;
-        while ((c = fgetc(f)) != EOF)
-            out += (char)c;
-        fclose(f);
-        return out;
-    }
+    void write(const std::string &text) { write_text_file(path, text); }
+    std::string read() { return text_of_file(path); }
 };
-
-// Runs parse_option_flags on a list of arguments.
-int parse(std::initializer_list<const char *> args)
-{
-    char *argv[16];
-    int argc = 0;
-    argv[argc++] = (char *)"laserboard";
-    for (const char *a : args)
-        argv[argc++] = (char *)a;
-    return parse_option_flags(argc, argv);
-}
 
 TEST_F(Options, AMissingFileMeansEveryOptionOff)
 {
@@ -218,7 +190,7 @@ TEST_F(Options, ZeroBytesCarriageReturnsBlanksCapitalsAndLongValuesAreReportedWi
 TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)
 {
     write("show_moves=on\nundo=on\n");
-    ASSERT_EQ(parse({"--no-show-moves", "--resume", "--level=hard"}), OPTIONS_PLAY);
+    ASSERT_EQ(parse_flags({"--no-show-moves", "--resume", "--level=hard"}), OPTIONS_PLAY);
     ASSERT_EQ(load_options(path.c_str()), 0);
     EXPECT_EQ(option_value[OPTION_SHOW_MOVES], 0);
     EXPECT_EQ(option_value[OPTION_UNDO], 1);
@@ -243,7 +215,7 @@ TEST_F(Options, TheLevelHasThreeValuesInTheFileTheFlagAndTheUsage)
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_NE(read().find("level=expert\n"), std::string::npos) << read();
     reset_options();
-    ASSERT_EQ(parse({"--level=expert"}), OPTIONS_PLAY);
+    ASSERT_EQ(parse_flags({"--level=expert"}), OPTIONS_PLAY);
     EXPECT_EQ(option_value[OPTION_LEVEL], 2);
     EXPECT_EQ(option_forced[OPTION_LEVEL], 1);
     EXPECT_EQ(option_value_count(OPTION_LEVEL), 4);
@@ -265,13 +237,13 @@ TEST_F(Options, TheLevelHasThreeValuesInTheFileTheFlagAndTheUsage)
 TEST_F(Options, TouchMenuKeysAndSoundHaveFlagsBothWaysAndLinesInTheFile)
 {
     write("touch_play=on\nmenu_keys=on\nsound=on\n");
-    ASSERT_EQ(parse({"--no-touch-play", "--menu-keys"}), OPTIONS_PLAY);
+    ASSERT_EQ(parse_flags({"--no-touch-play", "--menu-keys"}), OPTIONS_PLAY);
     ASSERT_EQ(load_options(path.c_str()), 0);
     EXPECT_EQ(option_value[OPTION_TOUCH_PLAY], 0);
     EXPECT_EQ(option_value[OPTION_MENU_KEYS], 1);
     EXPECT_EQ(option_value[OPTION_SOUND], 1);
     reset_options();
-    ASSERT_EQ(parse({"--touch-play", "--no-menu-keys", "--sound", "--no-sound"}), OPTIONS_PLAY);
+    ASSERT_EQ(parse_flags({"--touch-play", "--no-menu-keys", "--sound", "--no-sound"}), OPTIONS_PLAY);
     EXPECT_EQ(option_value[OPTION_TOUCH_PLAY], 1);
     EXPECT_EQ(option_value[OPTION_MENU_KEYS], 0);
     EXPECT_EQ(option_value[OPTION_SOUND], 0);
@@ -286,10 +258,10 @@ TEST_F(Options, TheEasyLevelAndThePlayersSideAreReadWrittenAndSetByFlags)
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_NE(read().find("level=easy\nplayer_side=red\n"), std::string::npos) << read();
     reset_options();
-    ASSERT_EQ(parse({"--level=easy", "--play-red"}), OPTIONS_PLAY);
+    ASSERT_EQ(parse_flags({"--level=easy", "--play-red"}), OPTIONS_PLAY);
     EXPECT_EQ(option_value[OPTION_LEVEL], 3);
     EXPECT_EQ(option_value[OPTION_PLAYER_SIDE], 1);
-    ASSERT_EQ(parse({"--play-blue"}), OPTIONS_PLAY);
+    ASSERT_EQ(parse_flags({"--play-blue"}), OPTIONS_PLAY);
     EXPECT_EQ(option_value[OPTION_PLAYER_SIDE], 0);
     // A value past an option's last is refused, as a wrong word is.
     set_option(OPTION_LEVEL, 4);
@@ -307,7 +279,7 @@ TEST(OptionFlags, UnknownFlagsAndValuesAreRefusedAndHelpIsShown)
     for (const char *arg : bad) {
         reset_options();
         testing::internal::CaptureStderr();
-        EXPECT_EQ(parse({"--undo", arg}), OPTIONS_BAD_ARGUMENT) << arg;
+        EXPECT_EQ(parse_flags({"--undo", arg}), OPTIONS_BAD_ARGUMENT) << arg;
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find(std::string("'") + arg + "'"), std::string::npos) << err;
         EXPECT_NE(err.find("usage: laserboard"), std::string::npos) << err;
@@ -316,7 +288,7 @@ TEST(OptionFlags, UnknownFlagsAndValuesAreRefusedAndHelpIsShown)
     for (const char *arg : {"--level=", "--level=novice"}) {
         reset_options();
         testing::internal::CaptureStderr();
-        EXPECT_EQ(parse({arg}), OPTIONS_BAD_ARGUMENT);
+        EXPECT_EQ(parse_flags({arg}), OPTIONS_BAD_ARGUMENT);
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(err.find(std::string("laserboard: '") + arg +
                            "' names no level: --level= takes normal, hard, expert or easy\n"),
@@ -324,7 +296,7 @@ TEST(OptionFlags, UnknownFlagsAndValuesAreRefusedAndHelpIsShown)
             << err;
     }
     testing::internal::CaptureStdout();
-    EXPECT_EQ(parse({"--help"}), OPTIONS_HELP_SHOWN);
+    EXPECT_EQ(parse_flags({"--help"}), OPTIONS_HELP_SHOWN);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("--level=normal|hard|expert|easy"), std::string::npos) << out;
     EXPECT_NE(out.find("--play-red, --play-blue"), std::string::npos) << out;

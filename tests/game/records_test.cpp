@@ -83,18 +83,7 @@ struct Records : ::testing::Test, scratch_home {
         std::sort(out.begin(), out.end());
         return out;
     }
-    std::string text(const std::string &name)
-    {
-        FILE *f = fopen((games + "/" + name).c_str(), "r");
-        if (!f)
-            return "(missing)";
-        std::string out;
-        int c;
-        while ((c = fgetc(f)) != EOF)
-            out += (char)c;
-        fclose(f);
-        return out;
-    }
+    std::string text(const std::string &name) { return text_of_file(games + "/" + name); }
     void play_the_win()
     {
         turn(6, 6, 1);

@@ -27,28 +27,6 @@
 
 namespace {
 
-std::string slurp(const std::string &path)
-{
-    FILE *f = fopen(path.c_str(), "r");
-    if (!f)
-        return "(missing)";
-    std::string out;
-    int c;
-    while ((c = fgetc(f)) != EOF)
-        out += (char)c;
-    fclose(f);
-    return out;
-}
-
-void spit(const std::string &path, const std::string &text)
-{
-    ASSERT_EQ(make_parent_folders(path.c_str()), 0);
-    FILE *f = fopen(path.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    fputs(text.c_str(), f);
-    fclose(f);
-}
-
 // A game in progress: the classic board with red's anubis and a pyramid
 // captured, red to move, one player.
 void game_in_progress()
@@ -101,10 +79,10 @@ TEST_F(Resume, ASavedGameComesBackExactlyWithItsCapturesAndPlayers)
         memcpy(saved, game_pieces, sizeof saved);
         ASSERT_EQ(save_resume_game(), 0);
         // One file holds the position and who plays it.
-        std::string save = slurp(layout_path);
+        std::string save = text_of_file(layout_path);
         EXPECT_EQ(save.substr(save.size() - 10), c.players_line);
         EXPECT_NE(save.find("- -\n"), std::string::npos);
-        EXPECT_EQ(slurp(players_path), "(missing)");
+        EXPECT_EQ(text_of_file(players_path), "(missing)");
 
         memset(game_pieces, 0, sizeof game_pieces);
         layout_type = CLASSIC;
@@ -125,7 +103,7 @@ TEST_F(Resume, AFullDiskKeepsThePreviousSaveWhole)
 {
     game_in_progress();
     ASSERT_EQ(save_resume_game(), 0);
-    std::string before = slurp(layout_path);
+    std::string before = text_of_file(layout_path);
     player_turn = BLUE;
     game_pieces[5].x = game_pieces[5].y = -1;
     // A file size limit below the save's size fails its writes as a full
@@ -142,7 +120,7 @@ TEST_F(Resume, AFullDiskKeepsThePreviousSaveWhole)
     signal(SIGXFSZ, SIG_DFL);
     EXPECT_EQ(first, -1);
     EXPECT_EQ(second, -1);
-    EXPECT_EQ(slurp(layout_path), before);
+    EXPECT_EQ(text_of_file(layout_path), before);
     EXPECT_NE(err.find("save_layout.txt"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "reported more than once: " << err;
     // The failed copies are cleared away: the folder holds the save and its lock.
@@ -150,21 +128,21 @@ TEST_F(Resume, AFullDiskKeepsThePreviousSaveWhole)
     EXPECT_EQ(system(cmd.c_str()), 0);
     // Once there is room again, the game is saved.
     EXPECT_EQ(save_resume_game(), 0);
-    EXPECT_NE(slurp(layout_path), before);
+    EXPECT_NE(text_of_file(layout_path), before);
 }
 
 TEST_F(Resume, ALinkPlantedWhereTheTemporaryFileGoesIsNeverWrittenThrough)
 {
     std::string victim = std::string(folder) + "/victim";
-    spit(victim, "mine\n");
+    write_text_file(victim, "mine\n");
     // The names a temporary file of this run had, and of a killed run.
     for (const std::string &name : {layout_path + ".new." + std::to_string((long)getpid()),
                                     layout_path + ".new.999999999"})
         ASSERT_EQ(symlink(victim.c_str(), name.c_str()), 0);
     game_in_progress();
     ASSERT_EQ(save_resume_game(), 0);
-    EXPECT_EQ(slurp(victim), "mine\n");
-    EXPECT_EQ(slurp(layout_path).substr(0, 5), "DEEP\n");
+    EXPECT_EQ(text_of_file(victim), "mine\n");
+    EXPECT_EQ(text_of_file(layout_path).substr(0, 5), "DEEP\n");
     // The killed run's leftover goes with the next save.
     EXPECT_NE(access((layout_path + ".new.999999999").c_str(), F_OK), 0);
 }
@@ -173,7 +151,7 @@ TEST_F(Resume, AFolderThatCannotBeMadeIsReportedOnceAndPlayGoesOn)
 {
     // A regular file where the folder should be: not even root can write there.
     std::string file = std::string(folder) + "/plain";
-    spit(file, "x");
+    write_text_file(file, "x");
     setenv("XDG_DATA_HOME", file.c_str(), 1);
     game_in_progress();
     testing::internal::CaptureStderr();
@@ -181,7 +159,7 @@ TEST_F(Resume, AFolderThatCannotBeMadeIsReportedOnceAndPlayGoesOn)
     EXPECT_EQ(save_resume_game(), -1);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_EQ(slurp(file), "x");
+    EXPECT_EQ(text_of_file(file), "x");
 }
 
 TEST_F(Resume, NoSaveIsAFreshStartWithoutAWord)
@@ -191,7 +169,7 @@ TEST_F(Resume, NoSaveIsAFreshStartWithoutAWord)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     // A data folder that is a file holds no save either; saving says why.
     std::string file = std::string(folder) + "/plain";
-    spit(file, "x");
+    write_text_file(file, "x");
     setenv("XDG_DATA_HOME", file.c_str(), 1);
     testing::internal::CaptureStderr();
     EXPECT_EQ(resume_game_ready(), 0);
@@ -219,8 +197,8 @@ TEST_F(Resume, AFifoOrADeviceInPlaceOfTheSaveIsReportedAndNeverBlocks)
     unlink(layout_path.c_str());
     game_in_progress();
     ASSERT_EQ(save_resume_game(), 0);
-    std::string save = slurp(layout_path);
-    spit(layout_path, save.substr(0, save.size() - 10));
+    std::string save = text_of_file(layout_path);
+    write_text_file(layout_path, save.substr(0, save.size() - 10));
     ASSERT_EQ(mkfifo(players_path.c_str(), 0644), 0);
     testing::internal::CaptureStderr();
     EXPECT_EQ(resume_game_ready(), 0);
@@ -232,7 +210,7 @@ TEST_F(Resume, ADamagedSaveIsReportedAndIgnored)
 {
     game_in_progress();
     ASSERT_EQ(save_resume_game(), 0);
-    std::string good = slurp(layout_path);
+    std::string good = text_of_file(layout_path);
     struct {
         const char *what;
         std::string layout, players;
@@ -250,11 +228,11 @@ TEST_F(Resume, ADamagedSaveIsReportedAndIgnored)
          ""},
     };
     for (const auto &c : cases) {
-        spit(layout_path, c.layout);
+        write_text_file(layout_path, c.layout);
         if (c.players.empty())
             unlink(players_path.c_str());
         else
-            spit(players_path, c.players);
+            write_text_file(players_path, c.players);
         piece_record before[NUM_PIECES];
         memcpy(before, game_pieces, sizeof before);
         testing::internal::CaptureStderr();
@@ -280,16 +258,16 @@ TEST_F(Resume, AnEarlierVersionsTwoFileSaveIsContinuedAndTheNextSaveIsOneFile)
 {
     game_in_progress();
     ASSERT_EQ(save_resume_game(), 0);
-    std::string save = slurp(layout_path);
-    spit(layout_path, save.substr(0, save.size() - 10));
-    spit(players_path, "players=2\n");
+    std::string save = text_of_file(layout_path);
+    write_text_file(layout_path, save.substr(0, save.size() - 10));
+    write_text_file(players_path, "players=2\n");
     single_player = 1;
     ASSERT_EQ(resume_game_ready(), 1);
     ASSERT_EQ(load_resume_game(), 1);
     EXPECT_EQ(single_player, 0);
     EXPECT_EQ(player_turn, RED);
     ASSERT_EQ(save_resume_game(), 0);
-    EXPECT_EQ(slurp(layout_path).substr(save.size() - 10), "players=2\n");
+    EXPECT_EQ(text_of_file(layout_path).substr(save.size() - 10), "players=2\n");
     EXPECT_EQ(access(players_path.c_str(), F_OK), -1);
 }
 
@@ -297,7 +275,7 @@ TEST_F(Resume, ASecondCopyOfTheGameSaysOnceItWillNotSaveAndLeavesTheFirstOnesSav
 {
     game_in_progress();
     ASSERT_EQ(save_resume_game(), 0);
-    std::string first = slurp(layout_path);
+    std::string first = text_of_file(layout_path);
     // Another copy of the game holds the lock: a lock taken through a
     // descriptor of its own is one this run cannot share.
     std::string lock = std::string(folder) + "/laserboard/save.lock";
@@ -317,7 +295,7 @@ TEST_F(Resume, ASecondCopyOfTheGameSaysOnceItWillNotSaveAndLeavesTheFirstOnesSav
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find("another copy of the game"), std::string::npos) << err;
-    EXPECT_EQ(slurp(layout_path), first);
+    EXPECT_EQ(text_of_file(layout_path), first);
     close(other);
 }
 
@@ -345,7 +323,7 @@ TEST_F(Resume, TwoGamesAtOnceOnlyTheFirstToSaveWritesTheSave)
     char ok = 0;
     ASSERT_EQ(read(ready[0], &ok, 1), 1);
     ASSERT_EQ(ok, 'y');
-    std::string saved = slurp(layout_path);
+    std::string saved = text_of_file(layout_path);
     // This game, started second: it neither saves nor removes the save.
     game_in_progress();
     player_turn = BLUE;
@@ -355,7 +333,7 @@ TEST_F(Resume, TwoGamesAtOnceOnlyTheFirstToSaveWritesTheSave)
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(first_try, -1);
     EXPECT_EQ(second_try, -1);
-    EXPECT_EQ(slurp(layout_path), saved);
+    EXPECT_EQ(text_of_file(layout_path), saved);
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     (void)!write(done[1], &ok, 1);
     int status;

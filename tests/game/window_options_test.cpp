@@ -11,34 +11,24 @@
 #include "game/globals.h"
 #include "game/options.h"
 #include "game/window.h"
+#include "harness.h"
 
 namespace {
 
 // Runs parse_option_flags on a list of arguments, from fresh options.
 int parse(std::initializer_list<const char *> args)
 {
-    char *argv[16];
-    int argc = 0;
-    argv[argc++] = (char *)"laserboard";
-    for (const char *a : args)
-        argv[argc++] = (char *)a;
     reset_options();
-    return parse_option_flags(argc, argv);
+    return parse_flags(args);
 }
 
 // Reads an options file holding `text`; the options as they were before
 // (such as flags) are kept.
 int load_text(const std::string &text)
 {
-    char path[] = "/tmp/laserboard-window-options-XXXXXX";
-    int fd = mkstemp(path);
-    if (fd < 0)
-        return -1;
-    FILE *f = fdopen(fd, "w");
-    fputs(text.c_str(), f);
-    fclose(f);
-    int result = load_options(path);
-    unlink(path);
+    std::string path = scratch_file(text);
+    int result = load_options(path.c_str());
+    unlink(path.c_str());
     return result;
 }
 

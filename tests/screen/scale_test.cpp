@@ -26,8 +26,8 @@ SDL_Surface *numbered16(int w, int h)
 struct Scaled : ::testing::Test {
     void TearDown() override
     {
-        scaled_window = NULL;
-        window_scale = 1;
+        devices.scaled_window = NULL;
+        devices.window_scale = 1;
         SDL_SetEventFilter(NULL);
         reset_flips();
     }
@@ -67,8 +67,8 @@ TEST_F(Scaled, AFlipOfTheGamesSurfaceShowsItEnlargedInTheWindow)
     SDL_Flip(drawn);
     EXPECT_EQ(0, pixel16(window, 0, 0));
     EXPECT_EQ(1, flips.count);
-    scaled_window = window;
-    window_scale = 2;
+    devices.scaled_window = window;
+    devices.window_scale = 2;
     SDL_Flip(drawn);
     EXPECT_EQ(2, flips.count);  // still one flip of SDL's for each of the game's
     for (int y : {0, 1, 238, 239})
@@ -83,7 +83,7 @@ TEST_F(Scaled, AFlipOfTheGamesSurfaceShowsItEnlargedInTheWindow)
 TEST_F(Scaled, TouchesInTheWindowReachTheGameAtTheirPointOnTheScreen)
 {
     reset_flips();
-    window_scale = 3;
+    devices.window_scale = 3;
     SDL_Event press = touch(467, 593), release = touch(2, 719), motion{}, keypress = key(SDLK_a);
     release.type = release.button.type = SDL_MOUSEBUTTONUP;
     motion.type = SDL_MOUSEMOTION;

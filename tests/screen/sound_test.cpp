@@ -73,7 +73,7 @@ struct DiskSound : ::testing::Test {
 TEST_F(DiskSound, EveryEffectReachesTheDeviceAndSilenceIsSilent)
 {
     std::string err = stderr_of([] { ASSERT_EQ(open_sound(), 0); });
-    EXPECT_EQ(sound_ready, 1);
+    EXPECT_EQ(devices.sound_ready, 1);
     EXPECT_EQ(err.find("No sound"), std::string::npos) << err;
     // Nothing played yet: what the device writes is silence.
     wait_for_samples(0, 4000);
@@ -116,7 +116,7 @@ TEST(Sound, NoDeviceMeansSilenceAndOneLine)
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     std::string err = stderr_of([] { EXPECT_EQ(open_sound(), -1); });
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    EXPECT_EQ(sound_ready, 0);
+    EXPECT_EQ(devices.sound_ready, 0);
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_EQ(err.rfind("No sound: ", 0), 0u) << err;
     // Nothing is opened behind the game's back either.
@@ -133,7 +133,7 @@ TEST(Sound, MissingFilesAreOneLineAndTheOthersStillPlay)
     std::filesystem::create_directories("data/sounds");
     std::filesystem::copy_file(data.home + "/data/sounds/step.wav", "data/sounds/step.wav");
     std::string err = stderr_of([] { EXPECT_EQ(open_sound(), 0); });
-    EXPECT_EQ(sound_ready, 1);
+    EXPECT_EQ(devices.sound_ready, 1);
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find("data/sounds/turn.wav"), std::string::npos) << err;
     for (int effect = 0; effect < SOUND_COUNT; effect++)
@@ -141,7 +141,7 @@ TEST(Sound, MissingFilesAreOneLineAndTheOthersStillPlay)
     start_beam_sound();
     stop_beam_sound();
     close_sound();
-    EXPECT_EQ(sound_ready, 0);
+    EXPECT_EQ(devices.sound_ready, 0);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 

@@ -1,9 +1,10 @@
 // The hard level: iterative deepening principal variation search on the
 // hard board, a transposition table keyed by Zobrist hashes, the table move,
-// captures, killers and history first, and a quiescence search over the
-// moves whose laser strikes a piece. It stops after a fixed number of
-// positions, never on a clock, so a move depends only on the position, the
-// game's earlier positions and the seed.
+// captures, killers and history first, a pass tried first by a side that
+// stands well enough, a ply more for a side whose pharaoh is threatened, and
+// a quiescence search over the moves whose laser strikes a piece. It stops
+// after a fixed number of positions, never on a clock, so a move depends
+// only on the position, the game's earlier positions and the seed.
 #include "search/hard_search.h"
 
 #include <stdio.h>
@@ -21,14 +22,22 @@
 #define QUIESCE_PLIES 8
 #define TABLE_SIZE (1u << HARD_TABLE_BITS)
 // Root moves this close to the best are as good as the best: the seed
-// chooses among them. Four free squares next to a mirror, a twelfth of a
-// pyramid: wide enough that the openings vary, narrow enough to keep the
-// level's strength (see the README's matches).
-#define VARIETY_MARGIN 8
+// chooses among them while every piece still stands. Six free squares next
+// to a mirror, an eighth of a pyramid: wide enough that the openings vary.
+// Once a piece has been taken the best move is played: a margin kept for the
+// whole game gives away a few points a move, and measured against the level
+// without a seed that cost about a tenth of the games' points (see the
+// README's matches).
+#define VARIETY_MARGIN 12
 // Late quiet moves are searched a ply shallower from this depth on, after
 // this many moves of the node.
 #define REDUCE_FROM_DEPTH 3
 #define REDUCE_AFTER_MOVES 4
+// A side that is doing well enough standing still lets the other side move
+// twice, this many plies shallower, from this depth on: when even that
+// cannot bring it below beta, its own moves will not either.
+#define NULL_MOVE_CUT 2
+#define NULL_MOVE_FROM_DEPTH 3
 
 // The order in which a node tries its moves, highest first.
 enum : int32_t {
@@ -64,6 +73,7 @@ static_assert(sizeof(table_entry) == 16, "16 bytes an entry");
 
 static table_entry table[TABLE_SIZE];
 static uint8_t generation;                  // this move's tag in the tables
+static int variety_margin;                  // VARIETY_MARGIN in the opening, else 0
 
 // What the threats against the side to move cost in a position, kept by its
 // key: the quiescence search meets the same positions again and again, and
@@ -86,6 +96,8 @@ int hard_self_check;
 static int64_t node_limit;  // hard_nodes at which this move's search ends
 static bool may_stop;       // false until the first iteration is done
 static bool stopped;        // the budget ran out: the iteration is abandoned
+static int iteration;       // the depth of the root's present iteration
+static bool passed;         // the move into the next node is the side's pass
 
 // The positions of the game before this move (with the side to move in the
 // key), and a filter of their keys' low bits that rules most keys out at once.
@@ -385,10 +397,32 @@ static void reward(hard_move m, int side, int ply, int depth)
     }
 }
 
+static int search(int depth, int ply, int alpha, int beta, int side, bool pv);
+
+// True when a score is a win or a loss the search has seen.
+static inline bool decided(int v)
+{
+    return v >= HARD_WON || v <= -HARD_WON;
+}
+
+// The value of a pass by the side to move, searched NULL_MOVE_CUT plies
+// shallower with the window just below beta; at beta or above when the
+// other side, moving twice, still cannot bring it below beta. A pass never
+// follows a pass.
+static int pass_value(int depth, int ply, int beta, int side)
+{
+    passed = true;
+    int v = -search(depth - 1 - NULL_MOVE_CUT, ply + 1, -beta, -beta + 1, side == RED ? BLUE : RED, false);
+    passed = false;
+    return v;
+}
+
 // One node of the principal variation search, `side` to move, from its
 // point of view. `pv` is false for the null windows that only test a bound.
 static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
 {
+    bool after_pass = passed;
+    passed = false;
     // Step 1: a position seen before is a draw, which the computer (red)
     // takes only when it is clearly behind; at the horizon only the moves
     // that strike go on.
@@ -413,13 +447,32 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
             return s;
     }
 
-    // Step 3: the moves with their shots; striking the other pharaoh wins now.
+    // Step 3: what standing still is worth. A side whose pharaoh the other
+    // can strike with one move has few answers, and they are searched a ply
+    // deeper (within twice the iteration's depth); a side that nothing
+    // threatens and that stands at beta already tries a pass first.
+    int pharaoh;
+    int stand = hard_calm_value(side, &pharaoh);
+    int threat = threat_cost(side, pharaoh);
+    stand -= threat;
+    if (threat > 0 && ply < 2 * iteration)
+        depth++;
+    if (!pv && threat == 0 && !after_pass && depth >= NULL_MOVE_FROM_DEPTH && stand >= beta &&
+        !decided(beta)) {
+        int v = pass_value(depth, ply, beta, side);
+        if (stopped)
+            return 0;
+        if (v >= beta)
+            return decided(v) ? beta : v;
+    }
+
+    // Step 4: the moves with their shots; striking the other pharaoh wins now.
     move_set set;
     if (moves_and_shots(side, set) >= 0)
         return HARD_WIN - ply;
     order_moves(set, side, ply, table_move);
 
-    // Step 4: the first move with the whole window, the others with a null
+    // Step 5: the first move with the whole window, the others with a null
     // window, late quiet ones a ply shallower, searched again when they beat it.
     int other = side == RED ? BLUE : RED;
     int best = -(HARD_WIN - ply), first_alpha = alpha, searched = 0;
@@ -461,7 +514,7 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
         }
     }
 
-    // Step 5: what was learnt goes into the table.
+    // Step 6: what was learnt goes into the table.
     e.key = key;
     e.move = best_move;
     e.score = (int16_t)to_table(best, ply);
@@ -523,7 +576,7 @@ void hard_add_game_key(uint64_t key)
 // is the best so far. A decided game leaves no margin.
 static inline int margin_floor(int best)
 {
-    return best >= HARD_WON || best <= -HARD_WON ? best : best - VARIETY_MARGIN;
+    return best >= HARD_WON || best <= -HARD_WON ? best : best - variety_margin;
 }
 
 // One iteration at the root: every root move searched `depth` plies deep,
@@ -565,9 +618,13 @@ static inline uint64_t scramble(unsigned seed)
 }
 
 // The root move the seed chooses among those whose values lie within the
-// margin of the best one's; root.at[0] holds the best. Sets hard_root_choices.
+// margin of the best one's; root.at[0] holds the best, and is the choice
+// when there is no margin. Sets hard_root_choices.
 static int seeded_choice(const move_set &root, const int32_t *values, int best_value, unsigned seed)
 {
+    hard_root_choices = 1;
+    if (variety_margin == 0)
+        return 0;
     int low = margin_floor(best_value), count = 0;
     int choices[HARD_MAX_MOVES];
     for (int n = 0; n < root.count; n++)
@@ -588,9 +645,19 @@ static void lead_with(move_set &root, int32_t *values, int best)
     values[0] = v;
 }
 
+// True while every piece of the table stands on the board: the opening,
+// where the seed may vary the game.
+static bool every_piece_stands(const piece_record *pieces)
+{
+    for (int i = 0; i < NUM_PIECES; i++)
+        if (pieces[i].kind != 0 && pieces[i].x < 0)
+            return false;
+    return true;
+}
+
 // Chooses red's move for the position in `pieces` within `budget` positions
-// and writes it to `out` (NO_MOVE in every field when red has no move); the
-// seed chooses among the moves nearly as good as the best, and a position
+// and writes it to `out` (NO_MOVE in every field when red has no move); in
+// the opening the seed chooses among the moves nearly as good as the best, and a position
 // of the game added with hard_add_game_position counts as a draw. Leaves
 // hard_cells as built from the pieces; changes the table, killers,
 // history, hard_nodes, hard_root_score, hard_root_depth and hard_root_choices.
@@ -600,6 +667,7 @@ search_move *choose_hard_move(search_move *out, const piece_record *pieces, int6
     // Step 1: a fresh board and nothing remembered from earlier moves.
     hard_build(pieces);
     forget();
+    variety_margin = every_piece_stands(pieces) ? VARIETY_MARGIN : 0;
     stopped = false;
     may_stop = false;
     node_limit = hard_nodes + budget;
@@ -640,6 +708,7 @@ search_move *choose_hard_move(search_move *out, const piece_record *pieces, int6
     int best_score = 0;
     bool overtaken = false;  // the unfinished iteration found a better move
     for (int depth = 1; depth <= MAX_DEPTH; depth++) {
+        iteration = depth;
         int best = search_root(root, depth, values);
         if (stopped) {
             // An unfinished iteration counts only when another move beat

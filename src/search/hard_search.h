@@ -1,8 +1,10 @@
 // The hard level: iterative deepening principal variation search on
 // hard_cells, with a transposition table, a fixed node budget per move, a
-// quiescence search over the moves whose laser strikes a piece, the game's
+// pass tried first where standing still is good enough, a ply more for a
+// side whose pharaoh is threatened, a quiescence search over the moves
+// whose laser strikes a piece, the game's
 // earlier positions scored as draws, and a seed that chooses among the
-// root moves that are nearly as good as the best.
+// root moves that are nearly as good as the best while every piece stands.
 #pragma once
 
 #include <stdint.h>
@@ -10,7 +12,7 @@
 #include "core/state.h"
 #include "search/board.h"
 
-#define HARD_NODE_BUDGET 135000  // positions per move: the same move on every machine
+#define HARD_NODE_BUDGET 125000  // positions per move: the same move on every machine
 #define HARD_TABLE_BITS 19       // 2^19 entries of 16 bytes: 8 MiB
 #define HARD_GAME_POSITIONS 1024 // earlier positions of the game the search knows
 // What a position that comes back costs the computer: a draw, and a little

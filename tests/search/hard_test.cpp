@@ -523,5 +523,28 @@ TEST(HardSearch, TheSeedChoosesAmongTheBestMovesAndRepeatsItself)
     EXPECT_GE(distinct[0], 3u) << "twelve seeds in the classic opening";
 }
 
-}  // namespace
+TEST(HardSearch, OnceAPieceIsTakenEverySeedPlaysTheBestMove)
+{
+    // The seed varies the game only while every piece stands: in a midgame
+    // with pieces taken every seed plays the one best move.
+    int midgames = 0;
+    for (const position &p : bench_positions()) {
+        bool taken = false;
+        for (const piece_record &r : p.pieces)
+            taken = taken || (r.kind != 0 && r.x < 0);
+        if (!taken)
+            continue;
+        midgames++;
+        search_move first;
+        choose_hard_move(&first, p.pieces, 20000, 1);
+        EXPECT_EQ(hard_root_choices, 1) << p.name;
+        for (unsigned seed = 2; seed <= 6; seed++) {
+            search_move m;
+            choose_hard_move(&m, p.pieces, 20000, seed);
+            EXPECT_TRUE(same_move(first, m)) << p.name << ", seed " << seed;
+        }
+    }
+    EXPECT_GE(midgames, 3);
+}
 
+}  // namespace

@@ -99,10 +99,10 @@ void turn_selected(int clockwise)
 void undo_turn()
 {
     int remembered = turn_log.history_count;
-    if (!option_value[OPTION_UNDO] || !take_back_turn())
+    if (!play_options.value[OPTION_UNDO] || !take_back_turn())
         return;
     record_take_back(remembered - turn_log.history_count);
-    if (option_value[OPTION_RESUME])
+    if (play_options.value[OPTION_RESUME])
         save_resume_game();
 }
 
@@ -117,6 +117,6 @@ void finish_turn()
         computer_turn();
     // In touch play a touch made while the beam ran or the computer thought
     // was aimed at the old position; it must not land on the new one.
-    if (option_value[OPTION_TOUCH_PLAY])
+    if (play_options.value[OPTION_TOUCH_PLAY])
         drop_queued_touches();
 }

@@ -257,7 +257,7 @@ void draw_play_aids(SDL_Surface *surface)
 {
     target = surface;
     static SDL_Surface *hint_key = NULL;
-    if (option_value[OPTION_HINTS] && option_value[OPTION_TOUCH_PLAY]) {
+    if (play_options.value[OPTION_HINTS] && play_options.value[OPTION_TOUCH_PLAY]) {
         if (!hint_key)
             hint_key = load_image("data/hint_key.png");
         SDL_Rect at = {HINT_KEY_X, HINT_KEY_Y, 0, 0};
@@ -265,11 +265,11 @@ void draw_play_aids(SDL_Surface *surface)
     }
     if (!aids_for_this_turn())
         return;
-    if (option_value[OPTION_SHOW_LEGAL])
+    if (play_options.value[OPTION_SHOW_LEGAL])
         draw_legal();
-    if (option_value[OPTION_LASER_GUIDE])
+    if (play_options.value[OPTION_LASER_GUIDE])
         draw_guide();
-    if (game_play.hint_shown && option_value[OPTION_HINTS] && game_play.hint_move.piece >= 0)
+    if (game_play.hint_shown && play_options.value[OPTION_HINTS] && game_play.hint_move.piece >= 0)
         draw_hint();
 }
 
@@ -277,9 +277,9 @@ void draw_play_aids(SDL_Surface *surface)
 // otherwise, so that with all of them off every frame is drawn as before.
 void follow_aid_options()
 {
-    bool any = option_value[OPTION_LASER_GUIDE] || option_value[OPTION_SHOW_LEGAL] ||
-               option_value[OPTION_HINTS];
+    bool any = play_options.value[OPTION_LASER_GUIDE] || play_options.value[OPTION_SHOW_LEGAL] ||
+               play_options.value[OPTION_HINTS];
     frame_overlay = any ? draw_play_aids : NULL;
-    if (!option_value[OPTION_HINTS])
+    if (!play_options.value[OPTION_HINTS])
         game_play.hint_shown = 0;
 }

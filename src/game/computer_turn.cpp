@@ -19,11 +19,11 @@
 #include "search/search.h"
 #include "search/turned.h"
 
-// The level the player chose (option_value[OPTION_LEVEL], whose values are
+// The level the player chose (play_options.value[OPTION_LEVEL], whose values are
 // the search's levels).
 static int chosen_level()
 {
-    int v = option_value[OPTION_LEVEL];
+    int v = play_options.value[OPTION_LEVEL];
     static const int levels[] = {LEVEL_NORMAL, LEVEL_HARD, LEVEL_EXPERT, LEVEL_EASY};
     return v >= 0 && v < 4 ? levels[v] : LEVEL_NORMAL;
 }

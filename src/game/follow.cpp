@@ -88,7 +88,7 @@ void show_shot_end()
 void refuse_move(int x, int y)
 {
     play_sound(SOUND_REFUSED);
-    if (!option_value[OPTION_SHOW_MOVES])
+    if (!play_options.value[OPTION_SHOW_MOVES])
         return;
     draw_frame(screen);
     draw_refusal(screen, x, y);

@@ -43,12 +43,12 @@ int position_occurrences()
 // Changes game_play.game_decided.
 void note_repetition()
 {
-    if (!option_value[OPTION_GAME_MENU] || game_result() != -1)
+    if (!play_options.value[OPTION_GAME_MENU] || game_result() != -1)
         return;
     if (position_occurrences() >= REPETITIONS_FOR_DRAW) {
         game_play.game_decided = GAME_DRAWN;
         record_end(RECORD_DRAWN);
-        if (option_value[OPTION_RESUME])
+        if (play_options.value[OPTION_RESUME])
             remove_resume_game();
     }
 }

@@ -71,7 +71,7 @@ static void resign()
 {
     game_play.game_decided = player_turn == RED ? BLUE : RED;
     record_end(player_turn == RED ? RECORD_RED_RESIGNED : RECORD_BLUE_RESIGNED);
-    if (option_value[OPTION_RESUME])
+    if (play_options.value[OPTION_RESUME])
         remove_resume_game();
 }
 
@@ -80,7 +80,7 @@ static void restart()
 {
     reload_layout();
     begin_new_game();
-    if (option_value[OPTION_RESUME])
+    if (play_options.value[OPTION_RESUME])
         save_resume_game();
 }
 

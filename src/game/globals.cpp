@@ -24,10 +24,7 @@ record_state game_log;    // nothing recorded
 // The computer plays red in one-player play; no game came from the save.
 seat_state seats = {RED, 0};
 
-int32_t option_value[OPTION_COUNT];   // the options this run plays with
-int32_t option_saved[OPTION_COUNT];   // the options as the file has them
-int32_t option_forced[OPTION_COUNT];  // set by a flag: this run only
-int32_t desktop_start = 0;            // --desktop was given
+options_state play_options;  // every option off (its first value) until read
 
 // What a new game starts from: nothing decided, no hint, nothing to take
 // back, nothing marked, nothing selected and no turn keys shown. A piece

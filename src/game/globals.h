@@ -66,10 +66,15 @@ struct seat_state {
 };
 extern seat_state seats;
 
-extern int32_t option_value[OPTION_COUNT];   // what this run plays with
-extern int32_t option_saved[OPTION_COUNT];   // what the options file holds
-extern int32_t option_forced[OPTION_COUNT];  // 1: set on the command line for this run
-extern int32_t desktop_start;  // 1: started with --desktop, which fits the window to the screen
+// The options of this run: read from the options file, then the command
+// line's flags over them; reset_options puts them back to their defaults.
+struct options_state {
+    int32_t value[OPTION_COUNT];   // what this run plays with
+    int32_t saved[OPTION_COUNT];   // what the options file holds
+    int32_t forced[OPTION_COUNT];  // 1: set on the command line for this run
+    int32_t desktop_start;         // 1: started with --desktop, which fits the window to the screen
+};
+extern options_state play_options;
 
 void reset_play_state();
 void reset_game_state();

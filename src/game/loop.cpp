@@ -82,7 +82,7 @@ static int handle_key(const SDL_Event &event)
     const SDL_KeyboardEvent &key = event.key;
     if (quit_kind(&event) == QUIT_KEYS)
         return LOOP_RETURN;
-    if (key.keysym.sym == SDLK_ESCAPE && option_value[OPTION_GAME_MENU])
+    if (key.keysym.sym == SDLK_ESCAPE && play_options.value[OPTION_GAME_MENU])
         return run_game_menu();
     switch (key.keysym.sym) {
     case SDLK_RETURN:
@@ -111,7 +111,7 @@ static int handle_key(const SDL_Event &event)
         undo_turn();
         break;
     case SDLK_i:
-        if (option_value[OPTION_HINTS])
+        if (play_options.value[OPTION_HINTS])
             ask_hint();
         break;
     default:
@@ -175,11 +175,11 @@ static void handle_button(const SDL_Event &event)
         turn_selected(1);
     } else if (quit_kind(&event) == QUIT_BUTTON) {
         end_program(0);
-    } else if (button_does(BUTTON_UNDO, b) && option_value[OPTION_UNDO]) {
+    } else if (button_does(BUTTON_UNDO, b) && play_options.value[OPTION_UNDO]) {
         // A button press draws only what it changes.
         undo_turn();
         draw_frame(screen);
-    } else if (button_does(BUTTON_HINT, b) && option_value[OPTION_HINTS]) {
+    } else if (button_does(BUTTON_HINT, b) && play_options.value[OPTION_HINTS]) {
         ask_hint();
         draw_frame(screen);
     }
@@ -200,7 +200,7 @@ int handle_event(const SDL_Event *event)
     }
     switch (event->type) {
     case SDL_MOUSEBUTTONDOWN:
-        if (option_value[OPTION_HINTS] && option_value[OPTION_TOUCH_PLAY] &&
+        if (play_options.value[OPTION_HINTS] && play_options.value[OPTION_TOUCH_PLAY] &&
             event->button.button == SDL_BUTTON_LEFT && event->button.x < HINT_STRIP_RIGHT) {
             ask_hint();
             draw_frame(screen);
@@ -209,7 +209,7 @@ int handle_event(const SDL_Event *event)
         if (menu_setup.menu_touch_key_shown && event->button.button == SDL_BUTTON_LEFT &&
             on_menu_touch_key(event->button.x, event->button.y))
             return run_game_menu();
-        if (option_value[OPTION_TOUCH_PLAY])
+        if (play_options.value[OPTION_TOUCH_PLAY])
             handle_touch(event->button);
         return LOOP_GO_ON;
     case SDL_KEYDOWN:
@@ -250,7 +250,7 @@ int winner_check()
     draw_frame(screen);
     play_sound(SOUND_POPUP);
     if (popup(screen, "Play again?", " ", 3) == 0) {
-        if (option_value[OPTION_GAME_MENU] && back_to_title())
+        if (play_options.value[OPTION_GAME_MENU] && back_to_title())
             return 0;
         SDL_Flip(screen);
         say_goodbye();
@@ -266,7 +266,7 @@ int winner_check()
     if (computer_moves_first()) {
         SDL_Flip(screen);
         computer_turn();
-        if (option_value[OPTION_TOUCH_PLAY])
+        if (play_options.value[OPTION_TOUCH_PLAY])
             drop_queued_touches();
         draw_frame(screen);
     }

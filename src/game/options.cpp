@@ -41,8 +41,8 @@ static const int desktop_options[] = {OPTION_POINTER, OPTION_TOUCH_PLAY, OPTION_
 void reset_options()
 {
     for (int i = 0; i < OPTION_COUNT; i++)
-        option_value[i] = option_saved[i] = option_forced[i] = 0;
-    desktop_start = 0;
+        play_options.value[i] = play_options.saved[i] = play_options.forced[i] = 0;
+    play_options.desktop_start = 0;
     reset_buttons();
 }
 
@@ -98,8 +98,8 @@ void set_option(int option, int32_t value)
 {
     if (option < 0 || option >= OPTION_COUNT || value < 0 || value >= option_value_count(option))
         return;
-    option_value[option] = option_saved[option] = value;
-    option_forced[option] = 0;
+    play_options.value[option] = play_options.saved[option] = value;
+    play_options.forced[option] = 0;
 }
 
 // The options file as read: kept whole in memory (it is a few dozen bytes;
@@ -230,7 +230,7 @@ static int line_value(const options_line &line)
     return -1;
 }
 
-// Reads one line into option_saved and option_value, and says on stderr
+// Reads one line into play_options.saved and play_options.value, and says on stderr
 // what is wrong with a line that names one of our options, with its
 // number: a zero byte (the line is not read), a name in capitals (not
 // read: names are lower case), a bad value (read as the default), and a
@@ -280,12 +280,12 @@ static void read_options_line(const char *path, int number, const options_line &
                 line.carriage ? "the carriage return at its end is left out"
                               : "the blanks around the name and the value are left out");
     }
-    option_saved[line.option] = value;
-    if (!option_forced[line.option])
-        option_value[line.option] = value;
+    play_options.saved[line.option] = value;
+    if (!play_options.forced[line.option])
+        play_options.value[line.option] = value;
 }
 
-// Reads the options file at path into option_saved and option_value. A
+// Reads the options file at path into play_options.saved and play_options.value. A
 // missing file leaves the defaults; what is wrong with a line naming one of
 // our options is reported on stderr with its line number. Returns 0, or -1
 // with errno set (and read_problem() saying why) when the file is there but
@@ -319,7 +319,7 @@ static int write_options(FILE *file, void *context)
         at = split_options_line(at, length, &line);
         int i = line.option >= 0 ? line.option : option_named_in_other_case(line);
         if (i >= 0 && !written[i]) {
-            fprintf(file, "%s=%s\n", option_table[i].name, option_table[i].values[option_saved[i]]);
+            fprintf(file, "%s=%s\n", option_table[i].name, option_table[i].values[play_options.saved[i]]);
             written[i] = 1;
         } else if (i < 0) {
             fwrite(line.start, 1, (size_t)line.length, file);
@@ -329,11 +329,11 @@ static int write_options(FILE *file, void *context)
     for (int i = 0; i < OPTION_COUNT; i++)
         if (!written[i])
             fprintf(file, "%s=%s\n", option_table[i].name,
-                    option_table[i].values[option_saved[i]]);
+                    option_table[i].values[play_options.saved[i]]);
     return ferror(file) ? -1 : 0;
 }
 
-// Writes option_saved to the options file at path, keeping its other lines,
+// Writes play_options.saved to the options file at path, keeping its other lines,
 // and replacing the file only once the new one is complete. An old file
 // that cannot be read (a FIFO, a folder) is not replaced. Returns 0, or -1
 // with errno telling why.
@@ -372,10 +372,10 @@ static int apply_flag(const char *arg)
 {
     if (strcmp(arg, "--desktop") == 0) {
         for (int option : desktop_options) {
-            option_value[option] = 1;
-            option_forced[option] = 1;
+            play_options.value[option] = 1;
+            play_options.forced[option] = 1;
         }
-        desktop_start = 1;
+        play_options.desktop_start = 1;
         return 1;
     }
     for (int i = 0; i < OPTION_COUNT; i++) {
@@ -391,8 +391,8 @@ static int apply_flag(const char *arg)
             continue;
         if (value < 0)
             return 0;
-        option_value[i] = value;
-        option_forced[i] = 1;
+        play_options.value[i] = value;
+        play_options.forced[i] = 1;
         return 1;
     }
     return 0;
@@ -408,7 +408,7 @@ static const option_entry *flag_with_value(const char *arg)
     return NULL;
 }
 
-// Reads the command line into option_value and option_forced. Returns
+// Reads the command line into play_options.value and play_options.forced. Returns
 // OPTIONS_PLAY, OPTIONS_HELP_SHOWN after printing the usage on stdout, or
 // OPTIONS_BAD_ARGUMENT after naming the argument and the usage on stderr.
 int parse_option_flags(int argc, char **argv)

@@ -73,8 +73,8 @@ static void show_options(SDL_Surface *surface, const options_view_art *art, int 
     for (int i = 0; i < OPTION_COUNT; i++) {
         option_label(i, labels[i], LABEL_SIZE);
         rows[i].label = labels[i];
-        rows[i].value = option_table[i].values[option_value[i]];
-        rows[i].on = option_value[i] != 0;
+        rows[i].value = option_table[i].values[play_options.value[i]];
+        rows[i].on = play_options.value[i] != 0;
         rows[i].about = option_about(i);
     }
     first_shown = options_view_first(focus, OPTION_COUNT, first_shown);
@@ -86,7 +86,7 @@ static void show_options(SDL_Surface *surface, const options_view_art *art, int 
 // first), for this run and for the file.
 static void toggle(int option)
 {
-    set_option(option, (option_value[option] + 1) % option_value_count(option));
+    set_option(option, (play_options.value[option] + 1) % option_value_count(option));
 }
 
 // Writes the options file when something was changed; a file that cannot
@@ -215,8 +215,8 @@ static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool
 // Runs the options screen until Back, Escape or joystick button 6 returns
 // to the title, then saves what was changed. Closing the window or Ctrl+C
 // also saves, and hands the same event back for the title to end on.
-// Returns 0: the screen never starts a game. Changes option_value and
-// option_saved through set_option.
+// Returns 0: the screen never starts a game. Changes play_options.value and
+// play_options.saved through set_option.
 int options_screen(SDL_Surface *surface)
 {
     options_view_art art;

@@ -9,5 +9,5 @@
 // taken.
 int side_for_computer()
 {
-    return option_value[OPTION_PLAYER_SIDE] == 1 ? BLUE : RED;
+    return play_options.value[OPTION_PLAYER_SIDE] == 1 ? BLUE : RED;
 }

@@ -32,7 +32,7 @@ void record_begin()
 {
     static bool exit_registered = false;
     record_finish();
-    game_log.record_open = option_value[OPTION_RECORDS] != 0;
+    game_log.record_open = play_options.value[OPTION_RECORDS] != 0;
     game_log.record_written = 0;
     if (!game_log.record_open)
         return;

@@ -155,7 +155,7 @@ void offer_replay()
     title_button &b = title_buttons[TITLE_REPLAY];
     b.press = NULL;
     char path[4200];
-    if (!option_value[OPTION_RECORDS] || newest_record_path(path, sizeof path) != 0)
+    if (!play_options.value[OPTION_RECORDS] || newest_record_path(path, sizeof path) != 0)
         return;
     b.press = replay_from_title;
     if (!b.image)

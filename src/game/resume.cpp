@@ -392,7 +392,7 @@ void offer_continue()
     static int checked = 0, ready = 0;
     title_button &b = title_buttons[TITLE_CONTINUE];
     b.press = NULL;
-    if (!option_value[OPTION_RESUME])
+    if (!play_options.value[OPTION_RESUME])
         return;
     if (!checked) {
         ready = resume_game_ready();

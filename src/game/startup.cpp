@@ -52,14 +52,14 @@ void begin_new_game()
 static void follow_options()
 {
     static bool close_registered = false, sound_failed = false;
-    menu_setup.menu_keys_on = option_value[OPTION_MENU_KEYS];
+    menu_setup.menu_keys_on = play_options.value[OPTION_MENU_KEYS];
     // The pointer is hidden at start-up, as on the handheld.
-    if (option_value[OPTION_POINTER] != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
-        SDL_ShowCursor(option_value[OPTION_POINTER] ? SDL_ENABLE : SDL_DISABLE);
+    if (play_options.value[OPTION_POINTER] != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
+        SDL_ShowCursor(play_options.value[OPTION_POINTER] ? SDL_ENABLE : SDL_DISABLE);
     follow_aid_options();
     menu_setup.menu_touch_key_shown =
-        option_value[OPTION_GAME_MENU] && option_value[OPTION_TOUCH_PLAY];
-    menu_setup.layout_escape_to_title = option_value[OPTION_GAME_MENU];
+        play_options.value[OPTION_GAME_MENU] && play_options.value[OPTION_TOUCH_PLAY];
+    menu_setup.layout_escape_to_title = play_options.value[OPTION_GAME_MENU];
     menu_setup.help_option_strips = 0;
     static const struct {
         int option, strip;
@@ -71,16 +71,16 @@ static void follow_options()
         {OPTION_HINTS, HELP_STRIP_AIDS},          {OPTION_RECORDS, HELP_STRIP_AIDS},
     };
     for (const auto &s : strips)
-        if (option_value[s.option])
+        if (play_options.value[s.option])
             menu_setup.help_option_strips |= 1 << s.strip;
-    if (option_value[OPTION_SOUND] && !devices.sound_ready && !sound_failed) {
+    if (play_options.value[OPTION_SOUND] && !devices.sound_ready && !sound_failed) {
         if (open_sound() != 0) {
             sound_failed = true;
         } else if (!close_registered) {
             atexit(close_sound);
             close_registered = true;
         }
-    } else if (!option_value[OPTION_SOUND] && devices.sound_ready) {
+    } else if (!play_options.value[OPTION_SOUND] && devices.sound_ready) {
         close_sound();
     }
 }
@@ -102,7 +102,7 @@ int options_from_title(SDL_Surface *surface)
 int options_in_play(SDL_Surface *surface)
 {
     options_from_title(surface);
-    if (option_value[OPTION_TOUCH_PLAY])
+    if (play_options.value[OPTION_TOUCH_PLAY])
         load_turn_buttons();
     return 0;
 }
@@ -112,7 +112,7 @@ int options_in_play(SDL_Surface *surface)
 // gets its reply at once.
 static void enter_play()
 {
-    if (option_value[OPTION_TOUCH_PLAY])
+    if (play_options.value[OPTION_TOUCH_PLAY])
         load_turn_buttons();
     layout_panel(325, 60);
     clear_beam();
@@ -126,7 +126,7 @@ static void enter_play()
     if (computer_moves_first()) {
         computer_turn();
         // As after every reply, touches made meanwhile aimed at the old board.
-        if (option_value[OPTION_TOUCH_PLAY])
+        if (play_options.value[OPTION_TOUCH_PLAY])
             drop_queued_touches();
         // The reply's last frame has the computer's colour; the player is
         // to move now.

@@ -37,7 +37,7 @@ static void beam_with_sound(const piece_record *before)
 // while it goes on, removed once a pharaoh has fallen.
 static void keep_for_resume()
 {
-    if (!option_value[OPTION_RESUME])
+    if (!play_options.value[OPTION_RESUME])
         return;
     if (game_result() == -1)
         save_resume_game();
@@ -61,7 +61,7 @@ void end_turn(int drawing)
         note_repetition();
         return;
     }
-    bool follow = option_value[OPTION_SHOW_MOVES];
+    bool follow = play_options.value[OPTION_SHOW_MOVES];
     if (follow)
         mark_move();
     // The beam runs over this frame: the moved piece still highlighted and

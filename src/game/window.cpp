@@ -19,7 +19,7 @@ int desktop_scale(int screen_w, int screen_h)
 // The scale the options ask for, 1 to 4.
 static int option_scale()
 {
-    return option_value[OPTION_SCALE] + 1;
+    return play_options.value[OPTION_SCALE] + 1;
 }
 
 // The scale a full screen of this size is filled best with: the largest
@@ -37,8 +37,8 @@ int fullscreen_scale(int screen_w, int screen_h)
 // larger screen, the one that fills the screen best.
 static int chosen_scale()
 {
-    bool fit_desktop = desktop_start && !option_forced[OPTION_SCALE];
-    bool fill_screen = !fit_desktop && option_value[OPTION_FULLSCREEN] && option_scale() == 1 &&
+    bool fit_desktop = play_options.desktop_start && !play_options.forced[OPTION_SCALE];
+    bool fill_screen = !fit_desktop && play_options.value[OPTION_FULLSCREEN] && option_scale() == 1 &&
                        !sdl_scales_itself();
     if (!fit_desktop && !fill_screen)
         return option_scale();
@@ -61,7 +61,7 @@ void prepare_window()
     if (option_scale() > 1) {
         ask_sdl_to_scale(option_scale());
         scaling_asked = true;
-    } else if (option_value[OPTION_FULLSCREEN] || desktop_start)
+    } else if (play_options.value[OPTION_FULLSCREEN] || play_options.desktop_start)
         ask_sdl_for_square_pixels();
 }
 
@@ -91,7 +91,7 @@ static SDL_Surface *open_at(int scale, Uint32 flags)
 // the picture's shape.
 SDL_Surface *open_window()
 {
-    Uint32 flags = option_value[OPTION_FULLSCREEN] ? SDL_FULLSCREEN : 0;
+    Uint32 flags = play_options.value[OPTION_FULLSCREEN] ? SDL_FULLSCREEN : 0;
     int scale = chosen_scale();
     SDL_Surface *drawn = open_at(scale, flags);
     const SDL_VideoInfo *info = SDL_GetVideoInfo();

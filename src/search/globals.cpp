@@ -19,6 +19,16 @@ libc_random search_random;  // seeded at every computer move
 
 int64_t easy_nodes;  // over the whole run
 
+uint8_t hard_cells[GRID_CELLS];  // rebuilt at every hard move
+uint64_t hard_key;               // kept by every move made and taken back
+cell_set hard_men[4];
+hard_tally hard_count;
+int64_t hard_nodes;  // over the whole run
+int32_t hard_root_score;
+int32_t hard_root_depth;
+int32_t hard_root_choices;
+int hard_self_check;  // off in the game
+
 // The game seeds each computer move with the clock, so two moves in the same
 // second search alike.
 unsigned seed_from_clock()
@@ -41,4 +51,11 @@ void reset_search_state()
     search_self_check = 0;
     memset(&search_random, 0, sizeof search_random);
     easy_nodes = 0;
+    memset(hard_cells, 0, sizeof hard_cells);
+    hard_key = 0;
+    memset(hard_men, 0, sizeof hard_men);
+    memset(&hard_count, 0, sizeof hard_count);
+    hard_nodes = 0;
+    hard_root_score = hard_root_depth = hard_root_choices = 0;
+    hard_self_check = 0;
 }

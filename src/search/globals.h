@@ -1,13 +1,15 @@
 // The search layer's shared state: the normal level's board, its killers,
 // its counters and its draws, and the easy level's count. Defined in
 // search/globals.cpp and included by every source that uses it.
-// The hard level keeps its board in search/hard_board.h and its counters in
-// search/hard_search.h, next to the code that walks them.
+// The hard level's board and counters are here too; its types are in
+// search/hard_board.h, and its tables, private to its search, stay in
+// search/hard_search.cpp.
 #pragma once
 
 #include <stdint.h>
 
 #include "search/board.h"
+#include "search/hard_board.h"
 #include "search/movegen.h"
 #include "search/search_random.h"
 
@@ -28,6 +30,19 @@ extern int search_self_check;
 extern libc_random search_random;  // the search's own draws
 
 extern int64_t easy_nodes;  // positions the easy level has scored, all moves
+
+extern uint8_t hard_cells[GRID_CELLS];  // the board the hard level searches
+extern uint64_t hard_key;               // Zobrist key of hard_cells
+extern cell_set hard_men[4];            // where each side's pieces stand (0: no side)
+extern hard_tally hard_count;           // the tallies of hard_cells
+extern int64_t hard_nodes;         // positions the hard level has visited, all moves
+extern int32_t hard_root_score;    // the value of the last hard move, from red's side
+extern int32_t hard_root_depth;    // the deepest iteration it finished
+extern int32_t hard_root_choices;  // root moves the seed chose among last time
+// Nonzero: after every move made and taken back the hard search checks that
+// its keys, sets and tallies agree with the board, and aborts if not. Only
+// the test suites switch this on.
+extern int hard_self_check;
 
 unsigned seed_from_clock();
 void reset_search_state();

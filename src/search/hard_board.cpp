@@ -6,11 +6,6 @@
 
 #include "search/hard_ops.h"
 
-uint8_t hard_cells[GRID_CELLS];
-uint64_t hard_key;
-cell_set hard_men[4];
-hard_tally hard_count;
-
 // Pyramids are the mirrors every attack is built from; an anubis only shields.
 const int hard_worth[8] = {0, 0, 0, 100, 0, 70, 0, 0};
 

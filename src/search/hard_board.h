@@ -68,10 +68,6 @@ struct hard_tally {
     cell_set pharaohs[4]; // where its pharaohs stand
 };
 
-extern uint8_t hard_cells[GRID_CELLS];  // the board the hard level searches
-extern uint64_t hard_key;               // Zobrist key of hard_cells
-extern cell_set hard_men[4];            // where each side's pieces stand (0: no side)
-extern hard_tally hard_count;           // the tallies of hard_cells
 // What pieces are worth to the hard level, by piece_kind.
 extern const int hard_worth[8];
 

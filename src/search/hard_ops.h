@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include "rules/board_facts.h"
+#include "search/globals.h"
 #include "search/hard_board.h"
 #include "search/search_ops.h"
 

@@ -88,11 +88,6 @@ static threat_entry threat_table[1u << THREAT_TABLE_BITS];
 static hard_move killers[MAX_PLY][2];       // quiet moves that cut off, by ply
 static int32_t history[2][GRID_CELLS][10];  // cut-offs by side, cell and kind
 
-int64_t hard_nodes;
-int32_t hard_root_score;
-int32_t hard_root_depth;
-int32_t hard_root_choices;
-int hard_self_check;
 static int64_t node_limit;  // hard_nodes at which this move's search ends
 static bool may_stop;       // false until the first iteration is done
 static bool stopped;        // the budget ran out: the iteration is abandoned

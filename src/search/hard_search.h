@@ -11,6 +11,7 @@
 
 #include "core/state.h"
 #include "search/board.h"
+#include "search/globals.h"
 
 #define HARD_NODE_BUDGET 125000  // positions per move: the same move on every machine
 #define HARD_TABLE_BITS 19       // 2^19 entries of 16 bytes: 8 MiB
@@ -19,14 +20,6 @@
 // more, so that it plays on unless it is clearly behind.
 #define HARD_REPETITION_COST 25
 
-extern int64_t hard_nodes;       // positions the hard level has visited, all moves
-extern int32_t hard_root_score;  // the value of the last hard move, from red's side
-extern int32_t hard_root_depth;  // the deepest iteration it finished
-extern int32_t hard_root_choices;  // root moves the seed chose among last time
-// Nonzero: after every move made and taken back the search checks that its
-// keys, sets and tallies agree with the board, and aborts if not. Only the
-// test suites switch this on.
-extern int hard_self_check;
 
 search_move *choose_hard_move(search_move *out, const piece_record *pieces, int64_t budget,
                               unsigned seed);

@@ -68,7 +68,7 @@ TEST_F(ButtonMap, TheFileNamesEachJobsButtonsAndABadListKeepsTheOldOnes)
     EXPECT_EQ(button_defaults[BUTTON_BACK], button_map[BUTTON_BACK]);
     EXPECT_EQ(button_defaults[BUTTON_QUIT], button_map[BUTTON_QUIT]);
     EXPECT_EQ(1u << 13, button_map[BUTTON_HINT]);
-    EXPECT_EQ(1, option_value[OPTION_SOUND]);  // the other lines are read as ever
+    EXPECT_EQ(1, play_options.value[OPTION_SOUND]);  // the other lines are read as ever
     for (const char *line : {":4: 'button_undo=11,x' is not read", ":5: 'button_back=' is not read",
                              ":6: 'button_quit=31,32' is not read"})
         EXPECT_NE(std::string::npos, err.find(path + line)) << line << "\n" << err;

@@ -125,9 +125,9 @@ TEST_F(ComputerTurn, TheLevelOptionChoosesWhichSearchPlays)
 
         memcpy(game_pieces, start, sizeof start);
         player_turn = RED;
-        option_value[OPTION_LEVEL] = level == LEVEL_HARD ? 1 : 0;
+        play_options.value[OPTION_LEVEL] = level == LEVEL_HARD ? 1 : 0;
         computer_turn();
-        option_value[OPTION_LEVEL] = 0;
+        play_options.value[OPTION_LEVEL] = 0;
         EXPECT_EQ(memcmp(game_pieces, after[level], sizeof after[level]), 0) << "level " << level;
     }
     EXPECT_NE(memcmp(after[LEVEL_NORMAL], after[LEVEL_HARD], sizeof after[0]), 0)
@@ -240,9 +240,9 @@ TEST_F(ComputerTurn, TheThinkingMarkShowsWhileOnlyTheDeeperLevelsSearch)
         ASSERT_FALSE(strip_shows_mark()) << "the frame alone draws no mark";
         search_seed_source = seed_noting_the_strip;
         mark_when_searching = false;
-        option_value[OPTION_LEVEL] = level;
+        play_options.value[OPTION_LEVEL] = level;
         computer_turn();
-        option_value[OPTION_LEVEL] = 0;
+        play_options.value[OPTION_LEVEL] = 0;
         EXPECT_EQ(mark_when_searching, level != 0) << "level " << level;
         EXPECT_FALSE(strip_shows_mark()) << "level " << level << ": the reply's frame has no mark";
         EXPECT_EQ(find_winner(), RED) << "level " << level;

@@ -101,7 +101,7 @@ TEST_F(Feedback, TheEndOfTheBeamShowsWhatItDidOnlyWithShowMoves)
     };
     for (int show : {1, 0}) {
         for (const auto &c : cases) {
-            option_value[OPTION_SHOW_MOVES] = show;
+            play_options.value[OPTION_SHOW_MOVES] = show;
             std::vector<uint16_t> shown = last_flip_of_turn(c.kind, c.facing);
             ASSERT_FALSE(shown.empty());
             bool burst = pixels_of_colour(shown, 255, 120, 0) > 20;
@@ -120,7 +120,7 @@ TEST_F(Feedback, ARefusedStepOrTurnFlashesItsSquareGreyOnlyWithShowMoves)
 {
     const SDL_Event r_key = key(SDLK_r);
     for (int show : {1, 0}) {
-        option_value[OPTION_SHOW_MOVES] = show;
+        play_options.value[OPTION_SHOW_MOVES] = show;
         struct {
             const char *what;
             int from_x, from_y, to_x, to_y;  // to_x -1: a clockwise turn
@@ -163,7 +163,7 @@ TEST_F(Feedback, ARefusedStepOrTurnFlashesItsSquareGreyOnlyWithShowMoves)
 
 TEST_F(Feedback, PickingUpAnotherOwnPieceIsNoRefusal)
 {
-    option_value[OPTION_SHOW_MOVES] = 1;
+    play_options.value[OPTION_SHOW_MOVES] = 1;
     position_with(0, 0);
     game_pieces[TARGET] = piece_record{5, 5, PYRAMID, BLUE, UP};
     cursor[0] = cursor[1] = 4;

@@ -85,7 +85,7 @@ struct GameMenu : ::testing::Test, scratch_home {
     {
         ensure_game_screen();
         fresh_program();
-        option_value[OPTION_GAME_MENU] = 1;
+        play_options.value[OPTION_GAME_MENU] = 1;
         place_quiet();
         begin_new_game();
     }
@@ -118,8 +118,8 @@ struct GameMenu : ::testing::Test, scratch_home {
 
 TEST_F(GameMenu, WithTheOptionOffEscapeAndTheStripDoNothing)
 {
-    option_value[OPTION_GAME_MENU] = 0;
-    option_value[OPTION_TOUCH_PLAY] = 1;
+    play_options.value[OPTION_GAME_MENU] = 0;
+    play_options.value[OPTION_TOUCH_PLAY] = 1;
     piece_record before[NUM_PIECES];
     memcpy(before, game_pieces, sizeof before);
     // An empty script: a box waiting for an answer would end the program.
@@ -155,7 +155,7 @@ TEST_F(GameMenu, ContinueHelpAndOptionsComeBackToTheSameGame)
         EXPECT_EQ(player_turn, RED) << c.what;
         EXPECT_EQ(turn_log.history_count, 1) << c.what << ": the game was not the same one";
     }
-    EXPECT_EQ(option_value[OPTION_SHOW_MOVES], 1) << "the options screen was not the real one";
+    EXPECT_EQ(play_options.value[OPTION_SHOW_MOVES], 1) << "the options screen was not the real one";
 }
 
 TEST_F(GameMenu, RestartReadsTheBoardAgainWithNothingToTakeBack)
@@ -245,7 +245,7 @@ TEST_F(GameMenu, TheThirdRepetitionDrawsOnlyWithTheOptionOn)
     EXPECT_TRUE(is_fresh_classic());
 
     // Without the option the same shuffle goes on for as long as they like.
-    option_value[OPTION_GAME_MENU] = 0;
+    play_options.value[OPTION_GAME_MENU] = 0;
     place_quiet();
     player_turn = BLUE;
     begin_new_game();
@@ -293,7 +293,7 @@ TEST_F(GameMenu, ARecordSaysTheGameWasDrawnOrResignedAndTheBoardMustBearItOut)
 {
     static game_record r;
     std::string why;
-    option_value[OPTION_RECORDS] = 1;
+    play_options.value[OPTION_RECORDS] = 1;
     captured_the_rest();
     begin_new_game();
     shuffle(*this, 0, 8);
@@ -398,17 +398,17 @@ TEST_F(GameMenu, TheOptionHasItsFlagsAndItsLineInTheFile)
     char *argv[] = {arg0, on};
     reset_options();
     EXPECT_EQ(parse_option_flags(2, argv), OPTIONS_PLAY);
-    EXPECT_EQ(option_value[OPTION_GAME_MENU], 1);
+    EXPECT_EQ(play_options.value[OPTION_GAME_MENU], 1);
     argv[1] = off;
     EXPECT_EQ(parse_option_flags(2, argv), OPTIONS_PLAY);
-    EXPECT_EQ(option_value[OPTION_GAME_MENU], 0);
+    EXPECT_EQ(play_options.value[OPTION_GAME_MENU], 0);
     std::string path = std::string(folder) + "/options";
     FILE *f = fopen(path.c_str(), "w");
     fputs("game_menu=on\n", f);
     fclose(f);
     reset_options();
     EXPECT_EQ(load_options(path.c_str()), 0);
-    EXPECT_EQ(option_value[OPTION_GAME_MENU], 1);
+    EXPECT_EQ(play_options.value[OPTION_GAME_MENU], 1);
 }
 
 }  // namespace

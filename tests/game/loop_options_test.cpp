@@ -19,7 +19,7 @@ TEST_F(Loop, MenuKeysAndSoundChosenOnTheOptionsScreenHoldAtOnce)
         set_script({down, down, down, down, down, ret, down, ret, back});
         EXPECT_EQ(title_buttons[TITLE_OPTIONS].press(screen), 0);
         EXPECT_TRUE(script.empty());
-        EXPECT_EQ(option_value[OPTION_MENU_KEYS], on);
+        EXPECT_EQ(play_options.value[OPTION_MENU_KEYS], on);
         EXPECT_EQ(menu_setup.menu_keys_on, on) << "menu keys on the title";
         EXPECT_EQ(devices.sound_ready, on) << "the mixer";
         EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, on == 1);
@@ -41,9 +41,9 @@ TEST_F(Loop, OnTheOptionsScreenMenuKeysStepAndPressAsElsewhere)
                 button(6)});
     options_screen(screen);
     EXPECT_TRUE(script.empty()) << "button 6 did not go back";
-    EXPECT_EQ(option_value[OPTION_SHOW_MOVES], 1) << "button 2 on the first row";
-    EXPECT_EQ(option_value[OPTION_UNDO], 1) << "Right, then button 3";
-    EXPECT_EQ(option_value[OPTION_RESUME], 1) << "Right, then the keypad's Enter";
+    EXPECT_EQ(play_options.value[OPTION_SHOW_MOVES], 1) << "button 2 on the first row";
+    EXPECT_EQ(play_options.value[OPTION_UNDO], 1) << "Right, then button 3";
+    EXPECT_EQ(play_options.value[OPTION_RESUME], 1) << "Right, then the keypad's Enter";
     scripted = false;
     reset_options();
     menu_setup.menu_keys_on = 0;
@@ -52,7 +52,7 @@ TEST_F(Loop, OnTheOptionsScreenMenuKeysStepAndPressAsElsewhere)
 TEST_F(Loop, WithSoundOffTheAudioIsNeverOpened)
 {
     // The start-up ran with every option at its default.
-    EXPECT_EQ(option_value[OPTION_SOUND], 0);
+    EXPECT_EQ(play_options.value[OPTION_SOUND], 0);
     handle_event(&(const SDL_Event &)key(SDLK_RETURN));
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }

@@ -76,9 +76,9 @@ TEST_F(OptionRows, TheWindowFollowsTheFocusAndTouchesMeanTheRowShown)
     options_screen(screen);
     EXPECT_EQ(script_left(), 0u);
     int first_in_window = OPTION_COUNT - OPTIONS_VIEW_ROWS;
-    EXPECT_EQ(option_value[last], 1);
-    EXPECT_EQ(option_value[first_in_window], 1) << "the touch missed the row shown";
-    EXPECT_EQ(option_value[0], 0);
+    EXPECT_EQ(play_options.value[last], 1);
+    EXPECT_EQ(play_options.value[first_in_window], 1) << "the touch missed the row shown";
+    EXPECT_EQ(play_options.value[0], 0);
 
     // Opened again the window starts at the top; going up from the last row
     // to the first brings it back there.
@@ -89,8 +89,8 @@ TEST_F(OptionRows, TheWindowFollowsTheFocusAndTouchesMeanTheRowShown)
     events.push_back(key(SDLK_ESCAPE));
     script_events(events);
     options_screen(screen);
-    EXPECT_EQ(option_value[0], 1);
-    EXPECT_EQ(option_value[first_in_window], 0);
+    EXPECT_EQ(play_options.value[0], 1);
+    EXPECT_EQ(play_options.value[first_in_window], 0);
 }
 
 TEST(OptionsWindow, TheFirstRowShownKeepsTheFocusInSight)
@@ -136,7 +136,7 @@ TEST_F(OptionRows, TouchesAboveAndBelowTheRowsTurnTheWindowAPage)
         EXPECT_EQ(script_left(), 0u) << c.what;
         for (int i = 0; i < OPTION_COUNT; i++) {
             bool want = std::find(c.changed.begin(), c.changed.end(), i) != c.changed.end();
-            EXPECT_EQ(option_value[i] != 0, want) << c.what << ": " << option_table[i].name;
+            EXPECT_EQ(play_options.value[i] != 0, want) << c.what << ": " << option_table[i].name;
         }
     }
 }

@@ -45,7 +45,7 @@ TEST_F(Options, AMissingFileMeansEveryOptionOff)
 {
     EXPECT_EQ(load_options(path.c_str()), 0);
     for (int i = 0; i < OPTION_COUNT; i++)
-        EXPECT_EQ(option_value[i], 0) << option_table[i].name;
+        EXPECT_EQ(play_options.value[i], 0) << option_table[i].name;
 }
 
 TEST_F(Options, AFileThatCannotBeReadIsAFailureWithItsReason)
@@ -57,7 +57,7 @@ TEST_F(Options, AFileThatCannotBeReadIsAFailureWithItsReason)
     EXPECT_EQ(load_options(path.c_str()), -1);
     EXPECT_EQ(errno, EISDIR);
     for (int i = 0; i < OPTION_COUNT; i++)
-        EXPECT_EQ(option_value[i], 0) << option_table[i].name;
+        EXPECT_EQ(play_options.value[i], 0) << option_table[i].name;
 }
 
 TEST_F(Options, TheFileSetsItsOptionsAndBadValuesFallBackToTheDefaultWithTheirLine)
@@ -66,10 +66,10 @@ TEST_F(Options, TheFileSetsItsOptionsAndBadValuesFallBackToTheDefaultWithTheirLi
     testing::internal::CaptureStderr();
     EXPECT_EQ(load_options(path.c_str()), 0);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(option_value[OPTION_SHOW_MOVES], 1);
-    EXPECT_EQ(option_value[OPTION_UNDO], 0);
-    EXPECT_EQ(option_value[OPTION_LEVEL], 1);
-    EXPECT_EQ(option_value[OPTION_RESUME], 0);
+    EXPECT_EQ(play_options.value[OPTION_SHOW_MOVES], 1);
+    EXPECT_EQ(play_options.value[OPTION_UNDO], 0);
+    EXPECT_EQ(play_options.value[OPTION_LEVEL], 1);
+    EXPECT_EQ(play_options.value[OPTION_RESUME], 0);
     EXPECT_NE(err.find(path + ":3: undo cannot be 'yes'"), std::string::npos) << err;
     EXPECT_NE(err.find(path + ":6: resume cannot be 'ON'"), std::string::npos) << err;
     EXPECT_EQ(err.find(":2:"), std::string::npos) << err;
@@ -88,8 +88,8 @@ TEST_F(Options, RewritingKeepsUnknownLinesInPlaceAndAddsMissingOptions)
     // Read back, the file gives the same options.
     reset_options();
     ASSERT_EQ(load_options(path.c_str()), 0);
-    EXPECT_EQ(option_value[OPTION_SHOW_MOVES], 1);
-    EXPECT_EQ(option_value[OPTION_UNDO], 0);
+    EXPECT_EQ(play_options.value[OPTION_SHOW_MOVES], 1);
+    EXPECT_EQ(play_options.value[OPTION_UNDO], 0);
 }
 
 TEST_F(Options, AFailedRewriteLeavesTheOldFileWhole)
@@ -129,7 +129,7 @@ TEST_F(Options, AFifoADeviceOrAHugeFileIsRefusedAtOnceAndPlayGoesOnWithTheDefaul
         EXPECT_EQ(load_options(path.c_str()), -1) << c.what;
         EXPECT_STREQ(read_problem(), c.why) << c.what;
         for (int i = 0; i < OPTION_COUNT; i++)
-            EXPECT_EQ(option_value[i], 0) << c.what;
+            EXPECT_EQ(play_options.value[i], 0) << c.what;
         // What is there is not the player's options file: it is not replaced.
         set_option(OPTION_UNDO, 1);
         EXPECT_EQ(save_options(path.c_str()), -1) << c.what;
@@ -159,13 +159,13 @@ TEST_F(Options, ZeroBytesCarriageReturnsBlanksCapitalsAndLongValuesAreReportedWi
     std::string err = testing::internal::GetCapturedStderr();
     // Blanks and a carriage return are read past; a zero byte, capitals and
     // bad values are not read. Every other line is read as it stands.
-    EXPECT_EQ(option_value[OPTION_UNDO], 1);
-    EXPECT_EQ(option_value[OPTION_SHOW_MOVES], 1);
-    EXPECT_EQ(option_value[OPTION_RESUME], 1);
-    EXPECT_EQ(option_value[OPTION_SOUND], 0);
-    EXPECT_EQ(option_value[OPTION_LEVEL], 0);
-    EXPECT_EQ(option_value[OPTION_MENU_KEYS], 0);
-    EXPECT_EQ(option_value[OPTION_TOUCH_PLAY], 1);
+    EXPECT_EQ(play_options.value[OPTION_UNDO], 1);
+    EXPECT_EQ(play_options.value[OPTION_SHOW_MOVES], 1);
+    EXPECT_EQ(play_options.value[OPTION_RESUME], 1);
+    EXPECT_EQ(play_options.value[OPTION_SOUND], 0);
+    EXPECT_EQ(play_options.value[OPTION_LEVEL], 0);
+    EXPECT_EQ(play_options.value[OPTION_MENU_KEYS], 0);
+    EXPECT_EQ(play_options.value[OPTION_TOUCH_PLAY], 1);
     const char *expected[] = {
         ":1: a zero byte in 'level=hard\\x00'; the line is not read",
         ":3: 'show_moves=on\\x0d' is read as show_moves=on (the carriage return",
@@ -192,10 +192,10 @@ TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)
     write("show_moves=on\nundo=on\n");
     ASSERT_EQ(parse_flags({"--no-show-moves", "--resume", "--level=hard"}), OPTIONS_PLAY);
     ASSERT_EQ(load_options(path.c_str()), 0);
-    EXPECT_EQ(option_value[OPTION_SHOW_MOVES], 0);
-    EXPECT_EQ(option_value[OPTION_UNDO], 1);
-    EXPECT_EQ(option_value[OPTION_RESUME], 1);
-    EXPECT_EQ(option_value[OPTION_LEVEL], 1);
+    EXPECT_EQ(play_options.value[OPTION_SHOW_MOVES], 0);
+    EXPECT_EQ(play_options.value[OPTION_UNDO], 1);
+    EXPECT_EQ(play_options.value[OPTION_RESUME], 1);
+    EXPECT_EQ(play_options.value[OPTION_LEVEL], 1);
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "show_moves=on\nundo=on\nresume=off\nlevel=normal\n"
                       "touch_play=off\nmenu_keys=off\nsound=off\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\nplayer_side=blue\nrecords=off\nlaser_guide=off\nshow_legal=off\nhints=off\n");
@@ -211,20 +211,20 @@ TEST_F(Options, TheLevelHasThreeValuesInTheFileTheFlagAndTheUsage)
               std::string::npos) << err;
     write("level=expert\n");
     ASSERT_EQ(load_options(path.c_str()), 0);
-    EXPECT_EQ(option_value[OPTION_LEVEL], 2);
+    EXPECT_EQ(play_options.value[OPTION_LEVEL], 2);
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_NE(read().find("level=expert\n"), std::string::npos) << read();
     reset_options();
     ASSERT_EQ(parse_flags({"--level=expert"}), OPTIONS_PLAY);
-    EXPECT_EQ(option_value[OPTION_LEVEL], 2);
-    EXPECT_EQ(option_forced[OPTION_LEVEL], 1);
+    EXPECT_EQ(play_options.value[OPTION_LEVEL], 2);
+    EXPECT_EQ(play_options.forced[OPTION_LEVEL], 1);
     EXPECT_EQ(option_value_count(OPTION_LEVEL), 4);
     EXPECT_EQ(option_value_count(OPTION_UNDO), 2);
     // A value beyond the option's last is refused as any unknown one.
     set_option(OPTION_LEVEL, 4);
-    EXPECT_EQ(option_value[OPTION_LEVEL], 2);
+    EXPECT_EQ(play_options.value[OPTION_LEVEL], 2);
     set_option(OPTION_UNDO, 2);
-    EXPECT_EQ(option_value[OPTION_UNDO], 0);
+    EXPECT_EQ(play_options.value[OPTION_UNDO], 0);
     char *text = NULL;
     size_t size = 0;
     FILE *out = open_memstream(&text, &size);
@@ -239,35 +239,35 @@ TEST_F(Options, TouchMenuKeysAndSoundHaveFlagsBothWaysAndLinesInTheFile)
     write("touch_play=on\nmenu_keys=on\nsound=on\n");
     ASSERT_EQ(parse_flags({"--no-touch-play", "--menu-keys"}), OPTIONS_PLAY);
     ASSERT_EQ(load_options(path.c_str()), 0);
-    EXPECT_EQ(option_value[OPTION_TOUCH_PLAY], 0);
-    EXPECT_EQ(option_value[OPTION_MENU_KEYS], 1);
-    EXPECT_EQ(option_value[OPTION_SOUND], 1);
+    EXPECT_EQ(play_options.value[OPTION_TOUCH_PLAY], 0);
+    EXPECT_EQ(play_options.value[OPTION_MENU_KEYS], 1);
+    EXPECT_EQ(play_options.value[OPTION_SOUND], 1);
     reset_options();
     ASSERT_EQ(parse_flags({"--touch-play", "--no-menu-keys", "--sound", "--no-sound"}), OPTIONS_PLAY);
-    EXPECT_EQ(option_value[OPTION_TOUCH_PLAY], 1);
-    EXPECT_EQ(option_value[OPTION_MENU_KEYS], 0);
-    EXPECT_EQ(option_value[OPTION_SOUND], 0);
+    EXPECT_EQ(play_options.value[OPTION_TOUCH_PLAY], 1);
+    EXPECT_EQ(play_options.value[OPTION_MENU_KEYS], 0);
+    EXPECT_EQ(play_options.value[OPTION_SOUND], 0);
 }
 
 TEST_F(Options, TheEasyLevelAndThePlayersSideAreReadWrittenAndSetByFlags)
 {
     write("level=easy\nplayer_side=red\n");
     ASSERT_EQ(load_options(path.c_str()), 0);
-    EXPECT_EQ(option_value[OPTION_LEVEL], 3);
-    EXPECT_EQ(option_value[OPTION_PLAYER_SIDE], 1);
+    EXPECT_EQ(play_options.value[OPTION_LEVEL], 3);
+    EXPECT_EQ(play_options.value[OPTION_PLAYER_SIDE], 1);
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_NE(read().find("level=easy\nplayer_side=red\n"), std::string::npos) << read();
     reset_options();
     ASSERT_EQ(parse_flags({"--level=easy", "--play-red"}), OPTIONS_PLAY);
-    EXPECT_EQ(option_value[OPTION_LEVEL], 3);
-    EXPECT_EQ(option_value[OPTION_PLAYER_SIDE], 1);
+    EXPECT_EQ(play_options.value[OPTION_LEVEL], 3);
+    EXPECT_EQ(play_options.value[OPTION_PLAYER_SIDE], 1);
     ASSERT_EQ(parse_flags({"--play-blue"}), OPTIONS_PLAY);
-    EXPECT_EQ(option_value[OPTION_PLAYER_SIDE], 0);
+    EXPECT_EQ(play_options.value[OPTION_PLAYER_SIDE], 0);
     // A value past an option's last is refused, as a wrong word is.
     set_option(OPTION_LEVEL, 4);
-    EXPECT_EQ(option_saved[OPTION_LEVEL], 0);
+    EXPECT_EQ(play_options.saved[OPTION_LEVEL], 0);
     set_option(OPTION_PLAYER_SIDE, 2);
-    EXPECT_EQ(option_saved[OPTION_PLAYER_SIDE], 0);
+    EXPECT_EQ(play_options.saved[OPTION_PLAYER_SIDE], 0);
     EXPECT_EQ(option_value_count(OPTION_LEVEL), 4);
     EXPECT_EQ(option_value_count(OPTION_SOUND), 2);
 }

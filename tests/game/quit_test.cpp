@@ -28,7 +28,7 @@ struct way_out {
     const char *out;    // all of stdout, or STATE_LINE
 };
 
-void game_menu_on() { option_value[OPTION_GAME_MENU] = 1; }
+void game_menu_on() { play_options.value[OPTION_GAME_MENU] = 1; }
 void red_pharaoh_down() { game_pieces[RED_PHARAOH_AT].x = game_pieces[RED_PHARAOH_AT].y = -1; }
 void quit_on_button_10() { button_map[BUTTON_QUIT] = 1u << 10; }
 

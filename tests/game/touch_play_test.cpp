@@ -13,14 +13,14 @@ protected:
     void SetUp() override
     {
         Loop::SetUp();
-        option_value[OPTION_TOUCH_PLAY] = 1;
+        play_options.value[OPTION_TOUCH_PLAY] = 1;
         if (!turn_cw_image)
             load_turn_buttons();
         play_marks.turn_buttons_for = -1;
     }
     void TearDown() override
     {
-        option_value[OPTION_TOUCH_PLAY] = 0;
+        play_options.value[OPTION_TOUCH_PLAY] = 0;
         play_marks.turn_buttons_for = -1;
         Loop::TearDown();
     }
@@ -127,7 +127,7 @@ TEST_F(TouchPlay, TouchesQueuedDuringATurnAreDroppedAndKeysAreNot)
 
 TEST_F(TouchPlay, TakingATurnBackPutsTheTurnKeysAwaySoTheNextTouchSelects)
 {
-    option_value[OPTION_UNDO] = 1;
+    play_options.value[OPTION_UNDO] = 1;
     begin_new_game();
     touch_on(4, 4);
     touch_on(4, 3);
@@ -144,7 +144,7 @@ TEST_F(TouchPlay, TakingATurnBackPutsTheTurnKeysAwaySoTheNextTouchSelects)
     EXPECT_EQ(selected_piece, BLUE_SCARAB_AT);
     EXPECT_EQ(cursor[0], 7);
     EXPECT_EQ(cursor[1], 3);
-    option_value[OPTION_UNDO] = 0;
+    play_options.value[OPTION_UNDO] = 0;
     begin_new_game();
 }
 

@@ -47,25 +47,25 @@ TEST(WindowOptions, ScaleIsOneToFourInTheFileAndOnTheCommandLine)
         testing::internal::CaptureStderr();
         EXPECT_EQ(c.status, parse({c.flag})) << c.flag;
         testing::internal::GetCapturedStderr();
-        EXPECT_EQ(c.value, option_value[OPTION_SCALE]) << c.flag;
+        EXPECT_EQ(c.value, play_options.value[OPTION_SCALE]) << c.flag;
     }
     // The file's scale, and a flag over it.
     reset_options();
     ASSERT_EQ(0, load_text("scale=3\nfullscreen=on\npointer=on\n"));
-    EXPECT_EQ(2, option_value[OPTION_SCALE]);
-    EXPECT_EQ(1, option_value[OPTION_FULLSCREEN]);
-    EXPECT_EQ(1, option_value[OPTION_POINTER]);
+    EXPECT_EQ(2, play_options.value[OPTION_SCALE]);
+    EXPECT_EQ(1, play_options.value[OPTION_FULLSCREEN]);
+    EXPECT_EQ(1, play_options.value[OPTION_POINTER]);
     ASSERT_EQ(OPTIONS_PLAY, parse({"--scale=1", "--no-fullscreen", "--no-pointer"}));
     ASSERT_EQ(0, load_text("scale=3\nfullscreen=on\npointer=on\n"));
-    EXPECT_EQ(0, option_value[OPTION_SCALE]);
-    EXPECT_EQ(0, option_value[OPTION_FULLSCREEN]);
-    EXPECT_EQ(0, option_value[OPTION_POINTER]);
+    EXPECT_EQ(0, play_options.value[OPTION_SCALE]);
+    EXPECT_EQ(0, play_options.value[OPTION_FULLSCREEN]);
+    EXPECT_EQ(0, play_options.value[OPTION_POINTER]);
     // A scale the game does not have falls back to 1, with its line named.
     reset_options();
     testing::internal::CaptureStderr();
     ASSERT_EQ(0, load_text("scale=8\n"));
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(0, option_value[OPTION_SCALE]);
+    EXPECT_EQ(0, play_options.value[OPTION_SCALE]);
     EXPECT_NE(std::string::npos, err.find(":1: scale cannot be '8', only 1, 2, 3 or 4; the line counts as scale=1")) << err;
     reset_options();
 }
@@ -85,25 +85,25 @@ TEST(WindowOptions, TheUsageNamesEveryScaleAndTheDesktopStart)
 TEST(WindowOptions, DesktopTurnsOnWhatADesktopPlayerWantsForOneRun)
 {
     ASSERT_EQ(OPTIONS_PLAY, parse({"--desktop"}));
-    EXPECT_EQ(1, desktop_start);
+    EXPECT_EQ(1, play_options.desktop_start);
     for (int option : {OPTION_POINTER, OPTION_TOUCH_PLAY, OPTION_MENU_KEYS, OPTION_SHOW_MOVES}) {
-        EXPECT_EQ(1, option_value[option]) << option_table[option].name;
-        EXPECT_EQ(1, option_forced[option]) << option_table[option].name;
-        EXPECT_EQ(0, option_saved[option]) << option_table[option].name;
+        EXPECT_EQ(1, play_options.value[option]) << option_table[option].name;
+        EXPECT_EQ(1, play_options.forced[option]) << option_table[option].name;
+        EXPECT_EQ(0, play_options.saved[option]) << option_table[option].name;
     }
     // Nothing else changes, and the file cannot turn them off for the run.
     for (int option : {OPTION_UNDO, OPTION_RESUME, OPTION_LEVEL, OPTION_SOUND, OPTION_FULLSCREEN,
                        OPTION_SCALE})
-        EXPECT_EQ(0, option_value[option]) << option_table[option].name;
+        EXPECT_EQ(0, play_options.value[option]) << option_table[option].name;
     ASSERT_EQ(0, load_text("touch_play=off\npointer=off\n"));
-    EXPECT_EQ(1, option_value[OPTION_TOUCH_PLAY]);
-    EXPECT_EQ(1, option_value[OPTION_POINTER]);
+    EXPECT_EQ(1, play_options.value[OPTION_TOUCH_PLAY]);
+    EXPECT_EQ(1, play_options.value[OPTION_POINTER]);
     // A later flag turns one of them off again.
     ASSERT_EQ(OPTIONS_PLAY, parse({"--desktop", "--no-show-moves"}));
-    EXPECT_EQ(0, option_value[OPTION_SHOW_MOVES]);
-    EXPECT_EQ(1, option_value[OPTION_MENU_KEYS]);
+    EXPECT_EQ(0, play_options.value[OPTION_SHOW_MOVES]);
+    EXPECT_EQ(1, play_options.value[OPTION_MENU_KEYS]);
     reset_options();
-    EXPECT_EQ(0, desktop_start);
+    EXPECT_EQ(0, play_options.desktop_start);
 }
 
 TEST(WindowOptions, DesktopFitsThreeTimesWhereTheScreenHasRoomElseTwice)

@@ -1,7 +1,7 @@
 // The Replay screen: the newest record, shown one move at a time with the
 // beam of that move. Left and right (or the stick, or a touch at the left or
-// right edge of the screen) step back and on; Escape or joystick button 6
-// goes back to the title.
+// right edge of the screen) step back and on; Escape or the joystick's
+// back button (6 by default) goes back to the title.
 #include "game/globals.h"
 #include "game/replay_screen.h"
 
@@ -15,6 +15,7 @@
 #include "screen/assets.h"
 #include "screen/globals.h"
 #include "screen/input.h"
+#include "screen/buttons.h"
 #include "screen/popup.h"
 #include "screen/replay_view.h"
 #include "screen/title.h"
@@ -83,7 +84,7 @@ static int replay_action(const SDL_Event &e, int *stick)
     case SDL_JOYAXISMOTION:
         return stick_push(&e, 0, stick);
     case SDL_JOYBUTTONDOWN:
-        return e.jbutton.button == 6 ? 2 : 0;
+        return button_does(BUTTON_BACK, e.jbutton.button) ? 2 : 0;
     case SDL_QUIT:
         return 3;
     default:

@@ -30,6 +30,8 @@
 #include "screen/assets.h"
 #include "screen/globals.h"
 #include "screen/panel_layout.h"
+#include "screen/buttons.h"
+#include "game/replay_screen.h"
 
 namespace {
 
@@ -180,6 +182,34 @@ TEST_F(Records, WithTheOptionOffNothingIsWritten)
     ASSERT_EQ(find_winner(), BLUE);
     begin_new_game();
     EXPECT_TRUE(files().empty());
+}
+
+// The Replay screen steps with the arrows and goes back on the button map's
+// back button, as the other screens do; the old number then does nothing.
+TEST_F(Records, TheReplayStepsAndGoesBackOnTheMappedBackButton)
+{
+    play_the_win();
+    static game_record r;
+    int line;
+    char why[160];
+    ASSERT_EQ(load_newest_record(&r, &line, why, sizeof why), 0) << line << ": " << why;
+    piece_record before[NUM_PIECES];
+    memcpy(before, game_pieces, sizeof before);
+    button_map[BUTTON_BACK] = 1u << 10;
+    flip_count = 0;
+    set_script({key(SDLK_RIGHT), key(SDLK_RIGHT), button(6), key(SDLK_LEFT), button(10)});
+    fail_when_script_ends = true;
+    EXPECT_EQ(replay_screen(screen, &r), 0);
+    fail_when_script_ends = false;
+    scripted = false;
+    wait_failures_in_a_row = 0;
+    EXPECT_TRUE(script.empty()) << "the screen left before the mapped back button";
+    EXPECT_EQ(flip_count, 4) << "the start, two steps on and one back";
+    SDL_Event handed;
+    SDL_PumpEvents();
+    EXPECT_EQ(SDL_PeepEvents(&handed, 1, SDL_GETEVENT, SDL_EVENTMASK(SDL_QUIT)), 0)
+        << "going back handed a quit to the title";
+    EXPECT_EQ(memcmp(before, game_pieces, sizeof before), 0) << "the game was left as it was";
 }
 
 // The record of the win above with one line changed, and the line the

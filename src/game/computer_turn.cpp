@@ -16,6 +16,7 @@
 #include "screen/thinking.h"
 #include "search/hard_search.h"
 #include "search/level.h"
+#include "search/play_move.h"
 #include "search/search.h"
 #include "search/turned.h"
 

@@ -1,6 +1,6 @@
 // Playing a move of the search on the piece table, as the computer's turn
 // does; kept apart from the drawing so that the tools can link it alone.
-#include "search/search.h"
+#include "search/play_move.h"
 
 #include "rules/model.h"
 

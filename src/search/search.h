@@ -1,5 +1,5 @@
-// The alpha-beta search and its evaluation (the normal level), and playing
-// a chosen move.
+// The alpha-beta search and its evaluation (the normal level); playing a
+// chosen move is in search/play_move.h.
 //
 // The normal level plays on the grid of search/board.h with the game's
 // mirrors, anubis shields, forbidden squares and step geometry
@@ -31,6 +31,3 @@ search_move *choose_move(search_move *out, const piece_record *pieces);
 
 int noise_from_rand(int r);
 int search_counters_agree(const int32_t *grid);
-int button_for_kind(int kind);
-int search_move_piece(const search_move *m);
-void play_search_move(const search_move *m);

@@ -24,6 +24,7 @@
 #include "search/globals.h"
 #include "search/level.h"
 #include "search/movegen.h"
+#include "search/play_move.h"
 #include "search/search.h"
 #include "search/search_fixture.h"
 

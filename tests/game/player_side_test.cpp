@@ -30,6 +30,7 @@
 #include "screen/assets.h"
 #include "search/globals.h"
 #include "search/level.h"
+#include "search/play_move.h"
 #include "search/search.h"
 #include "search/turned.h"
 

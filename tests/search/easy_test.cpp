@@ -18,6 +18,7 @@
 #include "search/globals.h"
 #include "search/level.h"
 #include "search/movegen.h"
+#include "search/play_move.h"
 #include "search/search.h"
 #include "search/turned.h"
 #include "search_fixture.h"

@@ -23,6 +23,7 @@
 #include "search/hard_search.h"
 #include "search/level.h"
 #include "search/movegen.h"
+#include "search/play_move.h"
 #include "search/search.h"
 #include "search_fixture.h"
 

@@ -30,9 +30,12 @@
 // README's matches).
 #define VARIETY_MARGIN 12
 // Late quiet moves are searched a ply shallower from this depth on, after
-// this many moves of the node.
+// this many moves of the node, and two plies shallower from the second
+// depth on after the second number of moves.
 #define REDUCE_FROM_DEPTH 3
 #define REDUCE_AFTER_MOVES 4
+#define REDUCE_MORE_FROM_DEPTH 5
+#define REDUCE_MORE_AFTER_MOVES 12
 // A side that is doing well enough standing still lets the other side move
 // twice, this many plies shallower, from this depth on: when even that
 // cannot bring it below beta, its own moves will not either.
@@ -115,6 +118,16 @@ struct move_set {
     int count;
     listed_move at[HARD_MAX_MOVES];
 };
+
+// How many plies shallower the n-th move searched (from 0) of a node
+// `depth` plies deep is searched: none for the first moves, captures and
+// killers, one for late quiet moves, two for the latest of a deep node.
+static inline int reduction(int depth, int searched, const listed_move &m)
+{
+    if (depth < REDUCE_FROM_DEPTH || searched < REDUCE_AFTER_MOVES || m.shot.cell || !may_reduce(m.order))
+        return 0;
+    return depth >= REDUCE_MORE_FROM_DEPTH && searched >= REDUCE_MORE_AFTER_MOVES ? 2 : 1;
+}
 
 // Stops the program when what the board keeps beside its cells has drifted
 // from them; only runs when the test suites switch hard_self_check on.
@@ -482,10 +495,9 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
         if (searched == 0) {
             v = -search(depth - 1, ply + 1, -beta, -alpha, other, pv);
         } else {
-            bool late = depth >= REDUCE_FROM_DEPTH && searched >= REDUCE_AFTER_MOVES && !m.shot.cell &&
-                        may_reduce(m.order);
-            int reduced = depth - 1 - (late ? 1 : 0);
-            v = -search(reduced, ply + 1, -alpha - 1, -alpha, other, false);
+            int r = reduction(depth, searched, m);
+            bool late = r > 0;
+            v = -search(depth - 1 - r, ply + 1, -alpha - 1, -alpha, other, false);
             if (!stopped && v > alpha && late)
                 v = -search(depth - 1, ply + 1, -alpha - 1, -alpha, other, false);
             if (!stopped && pv && v > alpha && v < beta)

@@ -16,9 +16,11 @@
 #define HARD_NODE_BUDGET 125000  // positions per move: the same move on every machine
 #define HARD_TABLE_BITS 19       // 2^19 entries of 16 bytes: 8 MiB
 #define HARD_GAME_POSITIONS 1024 // earlier positions of the game the search knows
-// What a position that comes back costs the computer: a draw, and a little
-// more, so that it plays on unless it is clearly behind.
-#define HARD_REPETITION_COST 25
+// What a position that comes back costs the computer: a draw, and most of an
+// anubis more, so that it plays on unless it is clearly behind. Against the
+// older hard level, which does not see repetitions, a cost of 25 drew 91 of
+// 192 games by repetition; 80 drew 80 and won 8 more (see the README).
+#define HARD_REPETITION_COST 80
 
 
 search_move *choose_hard_move(search_move *out, const piece_record *pieces, int64_t budget,

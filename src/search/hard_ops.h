@@ -158,19 +158,6 @@ static inline hard_shot hard_trace(int side, cell_set *visited)
     return hard_follow<MARK>(cell, hard_facing(c), visited);
 }
 
-// The number of cells in a set.
-static inline int set_count(uint64_t a, uint64_t b)
-{
-    // Bits summed in pairs, fours and bytes in both words at once; no byte
-    // of the sum can pass 255.
-    a = a - ((a >> 1) & 0x5555555555555555ull);
-    b = b - ((b >> 1) & 0x5555555555555555ull);
-    a = (a & 0x3333333333333333ull) + ((a >> 2) & 0x3333333333333333ull);
-    b = (b & 0x3333333333333333ull) + ((b >> 2) & 0x3333333333333333ull);
-    uint64_t x = ((a + (a >> 4)) & 0x0f0f0f0f0f0f0f0full) + ((b + (b >> 4)) & 0x0f0f0f0f0f0f0f0full);
-    return (int)((x * 0x0101010101010101ull) >> 56);
-}
-
 // The empty squares of the board.
 static inline cell_set hard_empty_cells()
 {
@@ -181,11 +168,32 @@ static inline cell_set hard_empty_cells()
     return e;
 }
 
-// How many cells of `set` lie around `cell`.
+// The number of bits set in each byte value.
+struct byte_counts {
+    uint8_t of[256];
+};
+
+// Counts the bits of every byte value at compile time.
+static constexpr byte_counts build_byte_counts()
+{
+    byte_counts t{};
+    for (int i = 0; i < 256; i++)
+        t.of[i] = (uint8_t)((i & 1) + ((i >> 1) & 1) + ((i >> 2) & 1) + ((i >> 3) & 1) +
+                            ((i >> 4) & 1) + ((i >> 5) & 1) + ((i >> 6) & 1) + ((i >> 7) & 1));
+    return t;
+}
+
+static constexpr byte_counts byte_bits = build_byte_counts();
+
+// How many cells of `set` lie around the board square `cell`. The grid is
+// ten cells wide, so the 23 cells from cell - 11 on hold all eight, at bits
+// 0-2, 10, 12 and 20-22; they are gathered into one byte and counted there.
 static inline int count_around(int cell, const cell_set &set)
 {
-    const cell_set &a = hard_near.around[cell];
-    return set_count(a.bits[0] & set.bits[0], a.bits[1] & set.bits[1]);
+    int s = cell - 11;  // a board square is never nearer the start
+    uint64_t w = s < 64 ? (set.bits[0] >> s) | ((set.bits[1] << 1) << (63 - s)) : set.bits[1] >> (s - 64);
+    uint32_t x = (uint32_t)w;
+    return byte_bits.of[(x & 7) | ((x >> 7) & 8) | ((x >> 8) & 16) | ((x >> 15) & 0xe0)];
 }
 
 // True for the kinds whose free squares count as mobility.

@@ -41,6 +41,9 @@
 // cannot bring it below beta, its own moves will not either.
 #define NULL_MOVE_CUT 2
 #define NULL_MOVE_FROM_DEPTH 3
+// A node picks its best remaining move this many times; a node that has not
+// cut off by then sorts the rest once.
+#define PICKED_MOVES 3
 
 // The order in which a node tries its moves, highest first.
 enum : int32_t {
@@ -175,17 +178,26 @@ static int moves_and_shots(int side, move_set &set)
 {
     beam_record beam;
     hard_shot now = hard_record(side, beam);
-    hard_move list[HARD_MAX_MOVES];
-    int n = hard_generate_inline(side, list, false);
+    int win = -1;
     set.count = 0;
-    for (int i = 0; i < n; i++) {
-        bool touched = hard_touches(list[i], beam.seen);
-        hard_shot s = touched ? hard_shot_after(list[i], side, beam) : now;
-        list_move(set, list[i], s, touched);
-        if (hard_winner_of(s) == side)
-            return i;
-    }
-    return -1;
+    // A piece with no cell of the beam within a step cannot touch it.
+    each_cell(hard_men[side], [&](int cell) {
+        if (win >= 0)
+            return;
+        bool near = sets_meet(hard_near.reach[cell], beam.seen);
+        hard_move moves[10];
+        int n = (int)(hard_piece_moves(cell, side, moves, false) - moves);
+        for (int i = 0; i < n; i++) {
+            bool touched = near && hard_touches(moves[i], beam.seen);
+            hard_shot s = touched ? hard_shot_after(moves[i], side, beam) : now;
+            list_move(set, moves[i], s, touched);
+            if (hard_winner_of(s) == side) {
+                win = set.count - 1;
+                return;
+            }
+        }
+    });
+    return win;
 }
 
 // What a shot takes from the other side (positive) or from the mover's own
@@ -198,27 +210,35 @@ static inline int victim(int side, hard_shot s)
     return hard_side(s.code) == side ? -v : v;
 }
 
-// The moves the quiescence search may want: when the laser strikes no enemy
-// piece as it stands, only a move that changes the beam can strike one, so
-// only the pieces next to the beam are listed, and only their moves that
-// touch it. Otherwise every move, as moves_and_shots lists them. Returns
-// the index of a winning move, or -1.
+// The moves the quiescence search may want: only a move that changes the
+// beam can strike another piece than it strikes now, so only the pieces
+// next to the beam are listed, with their moves that touch it. When the
+// beam strikes an enemy piece as it stands, the first two moves that leave
+// it alone are listed too: every such move takes that piece, and two stand
+// for the rest. Returns the index of a winning move, or -1.
 static int capture_moves(int side, move_set &set)
 {
     beam_record beam;
     hard_shot now = hard_record(side, beam);
-    if (victim(side, now) > 0)
-        return moves_and_shots(side, set);
+    bool strikes = victim(side, now) > 0;
+    int win = -1, untouched = 0;
     set.count = 0;
-    int win = -1;
     each_cell(hard_men[side], [&](int cell) {
-        if (win >= 0 || !sets_meet(hard_near.reach[cell], beam.seen))
+        bool near = sets_meet(hard_near.reach[cell], beam.seen);
+        if (win >= 0 || (!near && (!strikes || untouched >= 2)))
             return;
         hard_move moves[10];
         int n = (int)(hard_piece_moves(cell, side, moves, false) - moves);
         for (int i = 0; i < n && win < 0; i++) {
-            if (!hard_touches(moves[i], beam.seen))
+            if (!near || !hard_touches(moves[i], beam.seen)) {
+                if (strikes && untouched < 2) {
+                    list_move(set, moves[i], now, false);
+                    untouched++;
+                    if (hard_winner_of(now) == side)
+                        win = set.count - 1;
+                }
                 continue;
+            }
             hard_shot s = hard_shot_after(moves[i], side, beam);
             list_move(set, moves[i], s, true);
             if (hard_winner_of(s) == side)
@@ -239,6 +259,20 @@ static inline void pick(move_set &set, int n)
         listed_move m = set.at[n];
         set.at[n] = set.at[best];
         set.at[best] = m;
+    }
+}
+
+// Puts the moves from index n on in decreasing order, moves of equal order
+// keeping theirs: once the first few moves of a node have not cut it off,
+// one pass of sorting is cheaper than picking every move again.
+static void sort_rest(move_set &set, int n)
+{
+    for (int i = n + 1; i < set.count; i++) {
+        listed_move m = set.at[i];
+        int j = i;
+        for (; j > n && set.at[j - 1].order < m.order; j--)
+            set.at[j] = set.at[j - 1];
+        set.at[j] = m;
     }
 }
 
@@ -486,7 +520,10 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
     int best = -(HARD_WIN - ply), first_alpha = alpha, searched = 0;
     hard_move best_move = 0;
     for (int n = 0; n < set.count; n++) {
-        pick(set, n);
+        if (n < PICKED_MOVES)
+            pick(set, n);
+        else if (n == PICKED_MOVES)
+            sort_rest(set, n);
         const listed_move &m = set.at[n];
         if (m.order == ORDER_SKIPPED)
             break;

@@ -355,6 +355,33 @@ TEST(HardSearch, TakesAWinAtOnceAndParriesAThreat)
     EXPECT_EQ(hard_threats(BLUE, pharaoh, 9), 0) << "move " << m.row << " " << m.col << " " << m.kind;
 }
 
+TEST(HardSearch, TheHorizonSeesThePieceTheOtherBeamStrikesAlready)
+{
+    // Blue's sphynx fires UP column 9 onto the side of red's anubis on
+    // (9, 3): any blue move that leaves that beam alone takes it. Searched
+    // one ply deep, only the quiescence search after each red move can see
+    // that; red must turn the anubis to face the beam or step it aside,
+    // though a step of its pyramid off the edge gains more free squares.
+    piece_record pieces[NUM_PIECES];
+    set_up(pieces, {{0, 0, SPHYNX, RED, DOWN}, {9, 7, SPHYNX, BLUE, UP},
+                    {1, 4, PHARAOH, RED, UP}, {7, 2, PHARAOH, BLUE, UP},
+                    {9, 3, ANUBIS, RED, LEFT}, {5, 0, PYRAMID, RED, UP}});
+    hard_build(pieces);
+    ASSERT_EQ(hard_fire(BLUE, nullptr).cell, grid_cell(9, 3)) << "blue's beam strikes the anubis";
+    search_move m;
+    choose_hard_move(&m, pieces, 1, 1);
+    EXPECT_EQ(hard_root_depth, 1);
+    memcpy(game_pieces, pieces, sizeof game_pieces);
+    play_search_move(&m);
+    player_turn = RED;
+    fire_laser();
+    clear_beam();
+    hard_build(game_pieces);
+    hard_shot blue = hard_fire(BLUE, nullptr);
+    EXPECT_TRUE(blue.cell == 0 || hard_side(blue.code) != RED)
+        << "move " << m.row << " " << m.col << " " << m.kind << " leaves the anubis to blue's beam";
+}
+
 TEST(Levels, NormalIsChooseMoveAndHardIsTheHardSearch)
 {
     unsigned (*saved)() = search_seed_source;

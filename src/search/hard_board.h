@@ -17,9 +17,9 @@
 #define RED_CORNER 18
 #define BLUE_CORNER 101
 
-inline int hard_kind(int c) { return c & 7; }
-inline int hard_facing(int c) { return (c >> 3) & 3; }
-inline int hard_side(int c) { return (c >> 5) & 3; }
+constexpr int hard_kind(int c) { return c & 7; }
+constexpr int hard_facing(int c) { return (c >> 3) & 3; }
+constexpr int hard_side(int c) { return (c >> 5) & 3; }
 inline int hard_code(int kind, int side, int facing) { return kind | (facing & 3) << 3 | (side & 3) << 5; }
 
 // A move: the cell of the moving piece and its move_kind.

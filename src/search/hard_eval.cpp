@@ -21,11 +21,15 @@ static cell_set approaches(int cell)
     set_add(lines, cell);
     for (int d = 0; d < 4; d++)
         hard_follow<true>(cell, d, &lines);
+    // The board squares of the lines moved a step each way: the grid is ten
+    // cells wide and the frame stops every step from running off it.
+    uint64_t lo = lines.bits[0] & hard_near.inner.bits[0], hi = lines.bits[1] & hard_near.inner.bits[1];
     cell_set zone = lines;
-    each_cell(lines, [&](int c) {
-        zone.bits[0] |= hard_near.around[c].bits[0];
-        zone.bits[1] |= hard_near.around[c].bits[1];
-    });
+    static const int steps[4] = {1, 9, 10, 11};
+    for (int k : steps) {
+        zone.bits[0] |= lo << k | lo >> k | hi << (64 - k);
+        zone.bits[1] |= hi << k | lo >> (64 - k) | hi >> k;
+    }
     return zone;
 }
 
@@ -58,9 +62,40 @@ int hard_threats(int attacker, int pharaoh, int limit)
     return found;
 }
 
-// What guards a pharaoh on `cell` along its four lines: an own anubis facing
-// outwards holds any beam coming down the line, another own piece takes the
-// blow instead of the pharaoh, a mirror can turn a beam onto it.
+// What the first piece on a line of a pharaoh is worth to the pharaoh's
+// side, by that side, the line's direction and the piece's code: an own
+// anubis facing outwards holds any beam coming down the line, another own
+// piece takes the blow instead of the pharaoh, a mirror can turn a beam
+// onto it; the border and the sphynxes count nothing.
+struct cover_table {
+    int8_t worth[4][4][HARD_CODES];
+};
+
+// The worth of every first piece, worked out at compile time.
+static constexpr cover_table build_cover()
+{
+    cover_table t{};
+    for (int side = RED; side <= BLUE; side++)
+        for (int d = 0; d < 4; d++)
+            for (int c = 1; c < HARD_BORDER; c++) {
+                int k = hard_kind(c);
+                bool own = hard_side(c) == side;
+                int8_t &w = t.worth[side][d][c];
+                if (k == SPHYNX)
+                    w = 0;
+                else if (k == SCARAB || (k == PYRAMID && !own))
+                    w = -MIRROR_NEAR_PENALTY;
+                else if (own && k == ANUBIS && hard_facing(c) == d)
+                    w = SHIELD_WORTH;
+                else if (own)
+                    w = GUARD_WORTH;
+            }
+    return t;
+}
+
+static constexpr cover_table cover = build_cover();
+
+// What guards a pharaoh of `side` on `cell` along its four lines.
 static int pharaoh_cover(int cell, int side)
 {
     int score = 0;
@@ -68,17 +103,7 @@ static int pharaoh_cover(int cell, int side)
         int at = cell + beam_step[d];
         while (hard_cells[at] == 0)
             at += beam_step[d];
-        int c = hard_cells[at];
-        if (c == HARD_BORDER || hard_kind(c) == SPHYNX)
-            continue;
-        int k = hard_kind(c);
-        bool own = hard_side(c) == side;
-        if (k == SCARAB || (k == PYRAMID && !own))
-            score -= MIRROR_NEAR_PENALTY;
-        else if (own && k == ANUBIS && hard_facing(c) == d)
-            score += SHIELD_WORTH;
-        else if (own)
-            score += GUARD_WORTH;
+        score += cover.worth[side][d][hard_cells[at]];
     }
     return score;
 }

@@ -202,38 +202,48 @@ static inline bool is_mirror(int k)
     return k == PYRAMID || k == SCARAB;
 }
 
-// Takes the piece `c` off `cell` in the sides' sets and the tallies: the
-// square it leaves is free again for the mirrors around it.
+// Takes the piece `c` off `cell` in the sides' sets and, with COUNT, the
+// tallies: the square it leaves is free again for the mirrors around it.
+template <bool COUNT = true>
 static inline void tally_lift(int cell, int c)
 {
     int side = hard_side(c), k = hard_kind(c);
     hard_tally &t = hard_count;
     set_flip(hard_men[side], cell);
-    t.material[side] -= hard_worth[k];
+    if (COUNT)
+        t.material[side] -= hard_worth[k];
     if (k == PHARAOH)
         set_flip(t.pharaohs[side], cell);
     if (side != 0 && is_mirror(k)) {
         set_flip(t.mirrors[side], cell);
-        t.mobility[side] -= count_around(cell, hard_empty_cells());
+        if (COUNT)
+            t.mobility[side] -= count_around(cell, hard_empty_cells());
     }
-    t.mobility[RED] += count_around(cell, t.mirrors[RED]);
-    t.mobility[BLUE] += count_around(cell, t.mirrors[BLUE]);
+    if (COUNT) {
+        t.mobility[RED] += count_around(cell, t.mirrors[RED]);
+        t.mobility[BLUE] += count_around(cell, t.mirrors[BLUE]);
+    }
 }
 
-// Puts the piece `c` on the empty `cell` in the sides' sets and the tallies.
+// Puts the piece `c` on the empty `cell` in the sides' sets and, with
+// COUNT, the tallies.
+template <bool COUNT = true>
 static inline void tally_drop(int cell, int c)
 {
     int side = hard_side(c), k = hard_kind(c);
     hard_tally &t = hard_count;
-    t.mobility[RED] -= count_around(cell, t.mirrors[RED]);
-    t.mobility[BLUE] -= count_around(cell, t.mirrors[BLUE]);
+    if (COUNT) {
+        t.mobility[RED] -= count_around(cell, t.mirrors[RED]);
+        t.mobility[BLUE] -= count_around(cell, t.mirrors[BLUE]);
+        t.material[side] += hard_worth[k];
+    }
     set_flip(hard_men[side], cell);
-    t.material[side] += hard_worth[k];
     if (k == PHARAOH)
         set_flip(t.pharaohs[side], cell);
     if (side != 0 && is_mirror(k)) {
         set_flip(t.mirrors[side], cell);
-        t.mobility[side] += count_around(cell, hard_empty_cells());
+        if (COUNT)
+            t.mobility[side] += count_around(cell, hard_empty_cells());
     }
 }
 
@@ -245,9 +255,11 @@ static inline int hard_turned(int c, int kind)
 }
 
 // Makes a move on the board; a step onto a piece exchanges the two. With
-// FULL the key, the sides' cell sets and the tallies follow; without, only
-// the cells change, for a shot tried and taken back at once.
-template <bool FULL = true>
+// FULL the key, the sides' cell sets and (with COUNT) the tallies follow;
+// without FULL only the cells change, for a shot tried and taken back at
+// once. A move taken back whose tallies were saved before it was made
+// needs no COUNT.
+template <bool FULL = true, bool COUNT = true>
 static inline void hard_play_inline(hard_move m)
 {
     int s = hard_from(m), kind = hard_move_kind(m);
@@ -262,13 +274,13 @@ static inline void hard_play_inline(hard_move m)
         hard_key ^= hard_zob.key[s][a] ^ hard_zob.key[t][b] ^ hard_zob.key[s][b] ^ hard_zob.key[t][a];
         // Taking a step back, the source is the empty square.
         if (a)
-            tally_lift(s, a);
+            tally_lift<COUNT>(s, a);
         if (b)
-            tally_lift(t, b);
+            tally_lift<COUNT>(t, b);
         if (a)
-            tally_drop(t, a);
+            tally_drop<COUNT>(t, a);
         if (b)
-            tally_drop(s, b);
+            tally_drop<COUNT>(s, b);
     } else {
         int n = hard_turned(a, kind);
         hard_cells[s] = (uint8_t)n;
@@ -278,14 +290,14 @@ static inline void hard_play_inline(hard_move m)
 }
 
 // Takes back a move made by hard_play_inline.
-template <bool FULL = true>
+template <bool FULL = true, bool COUNT = true>
 static inline void hard_unplay_inline(hard_move m)
 {
     int s = hard_from(m), kind = hard_move_kind(m);
     if (kind < 8)
-        hard_play_inline<FULL>(m);  // an exchange is its own inverse
+        hard_play_inline<FULL, COUNT>(m);  // an exchange is its own inverse
     else
-        hard_play_inline<FULL>(hard_pack(s, kind == CLOCKWISE ? COUNTERCLOCK : CLOCKWISE));
+        hard_play_inline<FULL, COUNT>(hard_pack(s, kind == CLOCKWISE ? COUNTERCLOCK : CLOCKWISE));
 }
 
 // Removes the struck piece (nothing for cell 0).
@@ -298,13 +310,15 @@ static inline void hard_take(hard_shot s)
     }
 }
 
-// Puts a piece hard_take removed back where it stood (nothing for cell 0).
+// Puts a piece hard_take removed back where it stood (nothing for cell 0);
+// the tallies only with COUNT.
+template <bool COUNT = true>
 static inline void hard_put_back(hard_shot s)
 {
     if (s.cell) {
         hard_cells[s.cell] = s.code;
         hard_key ^= hard_zob.key[s.cell][s.code];
-        tally_drop(s.cell, s.code);
+        tally_drop<COUNT>(s.cell, s.code);
     }
 }
 

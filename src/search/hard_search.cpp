@@ -142,20 +142,32 @@ static void check_board(const char *where)
     abort();
 }
 
-// Makes a listed move with its shot.
-static inline void make(const listed_move &m)
+// What make saves for unmake: the material and mobility tallies, which are
+// cheaper to copy back than to count again.
+struct saved_counts {
+    int32_t material[4];
+    int32_t mobility[4];
+};
+
+// Makes a listed move with its shot, saving the tallies into `saved`.
+static inline void make(const listed_move &m, saved_counts &saved)
 {
+    memcpy(saved.material, hard_count.material, sizeof saved.material);
+    memcpy(saved.mobility, hard_count.mobility, sizeof saved.mobility);
     hard_play_inline(m.move);
     hard_take(m.shot);
     if (hard_self_check)
         check_board("after a move");
 }
 
-// Takes back a move made by make.
-static inline void unmake(const listed_move &m)
+// Takes back a move made by make: the cells, key and sets step back, the
+// tallies are copied back.
+static inline void unmake(const listed_move &m, const saved_counts &saved)
 {
-    hard_put_back(m.shot);
-    hard_unplay_inline(m.move);
+    hard_put_back<false>(m.shot);
+    hard_unplay_inline<true, false>(m.move);
+    memcpy(hard_count.material, saved.material, sizeof saved.material);
+    memcpy(hard_count.mobility, saved.mobility, sizeof saved.mobility);
     if (hard_self_check)
         check_board("after taking a move back");
 }
@@ -376,9 +388,10 @@ static int quiesce(int ply, int alpha, int beta, int side, int qply)
         const listed_move &m = set.at[n];
         if (m.order == ORDER_SKIPPED)
             break;
-        make(m);
+        saved_counts saved;
+        make(m, saved);
         int v = -quiesce(ply + 1, -beta, -alpha, other, qply + 1);
-        unmake(m);
+        unmake(m, saved);
         if (stopped)
             return 0;
         if (v > best) {
@@ -527,7 +540,8 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
         const listed_move &m = set.at[n];
         if (m.order == ORDER_SKIPPED)
             break;
-        make(m);
+        saved_counts saved;
+        make(m, saved);
         int v;
         if (searched == 0) {
             v = -search(depth - 1, ply + 1, -beta, -alpha, other, pv);
@@ -540,7 +554,7 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
             if (!stopped && pv && v > alpha && v < beta)
                 v = -search(depth - 1, ply + 1, -beta, -alpha, other, true);
         }
-        unmake(m);
+        unmake(m, saved);
         if (stopped)
             return 0;
         searched++;
@@ -634,7 +648,8 @@ static int search_root(move_set &root, int depth, int32_t *values)
     int beta = HARD_WIN + 1, best = -1, best_value = -HARD_WIN - 1;
     for (int n = 0; n < root.count; n++) {
         const listed_move &m = root.at[n];
-        make(m);
+        saved_counts saved;
+        make(m, saved);
         int v, low = n == 0 ? -HARD_WIN - 1 : margin_floor(best_value);
         if (n == 0) {
             v = -search(depth - 1, 1, -beta, -low, BLUE, true);
@@ -643,7 +658,7 @@ static int search_root(move_set &root, int depth, int32_t *values)
             if (!stopped && v > low)
                 v = -search(depth - 1, 1, -beta, -low, BLUE, true);
         }
-        unmake(m);
+        unmake(m, saved);
         if (stopped)
             break;
         values[n] = v > low ? v : BELOW_MARGIN;

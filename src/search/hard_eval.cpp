@@ -52,9 +52,9 @@ int hard_threats(int attacker, int pharaoh, int limit)
             !sets_meet(hard_near.reach[cell], zone))
             return;
         hard_move moves[10];
-        int n = (int)(hard_piece_moves(cell, attacker, moves, false) - moves);
+        int n = (int)(hard_moves_touching(cell, attacker, seen, moves) - moves);
         for (int i = 0; i < n && found < limit; i++) {
-            if (!hard_touches(moves[i], seen) || !hard_touches(moves[i], zone))
+            if (!hard_touches(moves[i], zone))
                 continue;
             found += hard_shot_after(moves[i], attacker, beam).cell == pharaoh;
         }

@@ -352,6 +352,25 @@ static inline hard_move *hard_piece_moves(int cell, int side, hard_move *at, boo
     return at;
 }
 
+// Appends the moves of the piece on `cell` that change a cell of `seen`, in
+// the order hard_piece_moves lists them: all of them when the piece stands
+// on such a cell, else only its steps onto one.
+static inline hard_move *hard_moves_touching(int cell, int side, const cell_set &seen, hard_move *at)
+{
+    if (set_has(seen, cell))
+        return hard_piece_moves(cell, side, at, false);
+    int k = hard_kind(hard_cells[cell]);
+    if (k == SPHYNX)
+        return at;
+    unsigned closed = refused.side[side == RED ? 0 : 1][cell];
+    for (int kind = 0; kind < 8; kind++) {
+        int t = cell + step_offset[kind];
+        if (!((closed >> kind) & 1) && set_has(seen, t) && hard_may_enter(k, side, hard_cells[t]))
+            *at++ = hard_pack(cell, kind);
+    }
+    return at;
+}
+
 // Every move of `side` (RED or BLUE), piece by piece in the normal level's
 // scan order.
 static inline int hard_generate_inline(int side, hard_move *list, bool every_turn)

@@ -239,10 +239,14 @@ static int capture_moves(int side, move_set &set)
         bool near = sets_meet(hard_near.reach[cell], beam.seen);
         if (win >= 0 || (!near && (!strikes || untouched >= 2)))
             return;
+        // Once the two moves that leave the beam alone are listed, only
+        // the moves that touch it are wanted.
+        bool all = strikes && untouched < 2;
         hard_move moves[10];
-        int n = (int)(hard_piece_moves(cell, side, moves, false) - moves);
+        int n = (int)((all ? hard_piece_moves(cell, side, moves, false)
+                           : hard_moves_touching(cell, side, beam.seen, moves)) - moves);
         for (int i = 0; i < n && win < 0; i++) {
-            if (!near || !hard_touches(moves[i], beam.seen)) {
+            if (!near || (all && !hard_touches(moves[i], beam.seen))) {
                 if (strikes && untouched < 2) {
                     list_move(set, moves[i], now, false);
                     untouched++;

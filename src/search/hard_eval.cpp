@@ -12,32 +12,26 @@
 #define GUARD_WORTH 6            // any other own piece first on such a line
 #define MIRROR_NEAR_PENALTY 10   // a scarab or an enemy pyramid first on such a line
 
-// The cells from which a beam can reach the pharaoh on `cell`: every beam
-// that strikes it comes down one of its four lines, perhaps turned by
-// mirrors on the way, and beams retrace. Then the cells next to those.
+// The pharaoh's approaches: its cell and the cells of the four lines a beam
+// leaving it would follow, turned by the mirrors on the way, up to the
+// piece or the frame that ends each. Beams retrace, so a beam strikes the
+// pharaoh only by travelling one of these back; and it can only start
+// doing so on a cell of them, since one that meets a line anywhere else
+// crosses it, or is stopped by the piece that ends it.
 static cell_set approaches(int cell)
 {
     cell_set lines{{0, 0}};
     set_add(lines, cell);
     for (int d = 0; d < 4; d++)
         hard_follow<true>(cell, d, &lines);
-    // The board squares of the lines moved a step each way: the grid is ten
-    // cells wide and the frame stops every step from running off it.
-    uint64_t lo = lines.bits[0] & hard_near.inner.bits[0], hi = lines.bits[1] & hard_near.inner.bits[1];
-    cell_set zone = lines;
-    static const int steps[4] = {1, 9, 10, 11};
-    for (int k : steps) {
-        zone.bits[0] |= lo << k | lo >> k | hi << (64 - k);
-        zone.bits[1] |= hi << k | lo >> (64 - k) | hi >> k;
-    }
-    return zone;
+    return lines;
 }
 
 // How many of `attacker`'s moves (up to `limit`) make its laser strike the
-// pharaoh on cell `pharaoh`. A move can change the shot only by
-// changing a cell its beam looks at, and can send the beam onto the
-// pharaoh only from a cell next to one of the pharaoh's approaches; when
-// the shot already strikes the pharaoh, every move does.
+// pharaoh on cell `pharaoh`. A move can change the shot only by changing a
+// cell its beam looks at, and can send the beam onto the pharaoh only by
+// changing a cell of the pharaoh's approaches as well; when the shot
+// already strikes the pharaoh, every move does.
 int hard_threats(int attacker, int pharaoh, int limit)
 {
     beam_record beam;
@@ -45,16 +39,16 @@ int hard_threats(int attacker, int pharaoh, int limit)
     const cell_set &seen = beam.seen;
     if (now.cell == pharaoh)
         return limit;
-    cell_set zone = approaches(pharaoh);
+    cell_set lines = approaches(pharaoh);
     int found = 0;
     each_cell(hard_men[attacker], [&](int cell) {
         if (found >= limit || !sets_meet(hard_near.reach[cell], seen) ||
-            !sets_meet(hard_near.reach[cell], zone))
+            !sets_meet(hard_near.reach[cell], lines))
             return;
         hard_move moves[10];
         int n = (int)(hard_moves_touching(cell, attacker, seen, moves) - moves);
         for (int i = 0; i < n && found < limit; i++) {
-            if (!hard_touches(moves[i], zone))
+            if (!hard_touches(moves[i], lines))
                 continue;
             found += hard_shot_after(moves[i], attacker, beam).cell == pharaoh;
         }

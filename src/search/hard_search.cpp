@@ -338,6 +338,28 @@ static inline bool seen_before(uint64_t key, int ply)
     return false;
 }
 
+// Stops the program when the threat scan and trying every move of the other
+// side disagree on how many strike `side`'s pharaoh on `pharaoh`; only runs
+// when the test suites switch hard_self_check on.
+static void check_threats(int side, int pharaoh)
+{
+    int attacker = side == RED ? BLUE : RED;
+    if (!pharaoh || hard_trace<false>(attacker, nullptr).cell == pharaoh)
+        return;
+    hard_move list[HARD_MAX_MOVES];
+    int n = hard_generate_inline(attacker, list, false), tried = 0;
+    for (int i = 0; i < n; i++) {
+        hard_play_inline<false>(list[i]);
+        tried += hard_trace<false>(attacker, nullptr).cell == pharaoh;
+        hard_unplay_inline<false>(list[i]);
+    }
+    if (hard_threats(attacker, pharaoh, HARD_MAX_MOVES) == tried)
+        return;
+    fprintf(stderr, "the threat scan found %d strikes where trying every move finds %d\n",
+            hard_threats(attacker, pharaoh, HARD_MAX_MOVES), tried);
+    abort();
+}
+
 // What the threats against `side`'s pharaoh on `pharaoh` cost, from the
 // threat table when this move's search has already found them.
 static inline int threat_cost(int side, int pharaoh)
@@ -346,6 +368,8 @@ static inline int threat_cost(int side, int pharaoh)
     threat_entry &e = threat_table[key >> (64 - THREAT_TABLE_BITS)];
     if (e.key == key && e.generation == generation)
         return e.cost;
+    if (hard_self_check)
+        check_threats(side, pharaoh);
     int cost = hard_threat_cost(side, pharaoh);
     e.key = key;
     e.cost = (int16_t)cost;

@@ -439,10 +439,11 @@ std::vector<position> bench_positions()
     return out;
 }
 
-TEST(HardSearch, KeptTalliesEqualARecountAfterEveryMoveAndTakeBack)
+TEST(HardSearch, KeptTalliesAndThreatsEqualARecountThroughTheSearch)
 {
     // The search checks its keys, sets and tallies against the cells after
-    // every move made and taken back, and aborts on the first difference.
+    // every move made and taken back, and every threat scan against trying
+    // each of the other side's moves, and aborts on the first difference.
     hard_self_check = 1;
     for (const position &p : bench_positions()) {
         search_move m;

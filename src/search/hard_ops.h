@@ -77,10 +77,9 @@ static constexpr hard_zobrist hard_zob = build_hard_zobrist();
 // Blue to move is keyed apart from red to move.
 #define HARD_BLUE_KEY 0x5bd1e9955bd1e995ull
 
-// Per cell, the cells around it: the eight a step reaches, and the cell
-// itself with those eight (every cell a move of a piece there can change).
+// Per cell, the cell itself with the eight a step reaches: every cell a
+// move of a piece there can change.
 struct hard_neighbours {
-    cell_set around[GRID_CELLS];
     cell_set reach[GRID_CELLS];
     cell_set inner;  // the 80 squares of the board
 };
@@ -97,7 +96,6 @@ static constexpr hard_neighbours build_hard_neighbours()
         n.reach[cell].bits[cell >> 6] |= 1ull << (cell & 63);
         for (int kind = 0; kind < NUM_STEP_KINDS; kind++) {
             int t = cell + grid_step(kind);
-            n.around[cell].bits[t >> 6] |= 1ull << (t & 63);
             n.reach[cell].bits[t >> 6] |= 1ull << (t & 63);
         }
     }

@@ -311,6 +311,19 @@ void set_up(piece_record *pieces, std::initializer_list<piece_record> list)
         pieces[i++] = piece_record{p.x, p.y, p.kind, p.side, p.facing};
 }
 
+// Plays red's move `m` on `pieces` in the game's own tables, fires red's
+// laser as the game does after it, and builds the hard board from the result.
+void play_red_move(const piece_record *pieces, const search_move &m)
+{
+    memcpy(game_pieces, pieces, sizeof game_pieces);
+    play_search_move(&m);
+    player_turn = RED;
+    clear_beam();
+    fire_laser();
+    clear_beam();
+    hard_build(game_pieces);
+}
+
 TEST(HardSearch, TakesAWinAtOnceAndParriesAThreat)
 {
     // Red's beam runs right along row 0 and a red pyramid facing UP on
@@ -322,12 +335,7 @@ TEST(HardSearch, TakesAWinAtOnceAndParriesAThreat)
                     {5, 0, PYRAMID, RED, UP}});
     search_move m;
     choose_hard_move(&m, pieces, 5000, 1);
-    memcpy(game_pieces, pieces, sizeof game_pieces);
-    play_search_move(&m);
-    player_turn = RED;
-    clear_beam();
-    fire_laser();
-    clear_beam();
+    play_red_move(pieces, m);
     EXPECT_EQ(find_winner(), RED) << "move " << m.row << " " << m.col << " " << m.kind;
     EXPECT_GE(hard_root_score, 29000);
 
@@ -341,12 +349,7 @@ TEST(HardSearch, TakesAWinAtOnceAndParriesAThreat)
     hard_build(pieces);
     ASSERT_EQ(hard_threats(BLUE, 10 * 3 + 6, 9), 1) << "the pyramid's counter-clockwise turn strikes";
     choose_hard_move(&m, pieces, 20000, 1);
-    memcpy(game_pieces, pieces, sizeof game_pieces);
-    play_search_move(&m);
-    player_turn = RED;
-    fire_laser();
-    clear_beam();
-    hard_build(game_pieces);
+    play_red_move(pieces, m);
     int pharaoh = 0;
     for (int cell = 0; cell < GRID_CELLS; cell++)
         if (hard_cells[cell] == hard_code(PHARAOH, RED, UP))
@@ -371,12 +374,7 @@ TEST(HardSearch, TheHorizonSeesThePieceTheOtherBeamStrikesAlready)
     search_move m;
     choose_hard_move(&m, pieces, 1, 1);
     EXPECT_EQ(hard_root_depth, 1);
-    memcpy(game_pieces, pieces, sizeof game_pieces);
-    play_search_move(&m);
-    player_turn = RED;
-    fire_laser();
-    clear_beam();
-    hard_build(game_pieces);
+    play_red_move(pieces, m);
     hard_shot blue = hard_fire(BLUE, nullptr);
     EXPECT_TRUE(blue.cell == 0 || hard_side(blue.code) != RED)
         << "move " << m.row << " " << m.col << " " << m.kind << " leaves the anubis to blue's beam";

@@ -2,7 +2,8 @@
 // hard board, a transposition table keyed by Zobrist hashes, the table move,
 // captures, killers and history first, a pass tried first by a side that
 // stands well enough, a ply more for a side whose pharaoh is threatened, and
-// a quiescence search over the moves whose laser strikes a piece. It stops
+// a quiescence search over the moves whose laser strikes a piece, which
+// keeps the values it finds in the same table. It stops
 // after a fixed number of positions, never on a clock, so a move depends
 // only on the position, the game's earlier positions and the seed.
 #include "search/hard_search.h"
@@ -377,15 +378,64 @@ static inline int threat_cost(int side, int pharaoh)
     return cost;
 }
 
+// The table entry of the position `key`, the side to move in the key.
+static inline table_entry &entry_of(uint64_t key)
+{
+    return table[key & (TABLE_SIZE - 1)];
+}
+
+// True when entry e is this move's entry for `key` and its value, read at
+// `ply` into *s, settles a window from alpha to beta.
+static inline bool settles(const table_entry &e, uint64_t key, int ply, int alpha, int beta, int *s)
+{
+    if (e.key != key || e.generation != generation)
+        return false;
+    *s = from_table(e.score, ply);
+    return e.bound == BOUND_EXACT || (e.bound == BOUND_LOWER && *s >= beta) ||
+           (e.bound == BOUND_UPPER && *s <= alpha);
+}
+
+// Stores the value of a node with the depth it was searched to, and the
+// bound the window from first_alpha to beta makes of it.
+static inline void store(table_entry &e, uint64_t key, hard_move move, int v, int depth, int ply,
+                         int first_alpha, int beta)
+{
+    e.key = key;
+    e.move = move;
+    e.score = (int16_t)to_table(v, ply);
+    e.depth = (int8_t)depth;
+    e.bound = v >= beta ? BOUND_LOWER : v > first_alpha ? BOUND_EXACT : BOUND_UPPER;
+    e.generation = generation;
+}
+
+static int quiet_value(int ply, int alpha, int beta, int side, int qply);
+
+// The quiescence search of a position through the table: lines that reach
+// the same position by other moves, at the horizon or after captures, find
+// its quiet value there. Its entries have depth 0 and never take the place
+// of this move's deeper ones, which hold a move to try first.
+static int quiesce(int ply, int alpha, int beta, int side, int qply)
+{
+    if (out_of_nodes())
+        return 0;
+    uint64_t key = hard_key ^ (side == BLUE ? HARD_BLUE_KEY : 0);
+    table_entry &e = entry_of(key);
+    int s;
+    if (settles(e, key, ply, alpha, beta, &s))
+        return s;
+    int v = quiet_value(ply, alpha, beta, side, qply);
+    if (!stopped && (e.generation != generation || e.depth == 0))
+        store(e, key, 0, v, 0, ply, alpha, beta);
+    return v;
+}
+
 // The quiet value of a position: the evaluation when standing still is good
 // enough, else the best of the moves whose shot strikes an enemy piece.
 // Moves that leave the beam as it is all strike the same piece, so two of
 // them stand for the rest. A capture leaves fewer pieces than any earlier
 // position had, so no position here repeats one.
-static int quiesce(int ply, int alpha, int beta, int side, int qply)
+static int quiet_value(int ply, int alpha, int beta, int side, int qply)
 {
-    if (out_of_nodes())
-        return 0;
     // The threats against the pharaoh cost the most to find; they are
     // looked for only when they can decide whether standing still will do.
     int pharaoh;
@@ -519,14 +569,12 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
         return 0;
 
     // Step 2: the table, for its move and perhaps its value.
-    table_entry &e = table[key & (TABLE_SIZE - 1)];
+    table_entry &e = entry_of(key);
     hard_move table_move = 0;
     if (e.key == key && e.generation == generation) {
         table_move = e.move;
-        int s = from_table(e.score, ply);
-        if (!pv && e.depth >= depth &&
-            (e.bound == BOUND_EXACT || (e.bound == BOUND_LOWER && s >= beta) ||
-             (e.bound == BOUND_UPPER && s <= alpha)))
+        int s;
+        if (!pv && e.depth >= depth && settles(e, key, ply, alpha, beta, &s))
             return s;
     }
 
@@ -601,12 +649,7 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
     }
 
     // Step 6: what was learnt goes into the table.
-    e.key = key;
-    e.move = best_move;
-    e.score = (int16_t)to_table(best, ply);
-    e.depth = (int8_t)depth;
-    e.bound = best >= beta ? BOUND_LOWER : best > first_alpha ? BOUND_EXACT : BOUND_UPPER;
-    e.generation = generation;
+    store(e, key, best_move, best, depth, ply, first_alpha, beta);
     return best;
 }
 

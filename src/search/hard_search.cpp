@@ -532,6 +532,82 @@ static void reward(hard_move m, int side, int ply, int depth)
 
 static int search(int depth, int ply, int alpha, int beta, int side, bool pv);
 
+// True when `m` is a move the rules allow `side` now.
+static bool is_legal(hard_move m, int side)
+{
+    int from = hard_from(m), c = hard_cells[from];
+    if (c == 0 || c == HARD_BORDER || hard_side(c) != side)
+        return false;
+    hard_move moves[10];
+    int n = (int)(hard_piece_moves(from, side, moves, false) - moves);
+    for (int i = 0; i < n; i++)
+        if (moves[i] == m)
+            return true;
+    return false;
+}
+
+// The move a node tries first, found without listing every move: when the
+// beam as it stands strikes no enemy piece and no pharaoh, every capture
+// and every win is a move that touches the beam, so those moves with their
+// shots decide whether the table move, a capture or a killer comes first.
+// Returns 1 with *first set, -1 when a move strikes the other pharaoh, and
+// 0 when the node must list every move to know.
+static int first_move(int side, int ply, hard_move table_move, listed_move *first)
+{
+    beam_record beam;
+    hard_shot now = hard_record(side, beam);
+    if (victim(side, now) > 0 || hard_winner_of(now) != 0)
+        return 0;
+    hard_move moves[HARD_MAX_MOVES];
+    hard_shot shots[HARD_MAX_MOVES];
+    int count = 0, win = 0;
+    each_cell(hard_men[side], [&](int cell) {
+        if (win || !sets_meet(hard_near.reach[cell], beam.seen))
+            return;
+        hard_move *end = hard_moves_touching(cell, side, beam.seen, moves + count);
+        for (; moves + count < end; count++) {
+            shots[count] = hard_shot_after(moves[count], side, beam);
+            if (hard_winner_of(shots[count]) == side)
+                win = 1;
+        }
+    });
+    if (win)
+        return -1;
+    // A move with its shot: its own when it touches the beam, else the beam's.
+    auto listed = [&](hard_move m, int32_t order) {
+        for (int i = 0; i < count; i++)
+            if (moves[i] == m)
+                return listed_move{m, shots[i], order, true};
+        return listed_move{m, now, order, false};
+    };
+    if (table_move && is_legal(table_move, side)) {
+        *first = listed(table_move, ORDER_TABLE_MOVE);
+        return hard_winner_of(first->shot) == 0;
+    }
+    int best = -1, best_v = 0;
+    for (int i = 0; i < count; i++) {
+        int v = victim(side, shots[i]);
+        if (v > best_v && hard_winner_of(shots[i]) == 0) {
+            best = i;
+            best_v = v;
+        }
+    }
+    if (best >= 0) {
+        *first = listed_move{moves[best], shots[best], ORDER_CAPTURE + 16 * best_v, true};
+        return 1;
+    }
+    for (int k = 0; k < 2; k++) {
+        hard_move m = killers[ply][k];
+        if (!m || !is_legal(m, side))
+            continue;
+        *first = listed(m, k == 0 ? ORDER_KILLER : ORDER_SECOND_KILLER);
+        // a killer that now strikes one of the mover's own pieces is ordered
+        // with its losses: the node lists them all
+        return victim(side, first->shot) == 0 && hard_winner_of(first->shot) == 0;
+    }
+    return 0;
+}
+
 // True when a score is a win or a loss the search has seen.
 static inline bool decided(int v)
 {
@@ -597,23 +673,47 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
             return decided(v) ? beta : v;
     }
 
-    // Step 4: the moves with their shots; striking the other pharaoh wins now.
+    // Step 4: the first move, from the moves that touch the beam when they
+    // hold every capture; else every move with its shot. Striking the
+    // other pharaoh wins now.
     move_set set;
-    if (moves_and_shots(side, set) >= 0)
+    set.count = 0;
+    listed_move first;
+    int found = first_move(side, ply, table_move, &first);
+    if (found < 0)
         return HARD_WIN - ply;
-    order_moves(set, side, ply, table_move);
+    bool listed = found == 0;
+    if (listed) {
+        if (moves_and_shots(side, set) >= 0)
+            return HARD_WIN - ply;
+        order_moves(set, side, ply, table_move);
+    }
 
     // Step 5: the first move with the whole window, the others with a null
-    // window, late quiet ones a ply shallower, searched again when they beat it.
+    // window, late quiet ones a ply shallower, searched again when they beat
+    // it. A node that found its first move alone lists the rest only when
+    // that move does not cut it off.
     int other = side == RED ? BLUE : RED;
     int best = -(HARD_WIN - ply), first_alpha = alpha, searched = 0;
     hard_move best_move = 0;
-    for (int n = 0; n < set.count; n++) {
-        if (n < PICKED_MOVES)
+    for (int n = 0;; n++) {
+        if (n == 1 && !listed) {
+            moves_and_shots(side, set);  // no move wins: the touching moves hold every win
+            order_moves(set, side, ply, table_move);
+            pick(set, 0);  // the first move again
+            listed = true;
+            if (hard_self_check && (set.at[0].move != first.move || set.at[0].order != first.order)) {
+                fprintf(stderr, "the first move found alone is not the first of the list\n");
+                abort();
+            }
+        }
+        if (listed && n >= set.count)
+            break;
+        if (listed && n < PICKED_MOVES)
             pick(set, n);
-        else if (n == PICKED_MOVES)
+        else if (listed && n == PICKED_MOVES)
             sort_rest(set, n);
-        const listed_move &m = set.at[n];
+        const listed_move &m = listed ? set.at[n] : first;
         if (m.order == ORDER_SKIPPED)
             break;
         saved_counts saved;

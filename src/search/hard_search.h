@@ -13,7 +13,7 @@
 #include "search/board.h"
 #include "search/globals.h"
 
-#define HARD_NODE_BUDGET 180000  // positions per move: the same move on every machine
+#define HARD_NODE_BUDGET 210000  // positions per move: the same move on every machine
 #define HARD_TABLE_BITS 19       // 2^19 entries of 16 bytes: 8 MiB
 #define HARD_GAME_POSITIONS 1024 // earlier positions of the game the search knows
 // What a position that comes back costs the computer: a draw, and most of an

@@ -311,9 +311,8 @@ void set_up(piece_record *pieces, std::initializer_list<piece_record> list)
         pieces[i++] = piece_record{p.x, p.y, p.kind, p.side, p.facing};
 }
 
-// Plays red's move `m` on `pieces` in the game's own tables, fires red's
-// laser as the game does after it, and builds the hard board from the result.
-void play_red_move(const piece_record *pieces, const search_move &m)
+// The position after red plays `m` in `pieces` and red's laser fires, blue to move.
+void after_red_move(const piece_record *pieces, const search_move &m, piece_record *out)
 {
     memcpy(game_pieces, pieces, sizeof game_pieces);
     play_search_move(&m);
@@ -321,7 +320,16 @@ void play_red_move(const piece_record *pieces, const search_move &m)
     clear_beam();
     fire_laser();
     clear_beam();
-    hard_build(game_pieces);
+    memcpy(out, game_pieces, sizeof game_pieces);
+}
+
+// Plays red's move `m` on `pieces` in the game's own tables, fires red's
+// laser as the game does after it, and builds the hard board from the result.
+void play_red_move(const piece_record *pieces, const search_move &m)
+{
+    piece_record after[NUM_PIECES];
+    after_red_move(pieces, m, after);
+    hard_build(after);
 }
 
 TEST(HardSearch, TakesAWinAtOnceAndParriesAThreat)
@@ -457,18 +465,6 @@ TEST(HardSearch, KeptTalliesAndThreatsEqualARecountThroughTheSearch)
     hard_build(bench_positions()[3].pieces);
     hard_count.material[RED] -= 70;
     EXPECT_FALSE(hard_tally_agrees());
-}
-
-// The position after red plays `m` in `pieces` and red's laser fires, blue to move.
-void after_red_move(const piece_record *pieces, const search_move &m, piece_record *out)
-{
-    memcpy(game_pieces, pieces, sizeof game_pieces);
-    play_search_move(&m);
-    player_turn = RED;
-    clear_beam();
-    fire_laser();
-    clear_beam();
-    memcpy(out, game_pieces, sizeof game_pieces);
 }
 
 bool same_move(const search_move &a, const search_move &b)

@@ -29,9 +29,13 @@ grep -q ' 4 1$' "$WORK/opening.txt" && fail "blue's opening put a piece on (4, 1
 
 launch_game --play-red
 choose_classic one
-wait_for "blue's opening on the board" 20 python3 "$E2E_DIR/position_check.py" \
-  "$WORK/now.png" "$PLAY/data" "$WORK/opening.txt" 0,0
-to_move red || fail "red is not to move after blue's opening"
+# The pieces of blue's opening can show before the background has turned
+# red, so both are waited for in one shot.
+opened() {
+  python3 "$E2E_DIR/position_check.py" "$WORK/now.png" "$PLAY/data" "$WORK/opening.txt" 0,0 &&
+    to_move red
+}
+wait_for "blue's opening on the board with red to move" 20 opened
 cp "$WORK/now.png" "$WORK/opened.png"
 
 # no_beam: no bright beam pixel over the board.

@@ -1,0 +1,18 @@
+// A position as a value: everything the rules need to know about a game at
+// one moment. The piece table, the side to move and the phase travel
+// together, so a what-if, a replay step, a hint or a search can work on a
+// copy of its own while the game's globals stay as they are.
+#pragma once
+
+#include <stdint.h>
+
+#include "core/state.h"
+
+struct position {
+    piece_record pieces[NUM_PIECES];  // index = the piece's identity
+    int32_t turn;                     // the side to move: RED or BLUE
+    int32_t phase;                    // MOVE or FIRE
+};
+
+position current_position();
+void set_current_position(const position &pos);

@@ -31,6 +31,7 @@
 #include <errno.h>
 #include <string.h>
 
+#include "core/board_check.h"
 #include "core/check_report.h"
 #include "core/state.h"
 #include "files/regular_file.h"
@@ -199,9 +200,7 @@ static int check_header(byte_source *s)
             setter[sets] = i;
     }
     if (setter[SETS_PHASE] >= 0 && strcmp(words[setter[SETS_PHASE]].word, "FIRE") == 0)
-        report_add(words[setter[SETS_PHASE]].line,
-                   "the phase FIRE offers no move to either side, so the game can never go on; "
-                   "a board starts in MOVE");
+        report_add(words[setter[SETS_PHASE]].line, "%s", board_fire_phase_text);
     return 3;
 }
 
@@ -337,24 +336,19 @@ static void check_records(const read_records &r)
     }
 }
 
-// An entry as the records leave it, with UNKNOWN for what no byte set.
-struct read_piece {
-    int x, y, kind, side, facing;
-    int line;  // the line the record ends on
-};
-
 // The value of a character in a field's letters, or UNKNOWN.
 static int field_value(const char *letters, unsigned char c, int offset)
 {
     return in_field(letters, c) ? (int)(strchr(letters, c) - letters) + offset : UNKNOWN;
 }
 
-// Takes the fields out of a record as the reader does; a square counts only
-// when the record names both of its coordinates.
-static read_piece piece_from(const read_records &r, int i)
+// Takes the fields out of a record as the reader does, with UNKNOWN for
+// what no byte sets (the board check leaves such a field out); a square
+// counts only when the record names both of its coordinates.
+static piece_record piece_from(const read_records &r, int i)
 {
     const unsigned char *b = r.bytes[i];
-    read_piece p;
+    piece_record p;
     p.kind = field_value("SPYCA", b[1], 1);
     p.side = field_value("RB", b[3], 1);
     p.facing = field_value("URDL", b[5], 0);
@@ -364,185 +358,46 @@ static read_piece piece_from(const read_records &r, int i)
         p.x = p.y = -1;
     if (p.x == UNKNOWN || p.y == UNKNOWN)
         p.x = p.y = UNKNOWN;
-    p.line = r.line[i][RECORD_BYTES - 1];
     return p;
 }
 
-static const char *side_names[] = {"", "red", "blue"};
-static const char *kind_names[] = {"", "sphynx", "pharaoh", "pyramid", "scarab", "anubis"};
-
-// "a blue pyramid", "a red piece", "a piece": what stands somewhere.
-static const char *piece_name(const read_piece &p, char *buf, size_t size)
+// The line a record ends on, where the board's problems with its piece are
+// reported; the last record's for the board as a whole.
+static const read_records *named_records;
+static int record_line(int piece)
 {
-    const char *side = p.side == UNKNOWN ? "" : side_names[p.side];
-    const char *kind = p.kind == UNKNOWN ? "piece" : kind_names[p.kind];
-    snprintf(buf, size, "%s %s%s%s", p.kind == ANUBIS && p.side == UNKNOWN ? "an" : "a", side,
-             *side ? " " : "", kind);
-    return buf;
+    return named_records->line[piece >= 0 ? piece : NUM_PIECES - 1][RECORD_BYTES - 1];
 }
 
-// The index of the first entry on a square, as the game's look-ups find
-// it; -1 when none.
-static int first_on(const read_piece *pieces, int x, int y)
+// Names another piece by its line, as "the one on line 12".
+static void name_by_line(int piece, char *out, size_t size)
 {
-    for (int i = 0; i < NUM_PIECES; i++)
-        if (pieces[i].x == x && pieces[i].y == y)
-            return i;
-    return -1;
+    snprintf(out, size, "the one on line %d", record_line(piece));
 }
 
-// Checks that a side's sphynx stands on its laser square; adds a problem.
-// A sphynx whose square the file does not give is already reported, and the
-// game may well find it there.
-static void check_sphynx(const read_piece *pieces, int side, int x, int y)
-{
-    int there = first_on(pieces, x, y);
-    if (there >= 0 && pieces[there].kind == SPHYNX && pieces[there].side == side)
-        return;
-    char buf[40];
-    if (there >= 0) {
-        report_add(pieces[there].line, "%s on %s's laser square (%d, %d), where %s's sphynx belongs",
-                   piece_name(pieces[there], buf, sizeof buf), side_names[side], x, y,
-                   side_names[side]);
-        return;
-    }
-    int elsewhere = -1;
-    for (int i = 0; i < NUM_PIECES; i++)
-        if (pieces[i].kind == SPHYNX && pieces[i].side == side) {
-            if (pieces[i].x == UNKNOWN)
-                return;
-            if (elsewhere < 0)
-                elsewhere = i;
-        }
-    if (elsewhere < 0)
-        report_add(pieces[NUM_PIECES - 1].line, "no %s sphynx on %s's laser square (%d, %d)",
-                   side_names[side], side_names[side], x, y);
-    else if (pieces[elsewhere].x == -1)
-        report_add(pieces[elsewhere].line, "%s's sphynx off the board, not on its laser square (%d, %d)",
-                   side_names[side], x, y);
-    else
-        report_add(pieces[elsewhere].line, "%s's sphynx on (%d, %d), not on its laser square (%d, %d)",
-                   side_names[side], pieces[elsewhere].x, pieces[elsewhere].y, x, y);
-}
-
-// Checks that a side has a pharaoh on the board; adds a problem. A pharaoh
-// whose square the file does not give is already reported.
-static void check_pharaoh(const read_piece *pieces, int side)
-{
-    int captured = -1;
-    for (int i = 0; i < NUM_PIECES; i++)
-        if (pieces[i].kind == PHARAOH && pieces[i].side == side) {
-            if (pieces[i].x != -1)
-                return;
-            if (pieces[i].x == -1 && captured < 0)
-                captured = i;
-        }
-    const char *other = side_names[side == RED ? BLUE : RED];
-    if (captured >= 0)
-        report_add(pieces[captured].line,
-                   "%s's pharaoh is off the board, so %s has won before play starts",
-                   side_names[side], other);
-    else
-        report_add(pieces[NUM_PIECES - 1].line, "%s has no pharaoh, so %s can never win",
-                   side_names[side], other);
-}
-
-// True when (x, y) is one of the two laser squares, whose pieces
-// check_sphynx has already judged.
-static bool laser_square(int x, int y)
-{
-    return (x == 0 && y == 0) || (x == BOARD_COLS - 1 && y == BOARD_ROWS - 1);
-}
-
-// Checks that a side has one sphynx and one pharaoh: a second one is
-// reported on its own line, a sphynx counted first when it stands on its
-// laser square. A sphynx on a laser square is judged by check_sphynx
-// alone. Adds problems.
-static void check_one_each(const read_piece *pieces, int side)
-{
-    static const int kinds[] = {SPHYNX, PHARAOH};
-    int home = side == RED ? first_on(pieces, 0, 0)
-                           : first_on(pieces, BOARD_COLS - 1, BOARD_ROWS - 1);
-    for (int kind : kinds) {
-        int first = -1;
-        if (kind == SPHYNX && home >= 0 && pieces[home].kind == SPHYNX && pieces[home].side == side)
-            first = home;
-        for (int i = 0; i < NUM_PIECES; i++) {
-            const read_piece &p = pieces[i];
-            if (p.kind != kind || p.side != side || i == first)
-                continue;
-            if (first < 0)
-                first = i;
-            else if (kind != SPHYNX || !laser_square(p.x, p.y))
-                report_add(p.line, "a second %s %s, after the one on line %d; a side has one",
-                           side_names[side], kind_names[kind], pieces[first].line);
-        }
-    }
-}
-
-// Checks that the sphynx on a side's laser square faces into the board: one
-// facing off it fires straight off the board and, turning only between its
-// two facings, never fires into it. Adds a problem.
-static void check_sphynx_facing(const read_piece *pieces, int side, int x, int y)
-{
-    static const char *facing_names[] = {"up", "right", "down", "left"};
-    int there = first_on(pieces, x, y);
-    if (there < 0 || pieces[there].kind != SPHYNX || pieces[there].side != side ||
-        pieces[there].facing == UNKNOWN)
-        return;
-    int f = pieces[there].facing;
-    bool into = side == RED ? (f == RIGHT || f == DOWN) : (f == LEFT || f == UP);
-    if (!into)
-        report_add(pieces[there].line,
-                   "%s's sphynx faces %s, off the board, so %s's laser can never strike; from "
-                   "(%d, %d) it faces %s or %s",
-                   side_names[side], facing_names[f], side_names[side], x, y,
-                   side == RED ? "right" : "left", side == RED ? "down" : "up");
-}
-
-// Notes a piece on its opponent's home column, which its side may never
-// step into (a scarab's exchange can still put it there, so a game can
-// reach it and it changes nothing). Adds notes.
-static void check_home_columns(const read_piece *pieces)
-{
-    for (int i = 0; i < NUM_PIECES; i++) {
-        const read_piece &p = pieces[i];
-        if (p.x < 0 || p.side == UNKNOWN || laser_square(p.x, p.y))
-            continue;
-        int barred = p.side == RED ? BOARD_COLS - 1 : 0;
-        if (p.x == barred)
-            report_note(p.line, "a %s piece on (%d, %d), in the column %s may never step into",
-                        side_names[p.side], p.x, p.y, side_names[p.side]);
-    }
-}
-
-// Checks the board the 26 records give: one piece a square, each sphynx on
-// its side's laser square facing into the board, one sphynx and one
-// pharaoh for each side. Adds problems.
+// Checks the board the 26 records give, with the position checks, and
+// reports each problem at its piece's line. The fields no byte sets and the
+// phase are reported where the file holds them, so they are left out here.
 static void check_board(const read_records &r)
 {
-    read_piece pieces[NUM_PIECES];
+    position pos;
     for (int i = 0; i < NUM_PIECES; i++)
-        pieces[i] = piece_from(r, i);
-    for (int i = 0; i < NUM_PIECES; i++) {
-        if (pieces[i].x < 0)
+        pos.pieces[i] = piece_from(r, i);
+    pos.turn = RED;
+    pos.phase = MOVE;
+    static board_problem problems[BOARD_PROBLEMS_MAX];
+    named_records = &r;
+    int count = check_position_named(pos, name_by_line, problems, BOARD_PROBLEMS_MAX);
+    for (int i = 0; i < count && i < BOARD_PROBLEMS_MAX; i++) {
+        const board_problem &p = problems[i];
+        if (p.code == BOARD_UNKNOWN_PIECE || p.code == BOARD_UNKNOWN_TURN ||
+            p.code == BOARD_UNKNOWN_PHASE || p.code == BOARD_FIRE_PHASE)
             continue;
-        int first = first_on(pieces, pieces[i].x, pieces[i].y);
-        if (first != i)
-            report_add(pieces[i].line,
-                       "a second piece on (%d, %d), after the one on line %d; the game sees "
-                       "only the first",
-                       pieces[i].x, pieces[i].y, pieces[first].line);
+        if (p.serious)
+            report_add(record_line(p.piece), "%s", p.text);
+        else
+            report_note(record_line(p.piece), "%s", p.text);
     }
-    check_sphynx(pieces, RED, 0, 0);
-    check_sphynx(pieces, BLUE, BOARD_COLS - 1, BOARD_ROWS - 1);
-    check_pharaoh(pieces, RED);
-    check_pharaoh(pieces, BLUE);
-    check_sphynx_facing(pieces, RED, 0, 0);
-    check_sphynx_facing(pieces, BLUE, BOARD_COLS - 1, BOARD_ROWS - 1);
-    check_one_each(pieces, RED);
-    check_one_each(pieces, BLUE);
-    check_home_columns(pieces);
 }
 
 // Reads what follows the last record: its line feed, which the reader never

@@ -1,6 +1,8 @@
 // A position as a value, and the piece table's look-ups asked of one.
 #include "core/position.h"
 
+#include "core/state.h"
+
 // The game as it stands: game_pieces, player_turn and game_phase.
 position current_position()
 {
@@ -20,31 +22,6 @@ void set_current_position(const position &pos)
         game_pieces[i] = pos.pieces[i];
     player_turn = pos.turn;
     game_phase = pos.phase;
-}
-
-// The index of the first piece of a table on a square; -1 for none or a
-// square off the board. The bounds come first, so a captured piece at
-// (-1, -1) is never found.
-int table_piece_at(const piece_record *pieces, int x, int y)
-{
-    if (x < 0 || x >= BOARD_COLS || y < 0 || y >= BOARD_ROWS)
-        return -1;
-    for (int i = 0; i < NUM_PIECES; i++)
-        if (pieces[i].x == x && pieces[i].y == y)
-            return i;
-    return -1;
-}
-
-// -1 while both pharaohs of a table stand; otherwise the winner, decided by
-// the first captured pharaoh in the table: a red one means blue has won.
-int table_winner(const piece_record *pieces)
-{
-    for (int i = 0; i < NUM_PIECES; i++) {
-        const piece_record &p = pieces[i];
-        if (p.kind == PHARAOH && p.x == -1 && p.y == -1)
-            return p.side == RED ? BLUE : RED;
-    }
-    return -1;
 }
 
 // The index of the first piece of a position on a square; -1 for none.

@@ -1,0 +1,19 @@
+// A puzzle file's claims held against the solver's proof: the goal is the
+// fastest forced win, exactly one first move forces it, and it is the move
+// the file names.
+#pragma once
+
+#include <stddef.h>
+
+#include "core/puzzle.h"
+#include "search/solver.h"
+
+int puzzle_named_move(const puzzle &p, turn_move *out);
+// The move the file's first= line names, as a piece of the side to move and
+// a move kind; 0 when it names none or no such piece stands there.
+int prove_puzzle(const puzzle &p, solve_result *proof, char *why, size_t size);
+// Solves the puzzle within its goal into *proof; 1 when every claim holds,
+// 0 with the first that does not in `why`.
+void turn_words(const position &pos, turn_move m, char *out, size_t size);
+// The move in a record's words with what its laser removes
+// ("red pyramid 3,1 to 4,1; the laser removes blue pharaoh 5,1").

@@ -889,8 +889,10 @@ static int keep_puzzle(const position &pos, int board, int turns, const char *di
     char path[4200];
     snprintf(path, sizeof path, "%s/%s-%d-%016llx.txt", dir, puzzle_boards[board].name,
              (int)p.goal, (unsigned long long)key);
-    if (write_replacing(path, write_puzzle_file, &p) != 0)
-        return write_error(path, errno) ? 0 : 0;
+    if (make_parent_folders(path) != 0 || write_replacing(path, write_puzzle_file, &p) != 0) {
+        write_error(path, errno);
+        return 0;
+    }
     printf("%s: win in %d, %d defences, %lld positions\n", path, (int)p.goal,
            (int)proof.defences, (long long)proof.positions);
     fflush(stdout);

@@ -882,8 +882,10 @@ static int keep_puzzle(const position &pos, int board, int turns, const char *di
     p.first_y = pos.pieces[m.piece].y;
     p.first_kind = m.kind;
     p.defences = proof.defences;
-    snprintf(p.title, sizeof p.title, "%s: %s wins in %d, %s", puzzle_boards[board].name,
+    char title[128];
+    snprintf(title, sizeof title, "%s: %s wins in %d, %s", puzzle_boards[board].name,
              pos.turn == RED ? "red" : "blue", (int)p.goal, puzzle_theme(pos, m));
+    snprintf(p.title, sizeof p.title, "%.*s", PUZZLE_TITLE_MAX, title);
     snprintf(p.hint, sizeof p.hint, "The piece on %d,%d moves first.", (int)p.first_x,
              (int)p.first_y);
     char path[4200];

@@ -17,6 +17,7 @@
 #include "game/options.h"
 #include "game/options_screen.h"
 #include "game/records.h"
+#include "game/puzzle_list.h"
 #include "game/replay_screen.h"
 #include "game/resume.h"
 #include "game/player_side.h"
@@ -93,6 +94,7 @@ int options_from_title(SDL_Surface *surface)
     options_screen(surface);
     offer_continue();
     offer_replay();
+    offer_puzzles();
     follow_options();
     return 0;
 }
@@ -180,6 +182,7 @@ int back_to_title()
     seats.game_resumed = 0;
     offer_continue();
     offer_replay();
+    offer_puzzles();
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
                       &single_player))
         return 0;
@@ -215,6 +218,7 @@ int start_game()
     title_buttons[TITLE_OPTIONS].press = options_from_title;
     offer_continue();
     offer_replay();
+    offer_puzzles();
     // How to play is always there, whatever the options say.
     title_buttons[TITLE_HELP].press = help_screen;
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,

@@ -88,10 +88,13 @@ static void draw(SDL_Surface *surface, SDL_Surface *box, SDL_Surface **lines, in
     SDL_Flip(surface);
 }
 
-// Shows the heading and the problem, and waits for "Go back" (0) or "Play
-// anyway" (1); with menu keys the ring starts on "Go back", and Escape goes
-// back. Closing the window or Ctrl+C ends the program, as in the pop-up.
-int problem_box(SDL_Surface *surface, const char *heading, const char *text)
+// Shows the heading and the text, and waits for a touch on word 0 or word
+// 1 (its number is the result); with menu keys the ring starts on word 0,
+// and Escape picks it. With `plain_keys`, Escape picks word 0 and Return
+// word 1 without menu keys too. Closing the window or Ctrl+C ends the
+// program, as in the pop-up.
+static int word_box(SDL_Surface *surface, const char *heading, const char *text,
+                    const char *word0, const char *word1, bool plain_keys)
 {
     if (!TTF_WasInit())
         TTF_Init();
@@ -105,11 +108,14 @@ int problem_box(SDL_Surface *surface, const char *heading, const char *text)
     for (int i = 1; i < line_count; i++)
         lines[i] = white_text(small, wrapped[i - 1]);
     int cx = surface->w / 2 - BOX_W / 2, cy = surface->h / 2 - BOX_H / 2;
-    box_word words[2] = {{white_text(large, "Go back"), cx + 25, cy + 160, 80, 22},
-                         {white_text(large, "Play anyway"), cx + 165, cy + 160, 110, 22}};
+    box_word words[2] = {{white_text(large, word0), cx + 25, cy + 160, 80, 22},
+                         {white_text(large, word1), cx + 165, cy + 160, 110, 22}};
     for (box_word &w : words)
         if (w.image)
             w.w = w.image->w, w.h = w.image->h;
+    // A longer second word keeps to the box's right edge.
+    if (words[1].x + words[1].w > cx + BOX_W - 12)
+        words[1].x = cx + BOX_W - 12 - words[1].w;
 
     int focus = 0, result = -1;
     draw(surface, box, lines, line_count, words, focus);
@@ -117,6 +123,8 @@ int problem_box(SDL_Surface *surface, const char *heading, const char *text)
         input in = read_input();
         SDL_Event event = in.event;
         int action = menu_setup.menu_keys_on ? menu_action(&event) : MENU_NONE;
+        if (plain_keys && !menu_setup.menu_keys_on && (in.back || in.confirm))
+            result = in.confirm ? 1 : 0;
         if (action == MENU_PRESS)
             event = touch_at(words[focus].x, words[focus].y, words[focus].x + words[focus].w,
                              words[focus].y + words[focus].h);
@@ -146,4 +154,20 @@ int problem_box(SDL_Surface *surface, const char *heading, const char *text)
     if (large)
         TTF_CloseFont(large);
     return result;
+}
+
+// Shows the heading and the problem, and waits for "Go back" (0) or "Play
+// anyway" (1); with menu keys the ring starts on "Go back", and Escape goes
+// back.
+int problem_box(SDL_Surface *surface, const char *heading, const char *text)
+{
+    return word_box(surface, heading, text, "Go back", "Play anyway", false);
+}
+
+// A box with two words of the caller's: Escape picks the first, Return the
+// second (or the one the ring is on, with menu keys).
+int choice_box(SDL_Surface *surface, const char *heading, const char *text, const char *word0,
+               const char *word1)
+{
+    return word_box(surface, heading, text, word0, word1, true);
 }

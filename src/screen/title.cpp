@@ -60,6 +60,9 @@ static focus_list focusable(int state)
     const title_button &replay = title_buttons[TITLE_REPLAY];
     if (replay.press)
         add({replay.left, replay.right, replay.top, replay.bottom});
+    const title_button &puzzles = title_buttons[TITLE_PUZZLES];
+    if (puzzles.press)
+        add({puzzles.left, puzzles.right, puzzles.top, puzzles.bottom});
     add(one_player_region);
     add(two_player_region);
     static const int bottom_row[] = {TITLE_OPTIONS, TITLE_HELP};

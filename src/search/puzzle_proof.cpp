@@ -54,3 +54,13 @@ int prove_puzzle(const puzzle &p, solve_result *proof, char *why, size_t size)
     }
     return 1;
 }
+
+// What a move did to an attempt; see puzzle_proof.h.
+int judge_attempt(const position &after, int removed, int turns_left)
+{
+    if (removed >= 0 && after.pieces[removed].kind == PHARAOH)
+        return after.pieces[removed].side == after.turn ? ATTEMPT_SOLVED : ATTEMPT_LOST;
+    if (turns_left <= 1)
+        return ATTEMPT_LOST;
+    return defence_fails(after, turns_left - 1) ? ATTEMPT_GOES_ON : ATTEMPT_LOST;
+}

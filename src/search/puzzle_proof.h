@@ -17,3 +17,12 @@ int prove_puzzle(const puzzle &p, solve_result *proof, char *why, size_t size);
 void turn_words(const position &pos, turn_move m, char *out, size_t size);
 // The move in a record's words with what its laser removes
 // ("red pyramid 3,1 to 4,1; the laser removes blue pharaoh 5,1").
+
+// What a move of the solver's side did to an attempt at a puzzle.
+enum { ATTEMPT_GOES_ON = 0, ATTEMPT_SOLVED = 1, ATTEMPT_LOST = 2 };
+
+int judge_attempt(const position &after, int removed, int turns_left);
+// `after` is the position once the solver's side has played a turn with
+// `turns_left` of its turns left (that one included) and the laser removed
+// `removed` (-1 for none): ATTEMPT_SOLVED when the other pharaoh fell,
+// ATTEMPT_GOES_ON while the forced win is kept, ATTEMPT_LOST when it is not.

@@ -8,10 +8,10 @@
 #include <SDL_ttf.h>
 #include <stdint.h>
 
-#include "screen/buttons.h"
-#include "screen/marks.h"
-#include "screen/prepared.h"
-#include "screen/title.h"
+#include "screen/button_jobs.h"
+#include "screen/move_mark.h"
+#include "screen/prepared_image.h"
+#include "screen/title_button.h"
 
 // Pieces, drawn facing UP and turned to their facing for every frame.
 extern SDL_Surface *red_sphynx, *red_pharaoh, *red_pyramid, *red_scarab, *red_anubis;

@@ -72,6 +72,20 @@ static focus_list focusable(int state)
     return list;
 }
 
+// The button the ring starts on: the first that starts a game, so that
+// Return at once plays; Replay, which only watches one, comes first in the
+// list but never takes the ring.
+static int first_focus(const focus_list &list)
+{
+    const title_button &replay = title_buttons[TITLE_REPLAY];
+    if (!replay.press)
+        return 0;
+    for (int i = 0; i < list.count; i++)
+        if (list.regions[i].left != replay.left || list.regions[i].top != replay.top)
+            return i;
+    return 0;
+}
+
 // Where button `focus` of the list `before` stands in the list `after`, the
 // first button when it is no longer there.
 static int same_button(const focus_list &before, int focus, const focus_list &after)
@@ -153,11 +167,20 @@ static void show(SDL_Surface *surface, SDL_Surface *picture, int focus)
     SDL_Flip(surface);
 }
 
-// Shows the title picture with the images of the buttons that work.
-static void show_title(SDL_Surface *surface, SDL_Surface *title, int focus)
+// Where the one-player corner drawn for red lies on the title.
+static const int red_side_left = 40, red_side_top = 130;
+
+// Shows the title picture with the images of the buttons that work. The
+// picture names blue as the one player's colour; a player who takes red
+// sees the one-player corner drawn for red over it.
+static void show_title(SDL_Surface *surface, SDL_Surface *title, SDL_Surface *red_side, int focus)
 {
     SDL_Rect at = {0, 0, 0, 0};
     SDL_BlitSurface(title, NULL, surface, &at);
+    if (menu_setup.one_player_red && red_side) {
+        SDL_Rect where = {red_side_left, red_side_top, 0, 0};
+        SDL_BlitSurface(red_side, NULL, surface, &where);
+    }
     for (const title_button &b : title_buttons)
         if (b.press && b.image) {
             SDL_Rect where = {(Sint16)b.left, (Sint16)b.top, 0, 0};
@@ -238,6 +261,8 @@ int accept_chosen_layout(SDL_Surface *surface, const char *path)
 struct title_run {
     SDL_Surface *surface;  // where the screens and the boxes they open are drawn
     SDL_Surface *title, *layouts;
+    SDL_Surface *red_side;  // the one-player corner drawn for red, or null
+    bool red_side_tried;    // red_side has been loaded, or failed to load
     int state, focus;
     piece_record *pieces;
     int32_t *layout, *turn, *phase, *one_player;
@@ -246,12 +271,17 @@ struct title_run {
 // A title button loaded a game: the screens end at once, without drawing.
 enum { LOADED_BY_BUTTON = 2 };
 
-// Shows the picture of the screen the run is on.
+// Shows the picture of the screen the run is on. The options screen may
+// just have given the one player red; a missing picture is reported once.
 static void draw_title(SDL_Surface *surface, void *state)
 {
     title_run &r = *(title_run *)state;
+    if (menu_setup.one_player_red && !r.red_side && !r.red_side_tried) {
+        r.red_side = load_image("data/title_red_side.png");
+        r.red_side_tried = true;
+    }
     if (r.state == TITLE_SCREEN)
-        show_title(surface, r.title, r.focus);
+        show_title(surface, r.title, r.red_side, r.focus);
     else
         show(surface, r.layouts, r.focus);
 }
@@ -365,14 +395,15 @@ static int title_answer(SDL_Surface *surface, title_run &r, const input &in)
 }
 
 // Every event of the title screens goes through title_answer; the focus
-// goes back to the first button when the screen changes.
+// goes back to the first button when the screen changes (on the title, the
+// first that starts a game).
 static int title_event(void *state, const input &in)
 {
     title_run &r = *(title_run *)state;
     int state_before = r.state;
     int answer = title_answer(r.surface, r, in);
     if (r.state != state_before)
-        r.focus = 0;
+        r.focus = r.state == TITLE_SCREEN ? first_focus(focusable(r.state)) : 0;
     return answer;
 }
 
@@ -385,7 +416,10 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
                  int32_t *turn, int32_t *phase, int32_t *one_player)
 {
     title_run r = {surface, load_image("data/title_screen.png"), load_image("data/map_screen.png"),
-                   TITLE_SCREEN, 0, pieces, layout, turn, phase, one_player};
+                   NULL, menu_setup.one_player_red != 0, TITLE_SCREEN, 0, pieces, layout, turn,
+                   phase, one_player};
+    r.red_side = r.red_side_tried ? load_image("data/title_red_side.png") : NULL;
+    r.focus = first_focus(focusable(TITLE_SCREEN));
     screen_handlers screens = {};
     screens.state = &r;
     screens.draw = draw_title;
@@ -397,5 +431,6 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
         draw_title(surface, &r);
     SDL_FreeSurface(r.title);
     SDL_FreeSurface(r.layouts);
+    SDL_FreeSurface(r.red_side);
     return result == 1 || result == LOADED_BY_BUTTON;
 }

@@ -29,6 +29,7 @@
 
 #include "core/layout.h"
 #include "core/state.h"
+#include "files/scratch_folder.h"
 #include "game/actions.h"
 #include "game/aids.h"
 #include "game/computer_turn.h"
@@ -188,8 +189,7 @@ inline void fresh_program()
 // The player's folders in a scratch folder for the life of the object:
 // XDG_DATA_HOME and XDG_CONFIG_HOME point into it, and it is removed (and
 // the two variables unset) at the end.
-struct scratch_home {
-    char folder[64];
+struct scratch_home : scratch_folder {
     explicit scratch_home(const char *name = "home");
     ~scratch_home();
 };

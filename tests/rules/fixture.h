@@ -1,8 +1,10 @@
-// Small helpers shared by the rules tests: an empty table and placing pieces.
+// Small helpers shared by the rules tests: an empty table, the beam as a
+// path, and the moves the rules allow (core/placing.h places the pieces).
 #pragma once
 
 #include <vector>
 
+#include "core/placing.h"
 #include "core/state.h"
 #include "rules/laser.h"
 #include "rules/model.h"
@@ -25,20 +27,12 @@ inline void fresh_panel()
 // `turn`.
 inline void empty_table(int turn = RED)
 {
-    for (piece_record &p : game_pieces)
-        p = piece_record{-1, -1, PYRAMID, RED, UP};
+    clear_pieces(game_pieces, piece_record{-1, -1, PYRAMID, RED, UP});
     player_turn = turn;
     game_phase = MOVE;
     selected_piece = -1;
     fresh_panel();
     clear_beam();
-}
-
-// Puts a piece into slot i and returns i.
-inline int place(int i, int kind, int side, int facing, int x, int y)
-{
-    game_pieces[i] = piece_record{x, y, kind, side, facing};
-    return i;
 }
 
 // The beam path as a list of points, up to the first -1 entry.

@@ -181,15 +181,6 @@ TEST(AlphaBeta, StrikingOnesOwnPharaohIsWorthTheOtherSidesWin)
     EXPECT_EQ(alpha_beta(grid, -1000000, 999999, 1, RED), -999999);
 }
 
-// Loads a piece table from a table of (x, y, kind, side, facing).
-void load_pieces(piece_record *pieces, std::initializer_list<piece_record> list)
-{
-    clear_pieces(pieces);
-    int i = 0;
-    for (const piece_record &p : list)
-        pieces[i++] = p;
-}
-
 unsigned fixed_seed()
 {
     return 20261218u;
@@ -206,7 +197,7 @@ using ChooseMove = seeded;
 TEST_F(ChooseMove, NoRedMoveGivesTheEndEntry)
 {
     piece_record pieces[NUM_PIECES];
-    load_pieces(pieces, {{9, 7, SPHYNX, BLUE, UP}, {4, 4, PHARAOH, BLUE, UP}});
+    place_in(pieces, {{9, 7, SPHYNX, BLUE, UP}, {4, 4, PHARAOH, BLUE, UP}});
     search_move out = {1, 2, 3, 4};
     EXPECT_EQ(choose_move(&out, pieces), &out);
     EXPECT_EQ(out.row, NO_MOVE);
@@ -218,7 +209,7 @@ TEST_F(ChooseMove, NoRedMoveGivesTheEndEntry)
 TEST_F(ChooseMove, StrikingBluesPharaohIsChosenWithoutDeeperSearch)
 {
     piece_record pieces[NUM_PIECES];
-    load_pieces(pieces, {{0, 0, SPHYNX, RED, DOWN},
+    place_in(pieces, {{0, 0, SPHYNX, RED, DOWN},
                          {6, 0, PHARAOH, BLUE, UP},
                          {9, 7, SPHYNX, BLUE, LEFT},
                          {3, 5, PYRAMID, RED, UP}});
@@ -236,7 +227,7 @@ TEST_F(ChooseMove, StrikingBluesPharaohIsChosenWithoutDeeperSearch)
 TEST_F(ChooseMove, EveryMoveStrikingRedsOwnPieceLeavesTheFirstEntry)
 {
     piece_record pieces[NUM_PIECES];
-    load_pieces(pieces, {{3, 0, ANUBIS, RED, RIGHT},
+    place_in(pieces, {{3, 0, ANUBIS, RED, RIGHT},
                          {2, 1, PHARAOH, BLUE, UP},
                          {3, 1, PHARAOH, BLUE, UP},
                          {4, 1, PHARAOH, BLUE, UP}});
@@ -255,7 +246,7 @@ TEST_F(ChooseMove, EqualValuesKeepTheEarliestMove)
 {
     // Blue has nothing to move, so every red move is worth blue's bound.
     piece_record pieces[NUM_PIECES];
-    load_pieces(pieces, {{0, 0, SPHYNX, RED, RIGHT}, {5, 5, PYRAMID, RED, UP}});
+    place_in(pieces, {{0, 0, SPHYNX, RED, RIGHT}, {5, 5, PYRAMID, RED, UP}});
     search_move out;
     choose_move(&out, pieces);
     EXPECT_EQ(search_root_score, 999999);

@@ -3,7 +3,7 @@
 // tests) or lists them in slot order.
 #pragma once
 
-#include <initializer_list>
+#include <vector>
 
 #include "core/state.h"
 
@@ -24,7 +24,7 @@ inline void clear_pieces(piece_record *table, piece_record rest = NO_PIECE)
 
 // Puts the given pieces in slots first, first + 1, ... of `table` and
 // returns the slot after the last.
-inline int put_pieces(piece_record *table, int first, std::initializer_list<placed> pieces)
+inline int put_pieces(piece_record *table, int first, const std::vector<placed> &pieces)
 {
     int i = first;
     for (const placed &p : pieces)
@@ -34,7 +34,7 @@ inline int put_pieces(piece_record *table, int first, std::initializer_list<plac
 
 // Puts the given pieces in slots 0, 1, ... of `table`; every other slot
 // holds `rest`, by default an empty slot off the board.
-inline void place_in(piece_record *table, std::initializer_list<placed> pieces,
+inline void place_in(piece_record *table, const std::vector<placed> &pieces,
                      piece_record rest = NO_PIECE)
 {
     clear_pieces(table, rest);
@@ -42,7 +42,7 @@ inline void place_in(piece_record *table, std::initializer_list<placed> pieces,
 }
 
 // The same in the game's own table.
-inline void place(std::initializer_list<placed> pieces, piece_record rest = NO_PIECE)
+inline void place(const std::vector<placed> &pieces, piece_record rest = NO_PIECE)
 {
     place_in(game_pieces, pieces, rest);
 }

@@ -12,6 +12,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "search/hard_board.h"
 #include "search/hard_eval.h"
 #include "search/hard_ops.h"
 #include "search/movegen.h"

@@ -27,6 +27,7 @@ int64_t hard_nodes;  // over the whole run
 int32_t hard_root_score;
 int32_t hard_root_depth;
 int32_t hard_root_choices;
+int64_t hard_root_finished;
 int hard_self_check;  // off in the game
 
 // The game seeds each computer move with the clock, so two moves in the same
@@ -57,5 +58,6 @@ void reset_search_state()
     memset(&hard_count, 0, sizeof hard_count);
     hard_nodes = 0;
     hard_root_score = hard_root_depth = hard_root_choices = 0;
+    hard_root_finished = 0;
     hard_self_check = 0;
 }

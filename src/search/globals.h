@@ -39,6 +39,7 @@ extern int64_t hard_nodes;         // positions the hard level has visited, all 
 extern int32_t hard_root_score;    // the value of the last hard move, from red's side
 extern int32_t hard_root_depth;    // the deepest iteration it finished
 extern int32_t hard_root_choices;  // root moves the seed chose among last time
+extern int64_t hard_root_finished;  // positions the last move's finished iterations searched
 // Nonzero: after every move made and taken back the hard search checks that
 // its keys, sets and tallies agree with the board, and aborts if not. Only
 // the test suites switch this on.

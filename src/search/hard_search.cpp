@@ -902,6 +902,7 @@ search_move *choose_hard_move(search_move *out, const piece_record *pieces, int6
     may_stop = false;
     node_limit = hard_nodes + budget;
     hard_root_depth = 0;
+    hard_root_finished = 0;
     hard_root_choices = 1;
     line_keys[0] = hard_key;
 
@@ -954,6 +955,7 @@ search_move *choose_hard_move(search_move *out, const piece_record *pieces, int6
         lead_with(root, values, best);
         memcpy(finished, values, root.count * sizeof values[0]);
         hard_root_depth = depth;
+        hard_root_finished = hard_nodes - (node_limit - budget);
         may_stop = true;
         if (best_score >= HARD_WON || best_score <= -HARD_WON)
             break;

@@ -10,6 +10,7 @@
 
 #include "search/board.h"
 #include "search/hard_board.h"
+#include "search/hard_context.h"
 #include "search/movegen.h"
 #include "search/search_random.h"
 
@@ -31,10 +32,16 @@ extern libc_random search_random;  // the search's own draws
 
 extern int64_t easy_nodes;  // positions the easy level has scored, all moves
 
-extern uint8_t hard_cells[GRID_CELLS];  // the board the hard level searches
-extern uint64_t hard_key;               // Zobrist key of hard_cells
-extern cell_set hard_men[4];            // where each side's pieces stand (0: no side)
-extern hard_tally hard_count;           // the tallies of hard_cells
+// The shared hard board: the board of the functions that take none, and
+// the board choose_hard_move leaves as built. hard_cells, hard_key,
+// hard_men and hard_count are its parts.
+extern hard_grid hard_shared;
+extern uint8_t (&hard_cells)[GRID_CELLS];  // its cells
+extern uint64_t &hard_key;                 // Zobrist key of hard_cells
+extern cell_set (&hard_men)[4];            // where each side's pieces stand (0: no side)
+extern hard_tally &hard_count;             // the tallies of hard_cells
+// The context of choose_hard_move and the game's own searches.
+extern hard_context hard_shared_context;
 extern int64_t hard_nodes;         // positions the hard level has visited, all moves
 extern int32_t hard_root_score;    // the value of the last hard move, from red's side
 extern int32_t hard_root_depth;    // the deepest iteration it finished

@@ -68,8 +68,27 @@ struct hard_tally {
     cell_set pharaohs[4]; // where its pharaohs stand
 };
 
+// The hard level's board: the cells with what is kept beside them, so
+// that a move, a shot and a score never visit the whole grid. Each search
+// keeps its own (the search context's); the functions without a board
+// argument work on the shared one of search/globals.h.
+struct hard_grid {
+    uint8_t cells[GRID_CELLS];
+    uint64_t key;     // Zobrist key of the cells, red to move
+    cell_set men[4];  // where each side's pieces stand (0: no side)
+    hard_tally count; // the tallies of the cells
+};
+
 // What pieces are worth to the hard level, by piece_kind.
 extern const int hard_worth[8];
+
+void hard_build(hard_grid &g, const piece_record *pieces);
+uint64_t hard_key_of_cells(const hard_grid &g);
+bool hard_men_agree(const hard_grid &g);
+hard_tally hard_recount(const hard_grid &g);
+bool hard_tally_agrees(const hard_grid &g);
+uint64_t hard_key_of(const piece_record *pieces, int side);
+search_move hard_to_search_move(const hard_grid &g, hard_move m);
 
 void hard_build(const piece_record *pieces);
 uint64_t hard_key_of_cells();

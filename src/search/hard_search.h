@@ -12,10 +12,9 @@
 #include "core/state.h"
 #include "search/board.h"
 #include "search/globals.h"
+#include "search/hard_context.h"
 
 #define HARD_NODE_BUDGET 210000  // positions per move: the same move on every machine
-#define HARD_TABLE_BITS 19       // 2^19 entries of 16 bytes: 8 MiB
-#define HARD_GAME_POSITIONS 1024 // earlier positions of the game the search knows
 // What a position that comes back costs the computer: a draw, and most of an
 // anubis more, so that it plays on unless it is clearly behind. Against the
 // older hard level, which does not see repetitions, a cost of 25 drew 91 of
@@ -23,6 +22,11 @@
 #define HARD_REPETITION_COST 80
 
 
+search_move *hard_choose(hard_context &cx, search_move *out, const piece_record *pieces,
+                         int64_t budget, unsigned seed);
+void hard_forget_game(hard_context &cx);
+void hard_add_game_key(hard_context &cx, uint64_t key);
+// The same with the shared context of search/globals.h.
 search_move *choose_hard_move(search_move *out, const piece_record *pieces, int64_t budget,
                               unsigned seed);
 void hard_forget_game();

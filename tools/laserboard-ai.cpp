@@ -32,6 +32,7 @@
 #include "rules/model.h"
 #include "rules/record_text.h"
 #include "search/easy_search.h"
+#include "search/engine.h"
 #include "search/globals.h"
 #include "search/hard_board.h"
 #include "search/hard_search.h"
@@ -40,14 +41,6 @@
 #include "search/play_move.h"
 #include "search/search.h"
 #include "search/turned.h"
-
-static unsigned chosen_seed;
-
-// The seed given on the command line, in place of the clock.
-static unsigned seed_from_command_line()
-{
-    return chosen_seed;
-}
 
 static const char usage_line[] =
     "usage: laserboard-ai think [--level=LEVEL] [--history=FILE] FILE SEED | "
@@ -212,17 +205,28 @@ static int load_position_for_red(const char *path)
     return 0;
 }
 
-// Chooses red's move for the loaded position at `level` with a fixed seed;
-// returns the number of positions the search visited and sets *score to its
-// value of the move.
+// The game's earlier positions the deeper levels are told of, by their keys
+// as the side searched for sees them, oldest first.
+static uint64_t earlier_keys[HARD_GAME_POSITIONS];
+static int earlier_count;
+
+// What the last think found: the depth its level reached.
+static int thought_depth;
+
+// Chooses red's move for the loaded position at `level` with a fixed seed,
+// knowing the earlier positions in earlier_keys; returns the number of
+// positions the search visited and sets *score to its value of the move
+// (hundredths of a pyramid from red's side).
 static int64_t think(search_move *m, unsigned seed, int level, int *score)
 {
-    chosen_seed = seed;
-    search_seed_source = seed_from_command_line;
-    int64_t before = search_nodes + hard_nodes + easy_nodes;
-    choose_move_at_level(m, game_pieces, level);
-    *score = level_searches_long(level) ? hard_root_score : search_root_score;
-    return search_nodes + hard_nodes + easy_nodes - before;
+    position pos = current_position();
+    pos.turn = RED;
+    search_result r = search_position(hard_shared_context, pos, level, earlier_keys, earlier_count,
+                                      seed, 0);
+    *m = r.move;
+    *score = r.score;
+    thought_depth = r.depth;
+    return r.nodes;
 }
 
 // The arguments of think and reply: an optional --level=LEVEL anywhere, an
@@ -266,7 +270,7 @@ static bool level_and_plain(const char *command, int argc, char **argv, int coun
 // position to answer afterwards).
 static int load_history(const char *path)
 {
-    hard_forget_game();
+    earlier_count = 0;
     if (!path)
         return 0;
     FILE *file = fopen(path, "r");
@@ -289,8 +293,8 @@ static int load_history(const char *path)
             continue;
         if (load_position(line) != 0)
             failed = 1;
-        else
-            hard_add_game_position(game_pieces, player_turn);
+        else if (earlier_count < HARD_GAME_POSITIONS)
+            earlier_keys[earlier_count++] = search_position_key(current_position(), RED);
     }
     fclose(file);
     return failed ? -1 : 0;
@@ -446,8 +450,8 @@ static int64_t bench_one(const char *path, unsigned seed, int level, double *tot
     *total_ms += ms;
     bool deep = level_searches_long(level);
     printf("%-40s nodes %10lld  ms %8.1f  move %d %d %d %d  score %d  depth %d  finished %lld\n", path,
-           (long long)nodes, ms, m.row, m.col, m.code, m.kind, score, deep ? (int)hard_root_depth : 4,
-           (long long)(deep ? hard_root_finished : nodes));
+           (long long)nodes, ms, m.row, m.col, m.code, m.kind, score, thought_depth,
+           (long long)(deep ? hard_shared_context.root_finished : nodes));
     return nodes;
 }
 
@@ -534,10 +538,10 @@ static uint64_t match_keys[2][MATCH_PLIES_MAX];
 // mover sees them: its own side is always red to the search.
 static void tell_match_history(int side, int ply)
 {
-    hard_forget_game();
     int first = ply > HARD_GAME_POSITIONS ? ply - HARD_GAME_POSITIONS : 0;
+    earlier_count = 0;
     for (int p = first; p < ply; p++)
-        hard_add_game_key(match_keys[side == BLUE ? 1 : 0][p]);
+        earlier_keys[earlier_count++] = match_keys[side == BLUE ? 1 : 0][p];
 }
 
 // Keeps the keys of the position in game_pieces, `side` to move, for ply.

@@ -57,9 +57,15 @@ static int after_red_move()
 // board as built.
 search_move *choose_easy_move(search_move *out, const piece_record *pieces)
 {
+    return choose_easy_move_seeded(out, pieces, search_seed_source());
+}
+
+// choose_easy_move with its draws seeded by `seed`.
+search_move *choose_easy_move_seeded(search_move *out, const piece_record *pieces, unsigned seed)
+{
     // Step 1: a fresh board, the draws seeded, no killers.
     build_search_board(pieces);
-    libc_random_seed(easy_random, search_seed_source());
+    libc_random_seed(easy_random, seed);
     reset_killers();
 
     // Step 2: red's moves; nothing to play when there are none.

@@ -16,8 +16,6 @@
 #include "search/hard_ops.h"
 #include "search/movegen.h"
 
-#define HARD_WIN 30000             // the side to move strikes the other pharaoh now
-#define HARD_WON (HARD_WIN - 200)  // beyond this a score is a win the search has seen
 #define MAX_PLY HARD_MAX_PLY
 #define MAX_DEPTH 40
 #define QUIESCE_PLIES 8

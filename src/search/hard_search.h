@@ -15,6 +15,8 @@
 #include "search/hard_context.h"
 
 #define HARD_NODE_BUDGET 210000  // positions per move: the same move on every machine
+#define HARD_WIN 30000             // the side to move strikes the other pharaoh now
+#define HARD_WON (HARD_WIN - 200)  // beyond this a score is a win the search has seen
 // What a position that comes back costs the computer: a draw, and most of an
 // anubis more, so that it plays on unless it is clearly behind. Against the
 // older hard level, which does not see repetitions, a cost of 25 drew 91 of

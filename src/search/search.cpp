@@ -269,15 +269,21 @@ static int root_search(const search_move *list)
 }
 
 // Chooses red's move for the position in `pieces` and writes it to `out`;
-// NO_MOVE in every field when red has no move at all. Leaves the search
-// board as built, and the root's best value in search_root_score.
+// NO_MOVE in every field when red has no move at all. The seed comes from
+// search_seed_source(). Leaves the search board as built, and the root's
+// best value in search_root_score.
 search_move *choose_move(search_move *out, const piece_record *pieces)
+{
+    return choose_move_seeded(out, pieces, search_seed_source());
+}
+
+// choose_move with the random amounts seeded by `seed`.
+search_move *choose_move_seeded(search_move *out, const piece_record *pieces, unsigned seed)
 {
     // Steps 1-3: a fresh board, the random amounts seeded, no killers. The
     // amounts are drawn inline when that gives rand()'s own sequence; the
     // library is then left where rand() would have left it.
     build_search_board(pieces);
-    unsigned seed = search_seed_source();
     bool inline_ok = inline_random_matches_rand();
     if (inline_ok)
         libc_random_seed(search_random, seed);

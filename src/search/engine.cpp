@@ -6,6 +6,7 @@
 
 #include "search/easy_search.h"
 #include "search/globals.h"
+#include "search/hard_board.h"
 #include "search/hard_search.h"
 #include "search/level.h"
 #include "search/search.h"

@@ -8,7 +8,8 @@
 
 #include <stdint.h>
 
-#include "search/hard_board.h"
+#include "search/grid.h"
+#include "search/hard_cells.h"
 
 #define HARD_TABLE_BITS 19        // 2^19 entries of 16 bytes: 8 MiB
 #define HARD_THREAT_BITS 14       // 2^14 threat entries of 16 bytes

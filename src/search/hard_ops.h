@@ -6,7 +6,7 @@
 #include <stdint.h>
 
 #include "rules/board_facts.h"
-#include "search/hard_board.h"
+#include "search/hard_cells.h"
 #include "search/search_ops.h"
 
 // What a beam travelling in a direction does at a cell, by the cell's code:

@@ -16,6 +16,7 @@
 #include "search/globals.h"
 #include "rules/laser.h"
 #include "search/level.h"
+#include "search/movegen.h"
 #include "search/play_move.h"
 
 namespace {

@@ -89,11 +89,56 @@ wait_for "the pyramid selected by a touch, the cursor on (3, 3)" "$PATIENCE" sel
 keys ctrl+c
 wait_exit 10
 
+# The options screen's Scale row shows the scale --desktop chose: the
+# screen is the same as when that scale is asked for by name. Each screen
+# is judged once the eight Downs have moved the gold focus frame off the
+# first row and two shots in a row agree; the second is waited for until
+# it is the first.
+# focus_row: the row whose top the gold focus frame runs along (none: empty).
+focus_row() {
+  local r
+  for r in 0 1 2 3 4 5 6; do
+    if [ "$(check count "$WORK/now.png" 20 $((38 + 24 * r)) 300 $((38 + 24 * r)) 255 210 40)" -gt 250 ]; then
+      echo "$r"
+      return
+    fi
+  done
+}
+settled() {
+  local r status=1
+  r=$(focus_row)
+  if [ -n "$r" ] && [ "$r" -gt 0 ] && [ -f "$WORK/prev.png" ] &&
+     [ "$(check differ "$WORK/prev.png" "$WORK/now.png" 0 0 319 239)" -eq 0 ]; then
+    status=0
+  fi
+  cp "$WORK/now.png" "$WORK/prev.png"
+  return $status
+}
+same_as_fitted() { [ "$(check differ "$WORK/options-fitted.png" "$WORK/now.png" 0 0 319 239)" -eq 0 ]; }
+for run in fitted named; do
+  args=(--desktop)
+  [ "$run" = named ] && args+=(--scale=2)
+  launch_game "${args[@]}"
+  click 82 450  # OPTIONS, at (41, 225) at 1x
+  wait_for "the options screen" "$PATIENCE" holds shows-part "$WORK/now.png" "$PLAY/data/options_screen.png" 0 0 0 0 320 36
+  keys Down Down Down Down Down Down Down Down
+  if [ "$run" = fitted ]; then
+    rm -f "$WORK/prev.png"
+    wait_for "the focus moved down the options screen, the screen at rest" "$PATIENCE" settled
+  elif ! wait_for_quietly "$PATIENCE" same_as_fitted; then
+    fail "the Scale row under --desktop does not show the scale in use ($(check differ "$WORK/options-fitted.png" "$WORK/now.png" 0 0 319 239) pixels differ)"
+  fi
+  cp "$WORK/now.png" "$WORK/options-$run.png"
+  keys ctrl+c
+  wait_exit 10
+done
+
 # Full screen on a 640x480 screen, like a handheld's. Classic SDL cannot
 # change the screen's mode here, so the game fills it at twice the size,
-# and the title answers touches there. (sdl12-compat fills a screen
-# through the window manager, which this X server does not have.)
-if [ -z "$SDL_PRELOAD" ]; then
+# and the title answers touches there. sdl12-compat makes a window of
+# twice the size full screen, which fills the screen with no window
+# manager too: the whole screen shows the title, not a corner of it.
+if :; then
   # The server is ended and gone before the new one starts, and the new one
   # answers with its 640x480 screen before the game is launched on it.
   stop_x
@@ -101,6 +146,9 @@ if [ -z "$SDL_PRELOAD" ]; then
   SCALE=2
   SHOOT_ROOT=1  # the picture is in SDL's full-screen window, not the named one
   launch_game --fullscreen --scale=1  # the options file says 3 by now
+  shot filled
+  holds shows "$WORK/filled.png" "$PLAY/data/title_screen.png" 0 0 ||
+    fail "full screen does not show the whole title over the whole screen"
   click 310 394
   wait_for "the layout choice in full screen" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
   keys ctrl+c

@@ -1,5 +1,5 @@
 // laserboard-ai: runs the computer opponent's search outside the game.
-//   think FILE SEED        the move the computer would choose, its node count and score
+//   think FILE SEED        the move the computer would choose, in words, its node count and score
 //   reply FILE SEED OUT    plays that move as the computer's turn does and saves the result
 //   playout FILE SEED PLIES OUT   random legal play with the game's rules, saved to OUT
 //   bench [--level=LEVEL]  searches a fixed suite and prints nodes and speed
@@ -30,6 +30,7 @@
 #include "rules/laser.h"
 #include "rules/model.h"
 #include "rules/record_text.h"
+#include "rules/square_names.h"
 #include "search/easy_search.h"
 #include "search/globals.h"
 #include "search/hard_board.h"
@@ -264,7 +265,7 @@ static bool level_and_plain(const char *command, int argc, char **argv, int coun
 // position that is a draw if it comes back. Returns 0, or -1 after saying
 // what could not be read. Changes the game state (the caller loads the
 // position to answer afterwards).
-static int load_history(const char *path)
+static int load_history(const char *path, bool turned = false)
 {
     hard_forget_game();
     if (!path)
@@ -287,17 +288,34 @@ static int load_history(const char *path)
         }
         if (n == 0)
             continue;
-        if (load_position(line) != 0)
+        if (load_position(line) != 0) {
             failed = 1;
-        else
+        } else if (turned) {
+            // Blue's search sees the game turned round, its positions too.
+            turn_pieces_round(game_pieces);
+            hard_add_game_position(game_pieces, player_turn == RED ? BLUE : RED);
+        } else {
             hard_add_game_position(game_pieces, player_turn);
+        }
     }
     fclose(file);
     return failed ? -1 : 0;
 }
 
-// think [--level=LEVEL] [--history=FILE] FILE SEED: the move, its node
-// count and its score.
+// The move in the board's letters, from the search's grid: "blue pyramid
+// c4 to d5".
+static void print_move_in_words(const search_move &m)
+{
+    int piece = piece_at(m.row - 1, 8 - m.col);
+    char words[96];
+    move_in_letters(game_pieces, piece, m.kind, words, sizeof words);
+    printf("%s\n", words);
+}
+
+// think [--level=LEVEL] [--history=FILE] FILE SEED: the move on the search's
+// grid, its node count, its score, and the move in words. The levels play red; on
+// a file with blue to move the position is searched turned round, as a
+// match does for blue, and the move turned back, which the output says.
 static int command_think(int argc, char **argv)
 {
     const char *plain[2], *history = NULL;
@@ -306,14 +324,27 @@ static int command_think(int argc, char **argv)
     if (!level_and_plain("think", argc, argv, 2, "FILE SEED", &level, plain, &history) ||
         !number_argument("seed", plain[1], 0, 0xffffffffUL, &seed))
         return 2;
-    if (load_history(history) != 0 || load_position_for_red(plain[0]) != 0)
+    if (load_playable_position(plain[0]) != 0)
         return 2;
+    bool blue = player_turn == BLUE;
+    if (load_history(history, blue) != 0 || load_playable_position(plain[0]) != 0)
+        return 2;
+    if (blue)
+        fprintf(stderr, "laserboard-ai: %s has BLUE to move; searched for blue, the position "
+                        "turned round\n", plain[0]);
+    // The game as loaded, and as the search sees it: always red to move.
+    position pos = current_position(), seen = pos;
+    if (blue)
+        turn_pieces_round(seen.pieces);
     search_move m;
     int score;
-    int64_t nodes = think(game_pieces, &m, (unsigned)seed, level, &score);
+    int64_t nodes = think(seen.pieces, &m, (unsigned)seed, level, &score);
+    if (blue)
+        m = turned_back(m, pos.pieces);
     printf("move %d %d %d %d\n", m.row, m.col, m.code, m.kind);
     printf("nodes %lld\n", (long long)nodes);
     printf("score %d\n", score);
+    print_move_in_words(m);
     return 0;
 }
 

@@ -18,7 +18,7 @@ normal=$("$ai" think "$red_file" 7 2>"$tmp/err") || fail "think exited $?"
 [ "$("$ai" think --level=normal "$red_file" 7)" = "$normal" ] || fail "--level=normal is not the default"
 [ ! -s "$tmp/err" ] || fail "think on a file with red to move wrote: $(cat "$tmp/err")"
 hard=$("$ai" think --level=hard "$red_file" 7) || fail "think --level=hard exited $?"
-[ "$(wc -l <<<"$hard")" -eq 3 ] || fail "think --level=hard printed: $hard"
+[ "$(wc -l <<<"$hard")" -eq 4 ] || fail "think --level=hard printed: $hard"
 grep -Eq '^move [0-9]+ [0-9]+ -[0-9]+ [0-9]$' <<<"$(sed -n 1p <<<"$hard")" || fail "hard move line: $hard"
 grep -Eq '^nodes [1-9][0-9]*$' <<<"$(sed -n 2p <<<"$hard")" || fail "hard nodes line: $hard"
 grep -Eq '^score -?[0-9]+$' <<<"$(sed -n 3p <<<"$hard")" || fail "hard score line: $hard"
@@ -29,12 +29,13 @@ grep -Eq '^score -?[0-9]+$' <<<"$(sed -n 3p <<<"$hard")" || fail "hard score lin
 [ "$(sed -n 2p "$tmp/hard.txt")" = BLUE ] || fail "the hard reply does not hand over to blue"
 cmp -s "$red_file" "$tmp/hard.txt" && fail "the hard reply left the position as it was"
 
-# A file with blue to move: one note on standard error, the move as before.
+# A file with blue to move: think searches for blue and says so in one
+# note on standard error; reply still plays red and says that.
 "$ai" think data/boards/classic_layout.txt 3 >"$tmp/out" 2>"$tmp/err" || fail "think exited $?"
-if ! { [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q 'BLUE to move; the computer plays red' "$tmp/err"; }; then
+if ! { [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q 'BLUE to move; searched for blue' "$tmp/err"; }; then
     fail "no note for blue to move: $(cat "$tmp/err")"
 fi
-[ "$(wc -l <"$tmp/out")" -eq 3 ] || fail "think with the note printed: $(cat "$tmp/out")"
+[ "$(wc -l <"$tmp/out")" -eq 4 ] || fail "think with the note printed: $(cat "$tmp/out")"
 "$ai" reply --level=hard data/boards/classic_layout.txt 3 "$tmp/r.txt" 2>"$tmp/err" || fail "reply exited $?"
 grep -q 'BLUE to move; the computer plays red' "$tmp/err" || fail "reply gave no note"
 

@@ -290,13 +290,15 @@ static int load_history(const char *path, bool turned = false)
             continue;
         if (load_position(line) != 0) {
             failed = 1;
-        } else if (turned) {
-            // Blue's search sees the game turned round, its positions too.
-            turn_pieces_round(game_pieces);
-            hard_add_game_position(game_pieces, player_turn == RED ? BLUE : RED);
-        } else {
-            hard_add_game_position(game_pieces, player_turn);
+            continue;
         }
+        position pos = current_position();
+        if (turned) {
+            // Blue's search sees the game turned round, its positions too.
+            turn_pieces_round(pos.pieces);
+            pos.turn = pos.turn == RED ? BLUE : RED;
+        }
+        hard_add_game_position(pos.pieces, pos.turn);
     }
     fclose(file);
     return failed ? -1 : 0;

@@ -207,7 +207,11 @@ static int read_header(record_reader &rd, game_record *r)
 {
     if (!next_line(rd))
         return -1;
-    r->layout = read_header_line(rd, SETS_LAYOUT);
+    // The first line names one of the built-in boards.
+    r->layout = -1;
+    for (const built_in_board &b : built_in_boards)
+        if (strcmp(rd.line, b.name) == 0)
+            r->layout = b.kind;
     if (r->layout < 0)
         return refuse(rd, "the first line names no board (CLASSIC, HYPER or DEEP)");
     if (!next_line(rd))

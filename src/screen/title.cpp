@@ -26,14 +26,15 @@ struct touch_region {
 static const touch_region two_player_region = {90, 221, 183, 212};
 static const touch_region one_player_region = {83, 232, 133, 163};
 
-// The layouts in the order their regions are tried.
+// The layouts in the order their regions are tried, each the region of the
+// picture that shows a built-in board.
 static const struct {
     touch_region region;
-    const char *path;
+    int32_t board;  // a layout_type
 } layout_choices[] = {
-    {{108, 194, 114, 140}, CLASSIC_LAYOUT_FILE},
-    {{83, 230, 193, 223}, HYPER_LAYOUT_FILE},
-    {{87, 223, 155, 183}, DEEP_LAYOUT_FILE},
+    {{108, 194, 114, 140}, CLASSIC},
+    {{83, 230, 193, 223}, HYPER},
+    {{87, 223, 155, 183}, DEEP},
 };
 
 // The buttons that menu keys step through on each screen, top to bottom,
@@ -295,19 +296,20 @@ static int choose_layout(SDL_Surface *surface, title_run &r, int x, int y)
     for (const auto &choice : layout_choices) {
         if (!touched(choice.region, x, y))
             continue;
+        const char *path = built_in_board_of(choice.board)->file;
         piece_record before[NUM_PIECES];  // the table before a board that may be refused
         memcpy(before, r.pieces, sizeof before);
         int32_t before_vars[3] = {*r.layout, *r.turn, *r.phase};
-        const char *failure = load_chosen_layout(choice.path, r.pieces, r.layout, r.turn, r.phase);
+        const char *failure = load_chosen_layout(path, r.pieces, r.layout, r.turn, r.phase);
         // The boxes wait for touches of their own: what came in while the
         // file was read is dropped first.
         drop_waiting_events();
         if (failure) {
-            const char *name = strrchr(choice.path, '/');
-            popup(surface, name ? name + 1 : choice.path, failure, 1);
+            const char *name = strrchr(path, '/');
+            popup(surface, name ? name + 1 : path, failure, 1);
             return SCREEN_GOES_ON;
         }
-        if (accept_chosen_layout(surface, choice.path))
+        if (accept_chosen_layout(surface, path))
             return 1;
         // Back to the choice, with the table as it was before.
         memcpy(r.pieces, before, sizeof before);

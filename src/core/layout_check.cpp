@@ -33,11 +33,10 @@
 
 #include "core/board_check.h"
 #include "core/check_report.h"
+#include "core/layout_format.h"
 #include "core/state.h"
 #include "files/regular_file.h"
 
-#define RECORD_BYTES 10
-#define WORD_MAX 10    // the reader's longest word; no keyword is longer than 7
 #define WORD_SHOWN 12  // how much of a header word a message quotes
 #define UNKNOWN (-9)   // a field no record byte set
 
@@ -114,23 +113,13 @@ static const char *describe(int c, char *buf, size_t size)
     return buf;
 }
 
-// What a header word sets, and its keywords in the reader's order.
-enum { SETS_LAYOUT, SETS_TURN, SETS_PHASE, SETS_NOTHING };
-static const struct {
-    const char *word;
-    int sets;
-} header_words[] = {
-    {"CLASSIC", SETS_LAYOUT}, {"HYPER", SETS_LAYOUT}, {"DEEP", SETS_LAYOUT},
-    {"BLUE", SETS_TURN},      {"RED", SETS_TURN},     {"MOVE", SETS_PHASE},
-    {"FIRE", SETS_PHASE},
-};
 static const char *variable_names[] = {"the layout", "the side to move", "the phase"};
 
 // One header word as read: where it starts, how long it is and as much of
 // it as a message quotes.
 struct header_word {
     int line, length;  // the length is at most LAYOUT_FILE_MAX
-    char word[WORD_MAX + 2];     // what the reader compares
+    char word[LAYOUT_WORD_MAX + 2];     // what the reader compares
     char shown[WORD_SHOWN + 4];  // printable, "..." added to a longer word
 };
 
@@ -147,7 +136,7 @@ static int read_header_word(byte_source *s, header_word *w)
     w->line = line;
     w->length = 0;
     for (; c != EOF && !isspace(c); c = next_byte(s, &line)) {
-        if (w->length < WORD_MAX + 1)
+        if (w->length < LAYOUT_WORD_MAX + 1)
             w->word[w->length] = (char)c;
         if (w->length < WORD_SHOWN)
             w->shown[w->length] = c > ' ' && c < 127 ? (char)c : '?';
@@ -155,22 +144,18 @@ static int read_header_word(byte_source *s, header_word *w)
     }
     if (c != EOF)
         give_back(s, c, line);
-    w->word[w->length < WORD_MAX + 1 ? w->length : WORD_MAX + 1] = 0;
+    w->word[w->length < LAYOUT_WORD_MAX + 1 ? w->length : LAYOUT_WORD_MAX + 1] = 0;
     int n = w->length < WORD_SHOWN ? w->length : WORD_SHOWN;
     strcpy(w->shown + n, w->length > WORD_SHOWN ? "..." : "");
     return 0;
 }
 
 // Which variable a header word sets, SETS_NOTHING for a word the reader does
-// not know. A word longer than the reader's buffer matches nothing.
+// not know, as the reader's own table says.
 static int word_sets(const header_word &w)
 {
-    if (w.length > WORD_MAX)
-        return SETS_NOTHING;
-    for (const auto &k : header_words)
-        if (strcmp(w.word, k.word) == 0)
-            return k.sets;
-    return SETS_NOTHING;
+    int32_t value;
+    return layout_word_sets(w.word, w.length, &value);
 }
 
 // Reads and checks the three header words. Returns how many were read
@@ -207,15 +192,15 @@ static int check_header(byte_source *s)
 // The 26 records as the reader takes them, with the line of every byte.
 struct read_records {
     int count;  // complete records; fewer than 26 when the file ends early
-    unsigned char bytes[NUM_PIECES][RECORD_BYTES];
-    int line[NUM_PIECES][RECORD_BYTES];
+    unsigned char bytes[NUM_PIECES][LAYOUT_RECORD_BYTES];
+    int line[NUM_PIECES][LAYOUT_RECORD_BYTES];
 };
 
 // Reads up to 26 records of 10 bytes; changes *s and *r.
 static void read_all_records(byte_source *s, read_records *r)
 {
     for (r->count = 0; r->count < NUM_PIECES; r->count++)
-        for (int k = 0; k < RECORD_BYTES; k++) {
+        for (int k = 0; k < LAYOUT_RECORD_BYTES; k++) {
             int c = next_byte(s, &r->line[r->count][k]);
             if (c == EOF)
                 return;
@@ -229,7 +214,7 @@ static int stray_line_feed(const unsigned char *r)
 {
     if (r[0] != '\n')
         return 0;
-    for (int k = 1; k < RECORD_BYTES; k++)
+    for (int k = 1; k < LAYOUT_RECORD_BYTES; k++)
         if (r[k] == '\n')
             return k;
     return -1;
@@ -241,15 +226,15 @@ static const struct {
     const char *letters;  // the characters it takes; NULL for a blank
     const char *what;
 } record_fields[] = {
-    {1, "SPYCA", "the kind letter (S, P, Y, C or A)"},
+    {1, layout_kind_letters, "the kind letter (S, P, Y, C or A)"},
     {2, NULL, "a blank"},
-    {3, "RB", "the side letter (R or B)"},
+    {3, layout_side_letters, "the side letter (R or B)"},
     {4, NULL, "a blank"},
-    {5, "URDL", "the facing letter (U, R, D or L)"},
+    {5, layout_facing_letters, "the facing letter (U, R, D or L)"},
     {6, NULL, "a blank"},
-    {7, "0123456789", "the column digit (0 to 9)"},
+    {7, layout_column_digits, "the column digit (0 to 9)"},
     {8, NULL, "a blank"},
-    {9, "01234567", "the row digit (0 to 7)"},
+    {9, layout_row_digits, "the row digit (0 to 7)"},
 };
 
 // The name of what belongs in a record byte.
@@ -263,7 +248,7 @@ static const char *what_belongs(int byte)
 // True when a character is one of a field's letters (zero never is).
 static bool in_field(const char *letters, unsigned char c)
 {
-    return c && strchr(letters, c);
+    return layout_letter_value(letters, c, 0) >= 0;
 }
 
 // Reports every wrong byte of a record from byte 1 up to (not including)
@@ -282,8 +267,8 @@ static void check_fields(const read_records &r, int i, int end)
             good = false;
         if (!good) {
             bool column = f.byte == 7, row = f.byte == 9;
-            bool other_digit = (column && end > 9 && in_field("01234567", b[9])) ||
-                               (row && in_field("0123456789", b[7]));
+            bool other_digit = (column && end > 9 && in_field(layout_row_digits, b[9])) ||
+                               (row && in_field(layout_column_digits, b[7]));
             report_add(r.line[i][f.byte], "%s where %s belongs%s", describe(c, buf, sizeof buf),
                        f.what,
                        !other_digit ? "" : column ? ", so the record names only its row"
@@ -292,7 +277,7 @@ static void check_fields(const read_records &r, int i, int end)
     }
     // A dash is good alone only as half of "- -".
     bool col_dash = b[7] == '-', row_dash = b[9] == '-';
-    if (col_dash != row_dash && in_field(col_dash ? "01234567" : "0123456789", b[col_dash ? 9 : 7]))
+    if (col_dash != row_dash && in_field(col_dash ? layout_row_digits : layout_column_digits, b[col_dash ? 9 : 7]))
         report_add(r.line[i][7],
                    "a record naming only its %s: a square needs a column and a row, a "
                    "captured piece '-' for both",
@@ -308,7 +293,7 @@ static int report_step_out(const read_records &r, int i)
     while (j < r.count && stray_line_feed(r.bytes[j]) != -1)
         j++;
     char buf[24], reach[80];
-    int line = r.line[i][at], end_line = r.line[j - 1][RECORD_BYTES - 1];
+    int line = r.line[i][at], end_line = r.line[j - 1][LAYOUT_RECORD_BYTES - 1];
     if (j == r.count)
         snprintf(reach, sizeof reach, "every record from here on is");
     else if (end_line <= line)
@@ -326,7 +311,7 @@ static void check_records(const read_records &r)
     for (int i = 0; i < r.count;) {
         int stray = stray_line_feed(r.bytes[i]);
         if (stray == -1) {
-            check_fields(r, i, RECORD_BYTES);
+            check_fields(r, i, LAYOUT_RECORD_BYTES);
             i++;
             continue;
         }
@@ -339,7 +324,8 @@ static void check_records(const read_records &r)
 // The value of a character in a field's letters, or UNKNOWN.
 static int field_value(const char *letters, unsigned char c, int offset)
 {
-    return in_field(letters, c) ? (int)(strchr(letters, c) - letters) + offset : UNKNOWN;
+    int value = layout_letter_value(letters, c, offset);
+    return value < 0 ? UNKNOWN : value;
 }
 
 // Takes the fields out of a record as the reader does, with UNKNOWN for
@@ -349,11 +335,11 @@ static piece_record piece_from(const read_records &r, int i)
 {
     const unsigned char *b = r.bytes[i];
     piece_record p;
-    p.kind = field_value("SPYCA", b[1], 1);
-    p.side = field_value("RB", b[3], 1);
-    p.facing = field_value("URDL", b[5], 0);
-    p.x = field_value("0123456789", b[7], 0);
-    p.y = field_value("01234567", b[9], 0);
+    p.kind = field_value(layout_kind_letters, b[1], 1);
+    p.side = field_value(layout_side_letters, b[3], 1);
+    p.facing = field_value(layout_facing_letters, b[5], 0);
+    p.x = field_value(layout_column_digits, b[7], 0);
+    p.y = field_value(layout_row_digits, b[9], 0);
     if (b[7] == '-' && b[9] == '-')
         p.x = p.y = -1;
     if (p.x == UNKNOWN || p.y == UNKNOWN)
@@ -366,7 +352,7 @@ static piece_record piece_from(const read_records &r, int i)
 static const read_records *named_records;
 static int record_line(int piece)
 {
-    return named_records->line[piece >= 0 ? piece : NUM_PIECES - 1][RECORD_BYTES - 1];
+    return named_records->line[piece >= 0 ? piece : NUM_PIECES - 1][LAYOUT_RECORD_BYTES - 1];
 }
 
 // Names another piece by its line, as "the one on line 12".

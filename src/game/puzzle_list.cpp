@@ -16,6 +16,7 @@
 #include "screen/input.h"
 #include "screen/popup.h"
 #include "screen/puzzle_list_view.h"
+#include "screen/run_screen.h"
 
 static puzzle_shelf shelf;
 static char titles[PUZZLES_MAX][PUZZLE_TITLE_MAX + 1];
@@ -58,14 +59,15 @@ static void show_list(SDL_Surface *surface, TTF_Font *font, int focus)
 }
 
 // Plays puzzle `which`, and the ones after it while the player asks for the
-// next; marks each one solved. Returns the row to stand on, or -1 after a quit.
+// next; marks each one solved. Returns the row to stand on, or the quit
+// the player made.
 static int play_from(SDL_Surface *surface, int which)
 {
     static puzzle p;
     while (which < shelf.count && open_puzzle(surface, which, &p)) {
         int result = play_puzzle(surface, p);
-        if (result == PUZZLE_QUIT)
-            return -1;
+        if (screen_quit(result))
+            return result;
         if (result == PUZZLE_SOLVED || result == PUZZLE_NEXT)
             mark_solved(&shelf, which);
         if (result != PUZZLE_NEXT || which + 1 >= shelf.count)
@@ -109,6 +111,38 @@ static int list_step(const input &in, int focus, int *open)
     return focus;
 }
 
+// One showing of the list: its font and the row the keys are on.
+struct list_run {
+    TTF_Font *font;
+    int focus;
+};
+
+// Draws the page the focus is on.
+static void draw_list(SDL_Surface *surface, void *state)
+{
+    list_run &r = *(list_run *)state;
+    show_list(surface, r.font, r.focus);
+}
+
+// Any event of the list: a step, a page, a puzzle opened, or going back.
+static int list_event(void *state, const input &in)
+{
+    list_run &r = *(list_run *)state;
+    int open = -1, next = list_step(in, r.focus, &open);
+    if (next == -1)
+        return 0;
+    if (next == -2) {
+        int played = play_from(screen, open);
+        if (screen_quit(played))
+            return played;
+        next = played;
+    }
+    if (next == r.focus && open < 0)
+        return SCREEN_UNCHANGED;
+    r.focus = next;
+    return SCREEN_GOES_ON;
+}
+
 // The list until the player goes back; see puzzle_list.h.
 int puzzles_from_title(SDL_Surface *surface)
 {
@@ -118,30 +152,19 @@ int puzzles_from_title(SDL_Surface *surface)
         return 0;
     }
     read_titles();
-    TTF_Font *font = open_font_file(GAME_FONT_FILE, 11);
-    int focus = 0;
-    show_list(surface, font, focus);
-    for (;;) {
-        input in = read_input();
-        if (asks_to_leave(in)) {
-            hand_back_quit(&in.event);
-            break;
-        }
-        int open = -1, next = list_step(in, focus, &open);
-        if (next == -1)
-            break;
-        if (next == -2) {
-            focus = play_from(surface, open);
-            if (focus < 0)
-                break;
-        } else {
-            focus = next;
-        }
-        show_list(surface, font, focus);
-    }
-    if (font)
-        TTF_CloseFont(font);
-    return 0;
+    list_run r = {open_font_file(GAME_FONT_FILE, 11), 0};
+    screen_handlers h = {};
+    h.state = &r;
+    h.draw = draw_list;
+    h.key = list_event;
+    h.touch = list_event;
+    h.confirm = list_event;
+    h.back = list_event;
+    h.direction = list_event;
+    int result = run_screen(surface, h);
+    if (r.font)
+        TTF_CloseFont(r.font);
+    return screen_quit(result) ? result : 0;
 }
 
 // Shows the PUZZLES button on the title while the option is on. Changes

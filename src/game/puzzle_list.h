@@ -5,7 +5,7 @@
 #include <SDL.h>
 
 int puzzles_from_title(SDL_Surface *surface);
-// The list until the player goes back; returns 0 (the title's buttons load
-// no game). A quit is handed back for the title to end on.
+// The list until the player goes back: returns 0, or the quit the player
+// made (SCREEN_QUIT_WINDOW or SCREEN_QUIT_KEYS) for the title to end on.
 void offer_puzzles();
 // Shows the title's PUZZLES button while the puzzles option is on.

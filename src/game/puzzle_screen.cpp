@@ -14,6 +14,7 @@
 #include "screen/input.h"
 #include "screen/problem_box.h"
 #include "screen/puzzle_view.h"
+#include "screen/run_screen.h"
 #include "screen/turn_buttons.h"
 #include "search/puzzle_proof.h"
 
@@ -30,6 +31,7 @@ struct attempt {
     bool beam_shown;
     char caption[RECORD_LINE + 40];
     TTF_Font *font;
+    SDL_Surface *surface;  // the screen it is shown on
 };
 
 // The goal in one line: who moves and within how many turns.
@@ -88,27 +90,31 @@ static void show_solution(SDL_Surface *surface, attempt &a)
     }
 }
 
+// Any key, button or touch ends the wait after the solution.
+static int any_press(void *, const input &in)
+{
+    const SDL_Event &e = in.event;
+    bool press = e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_JOYBUTTONDOWN;
+    return press ? 0 : SCREEN_UNCHANGED;
+}
+
 // The attempt is over: "Not this time", then Try again or Show solution.
-// Returns PUZZLE_QUIT when the player quit in the box, else 0.
+// Returns the quit the player made meanwhile, else -1 (the attempt starts
+// over).
 static int not_this_time(SDL_Surface *surface, attempt &a, const char *why)
 {
+    int answer = 0;
     if (choice_box(surface, "Not this time", why, "Try again", "Show solution") == 1) {
         show_solution(surface, a);
         snprintf(a.caption, sizeof a.caption, "The solution. Any key or touch: try again");
         show(surface, a);
-        for (;;) {
-            input in = read_input();
-            if (asks_to_leave(in)) {
-                hand_back_quit(&in.event);
-                return PUZZLE_QUIT;
-            }
-            if (in.event.type == SDL_KEYDOWN || in.event.type == SDL_MOUSEBUTTONDOWN ||
-                in.event.type == SDL_JOYBUTTONDOWN)
-                break;
-        }
+        screen_handlers wait = {};
+        wait.key = any_press;
+        wait.touch = any_press;
+        answer = run_screen(surface, wait);
     }
     start_attempt(a);
-    return 0;
+    return screen_quit(answer) ? answer : -1;
 }
 
 // The player's move, when the rules allow it: the turn, the verdict, and the
@@ -129,7 +135,7 @@ static int player_moves(SDL_Surface *surface, attempt &a, turn_move m)
                               ? "Your own beam struck your pharaoh."
                           : a.turns_left <= 1 ? "The pharaoh still stands."
                                               : "That move lets the defence hold out.";
-        return not_this_time(surface, a, why) == PUZZLE_QUIT ? PUZZLE_QUIT : -1;
+        return not_this_time(surface, a, why);
     }
     turn_move d;
     longest_defence(a.pos, a.turns_left - 1, &d);
@@ -191,45 +197,83 @@ static int touch(SDL_Surface *surface, attempt &a, int px, int py)
     return confirm_square(surface, a, (px - 10) / 30, py / 30);
 }
 
-// One event of the attempt; a PUZZLE_ result when it ends, else -1.
-static int handle(SDL_Surface *surface, attempt &a, const input &in, int *stick_x, int *stick_y)
+// The runner's answer for a step of the attempt: -1 while it goes on.
+static int answer(int result)
 {
+    return result < 0 ? SCREEN_GOES_ON : result;
+}
+
+// Confirm (Return, a confirm button): on the cursor's square.
+static int on_confirm(void *state, const input &)
+{
+    attempt &a = *(attempt *)state;
+    a.hint = -1;
+    return answer(confirm_square(a.surface, a, a.cursor_x, a.cursor_y));
+}
+
+// Back (Escape, the back button): to the list.
+static int on_back(void *, const input &)
+{
+    return PUZZLE_LEFT;
+}
+
+// An arrow: the cursor one square that way, within the board.
+static void move_cursor(attempt &a, int dx, int dy)
+{
+    int x = a.cursor_x + dx, y = a.cursor_y + dy;
+    if (x >= 0 && x < BOARD_COLS && y >= 0 && y < BOARD_ROWS)
+        a.cursor_x = x, a.cursor_y = y;
+}
+
+// An arrow key.
+static int on_direction(void *state, const input &in)
+{
+    attempt &a = *(attempt *)state;
+    a.hint = -1;
+    move_cursor(a, kind_dx[in.direction], kind_dy[in.direction]);
+    return SCREEN_GOES_ON;
+}
+
+// A touch: a turn key, else a square.
+static int on_touch(void *state, const input &in)
+{
+    attempt &a = *(attempt *)state;
+    a.hint = -1;
+    if (in.event.button.button != SDL_BUTTON_LEFT)
+        return SCREEN_UNCHANGED;
+    return answer(touch(a.surface, a, in.event.button.x, in.event.button.y));
+}
+
+// The other keys and buttons: l and r turn, i asks for the hint, the stick
+// moves the cursor.
+static int on_key(void *state, const input &in)
+{
+    attempt &a = *(attempt *)state;
     const SDL_Event &e = in.event;
-    if (asks_to_leave(in)) {
-        hand_back_quit(&in.event);
-        return PUZZLE_QUIT;
-    }
-    bool press = e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_JOYBUTTONDOWN;
-    if (press)
+    if (e.type == SDL_KEYDOWN || e.type == SDL_JOYBUTTONDOWN)
         a.hint = -1;
-    if (in.back)
-        return PUZZLE_LEFT;
-    if (in.confirm)
-        return confirm_square(surface, a, a.cursor_x, a.cursor_y);
-    if (in.direction >= 0) {
-        int x = a.cursor_x + kind_dx[in.direction], y = a.cursor_y + kind_dy[in.direction];
-        if (x >= 0 && x < BOARD_COLS && y >= 0 && y < BOARD_ROWS)
-            a.cursor_x = x, a.cursor_y = y;
-        return -1;
-    }
-    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT)
-        return touch(surface, a, e.button.x, e.button.y);
     if (e.type == SDL_KEYDOWN && (e.key.keysym.sym == SDLK_l || e.key.keysym.sym == SDLK_r))
-        return turn_selected_piece(surface, a, e.key.keysym.sym == SDLK_r);
+        return answer(turn_selected_piece(a.surface, a, e.key.keysym.sym == SDLK_r));
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_i)
         show_hint(a);
     if (e.type == SDL_JOYBUTTONDOWN) {
         int b = e.jbutton.button;
         if (button_does(BUTTON_TURN_LEFT, b) || button_does(BUTTON_TURN_RIGHT, b))
-            return turn_selected_piece(surface, a, button_does(BUTTON_TURN_RIGHT, b));
+            return answer(turn_selected_piece(a.surface, a, button_does(BUTTON_TURN_RIGHT, b)));
         if (button_does(BUTTON_HINT, b))
             show_hint(a);
     }
-    int dx = stick_push(&e, 0, stick_x), dy = stick_push(&e, 1, stick_y);
-    int x = a.cursor_x + dx, y = a.cursor_y + dy;
-    if ((dx || dy) && x >= 0 && x < BOARD_COLS && y >= 0 && y < BOARD_ROWS)
-        a.cursor_x = x, a.cursor_y = y;
-    return -1;
+    static int stick_x = 0, stick_y = 0;
+    int dx = stick_push(&e, 0, &stick_x), dy = stick_push(&e, 1, &stick_y);
+    if (dx || dy)
+        move_cursor(a, dx, dy);
+    return SCREEN_GOES_ON;
+}
+
+// Draws the attempt as it stands.
+static void draw_attempt(SDL_Surface *surface, void *state)
+{
+    show(surface, *(attempt *)state);
 }
 
 // Plays the puzzle; see puzzle_screen.h.
@@ -241,15 +285,17 @@ int play_puzzle(SDL_Surface *surface, const puzzle &p)
     static attempt a;
     a.p = &p;
     a.font = open_font_file(GAME_FONT_FILE, 9);
+    a.surface = surface;
     start_attempt(a);
-    int result = -1, stick_x = 0, stick_y = 0;
-    show(surface, a);
-    while (result < 0) {
-        input in = read_input();
-        result = handle(surface, a, in, &stick_x, &stick_y);
-        if (result < 0)
-            show(surface, a);
-    }
+    screen_handlers h = {};
+    h.state = &a;
+    h.draw = draw_attempt;
+    h.confirm = on_confirm;
+    h.back = on_back;
+    h.direction = on_direction;
+    h.touch = on_touch;
+    h.key = on_key;
+    int result = run_screen(surface, h);
     if (a.font)
         TTF_CloseFont(a.font);
     return result;

@@ -14,6 +14,7 @@
 
 #include "core/board_check.h"
 #include "core/layout.h"
+#include "core/layout_format.h"
 #include "core/position.h"
 #include "core/state.h"
 #include "game/player_side.h"
@@ -127,20 +128,6 @@ static int read_save_text(const char *path)
     return 0;
 }
 
-// True when the bytes are a piece line as this game writes them: kind, side,
-// facing, then a square or "- -" for a captured piece.
-static bool piece_line(const char *s, size_t n)
-{
-    if (n != 9 || s[1] != ' ' || s[3] != ' ' || s[5] != ' ' || s[7] != ' ')
-        return false;
-    if (!s[0] || !strchr("SPYCA", s[0]) || !s[2] || !strchr("RB", s[2]) || !s[4] ||
-        !strchr("URDL", s[4]))
-        return false;
-    if (s[6] == '-' && s[8] == '-')
-        return true;
-    return s[6] >= '0' && s[6] <= '9' && s[8] >= '0' && s[8] <= '7';
-}
-
 // Takes apart the save in save_text as this game writes it: the three
 // header lines, 26 piece lines, the players line (which saves of earlier
 // versions kept in a file of their own), and in a one-player game whose
@@ -151,8 +138,6 @@ static bool piece_line(const char *s, size_t n)
 // of two games; it is checked here first.
 static int parse_save_text()
 {
-    static const char *const headers[3][3] = {
-        {"CLASSIC", "HYPER", "DEEP"}, {"RED", "BLUE", NULL}, {"MOVE", "FIRE", NULL}};
     int n = 0, players = -2;
     saved_computer_side = RED;
     for (long at = 0; at < save_length; n++) {
@@ -162,14 +147,13 @@ static int parse_save_text()
             return -1;
         size_t length = (size_t)(end - line);
         at += (long)length + 1;
+        piece_record piece;
         if (n < 3) {
-            bool known = false;
-            for (const char *word : headers[n])
-                known = known || (word && strlen(word) == length && memcmp(line, word, length) == 0);
-            if (!known)
+            // The header's lines in the writer's order: board, side, phase.
+            if (layout_line_value(line, length, SETS_LAYOUT + n) < 0)
                 return -1;
         } else if (n < 3 + NUM_PIECES) {
-            if (!piece_line(line, length))
+            if (read_piece_line(line, length, &piece) != PIECE_LINE_OK)
                 return -1;
         } else if (n == 3 + NUM_PIECES) {
             players = -1;

@@ -54,6 +54,7 @@ static void follow_options()
 {
     static bool close_registered = false, sound_failed = false;
     menu_setup.menu_keys_on = play_options.value[OPTION_MENU_KEYS];
+    menu_setup.one_player_red = play_options.value[OPTION_PLAYER_SIDE] == 1;
     // The pointer is hidden at start-up, as on the handheld.
     if (play_options.value[OPTION_POINTER] != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
         SDL_ShowCursor(play_options.value[OPTION_POINTER] ? SDL_ENABLE : SDL_DISABLE);
@@ -88,25 +89,27 @@ static void follow_options()
 
 // The title's Options button: the options screen, then the title again with
 // Continue shown or hidden as the resume option now says, and the menu keys
-// and the sound as the options now say.
+// and the sound as the options now say. Returns 0, or the quit the player
+// made on the options screen.
 int options_from_title(SDL_Surface *surface)
 {
-    options_screen(surface);
+    int result = options_screen(surface);
     offer_continue();
     offer_replay();
     offer_puzzles();
     follow_options();
-    return 0;
+    return result;
 }
 
 // The options screen opened from the menu in play: the options chosen
-// there hold from the next frame on, touch play's keys included.
+// there hold from the next frame on, touch play's keys included. Returns
+// what options_from_title returns.
 int options_in_play(SDL_Surface *surface)
 {
-    options_from_title(surface);
+    int result = options_from_title(surface);
     if (play_options.value[OPTION_TOUCH_PLAY])
         load_turn_buttons();
-    return 0;
+    return result;
 }
 
 // The first frame of a game just chosen on the title: the panel, an empty
@@ -140,16 +143,8 @@ static void enter_play()
 // The layout file that "Play again?" reloads for a layout_type, or null.
 static const char *layout_file(int32_t type)
 {
-    switch (type) {
-    case CLASSIC:
-        return CLASSIC_LAYOUT_FILE;
-    case HYPER:
-        return HYPER_LAYOUT_FILE;
-    case DEEP:
-        return DEEP_LAYOUT_FILE;
-    default:
-        return NULL;
-    }
+    const built_in_board *b = built_in_board_of(type);
+    return b ? b->file : NULL;
 }
 
 // True when a game that starts now opens with the computer's move: a

@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include "core/layout.h"
+#include "core/layout_format.h"
 #include "rules/laser.h"
 #include "rules/model.h"
 #include "rules/position_key.h"
@@ -194,26 +195,34 @@ static bool take_piece_words(record_reader &rd, int *side, int *kind)
     return *kind > 0;
 }
 
+// One header line of the layout format, as write_layout writes it: exactly
+// a word that sets the variable `sets`; its value, or -1.
+static int read_header_line(record_reader &rd, int sets)
+{
+    return layout_line_value(rd.line, strlen(rd.line), sets);
+}
+
 // The header of the layout format, as write_layout writes it.
 static int read_header(record_reader &rd, game_record *r)
 {
-    static const char *const layouts[3] = {"CLASSIC", "HYPER", "DEEP"};
-    static const char *const sides[3] = {"", "RED", "BLUE"};
-    static const char *const phases[3] = {"", "MOVE", "FIRE"};
     if (!next_line(rd))
         return -1;
-    r->layout = take_one_of(rd, layouts, 3);
-    if (r->layout < 0 || *rd.at)
+    // The first line names one of the built-in boards.
+    r->layout = -1;
+    for (const built_in_board &b : built_in_boards)
+        if (strcmp(rd.line, b.name) == 0)
+            r->layout = b.kind;
+    if (r->layout < 0)
         return refuse(rd, "the first line names no board (CLASSIC, HYPER or DEEP)");
     if (!next_line(rd))
         return -1;
-    r->turn = take_one_of(rd, sides, 3);
-    if (r->turn < 0 || *rd.at)
+    r->turn = read_header_line(rd, SETS_TURN);
+    if (r->turn < 0)
         return refuse(rd, "the second line names no side to move (RED or BLUE)");
     if (!next_line(rd))
         return -1;
-    r->phase = take_one_of(rd, phases, 3);
-    if (r->phase < 0 || *rd.at)
+    r->phase = read_header_line(rd, SETS_PHASE);
+    if (r->phase < 0)
         return refuse(rd, "the third line names no phase (MOVE or FIRE)");
     return 0;
 }
@@ -222,27 +231,16 @@ static int read_header(record_reader &rd, game_record *r)
 // or "- -" for a piece the laser has removed.
 static int read_piece(record_reader &rd, piece_record *p)
 {
-    static const char kinds[] = "SPYCA", sides[] = "RB", facings[] = "URDL";
     if (!next_line(rd))
         return -1;
-    const char *s = rd.line;
-    const char *k = strlen(s) == 9 && s[0] ? strchr(kinds, s[0]) : NULL;
-    const char *d = k && s[2] ? strchr(sides, s[2]) : NULL;
-    const char *f = d && s[4] ? strchr(facings, s[4]) : NULL;
-    if (!f || s[1] != ' ' || s[3] != ' ' || s[5] != ' ' || s[7] != ' ')
-        return refuse(rd, "not a piece line (such as 'Y B U 2 7')");
-    p->kind = (int32_t)(k - kinds) + 1;
-    p->side = (int32_t)(d - sides) + 1;
-    p->facing = (int32_t)(f - facings);
-    if (s[6] == '-' && s[8] == '-') {
-        p->x = p->y = -1;
+    switch (read_piece_line(rd.line, strlen(rd.line), p)) {
+    case PIECE_LINE_OK:
         return 0;
-    }
-    if (s[6] < '0' || s[6] > '9' || s[8] < '0' || s[8] > '7')
+    case PIECE_LINE_OFF_BOARD:
         return refuse(rd, "the piece's square is off the board");
-    p->x = s[6] - '0';
-    p->y = s[8] - '0';
-    return 0;
+    default:
+        return refuse(rd, "not a piece line (such as 'Y B U 2 7')");
+    }
 }
 
 // The start position: header and 26 pieces, no two on one square.

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Checks the rendered pictures in data/ the way the game will use them.
 
 Every file the game loads must be there at its size; piece images must be
@@ -9,9 +9,9 @@ the reserved squares of the board, buttons on the pixels the game listens to.
 Run from the repository root; prints every failure and exits 1 if any.
 """
 import math
-import struct
 import sys
-import zlib
+
+from PIL import Image as PILImage, UnidentifiedImageError
 
 PIECE_KINDS = ["sphynx", "pharaoh", "pyramid", "scarab", "anubis"]
 ARROWS = ["up", "right", "down", "left", "upright", "upleft", "downright", "downleft"]
@@ -36,6 +36,7 @@ def expected_files():
     files.update({"board.png": (300, 240), "target.png": (30, 30), "cover.png": (29, 29),
                   "title_screen.png": (320, 240), "map_screen.png": (320, 240),
                   "popup_box.png": (300, 200), "continue_button.png": (129, 31),
+                  "title_red_side.png": (240, 52),
                   "options_screen.png": (320, 240),
                   "option_row.png": (288, 22), "option_on.png": (72, 18),
                   "option_off.png": (72, 18)})
@@ -59,55 +60,24 @@ def expected_files():
 
 
 class Image:
-    """A decoded 8-bit RGB or RGBA PNG: width, height, colour type, RGBA rows."""
+    """An 8-bit RGB or RGBA PNG decoded by Pillow: width, height, colour type
+    (2 for RGB, 6 for RGBA, as the PNG header names them), RGBA rows."""
 
     def __init__(self, path):
-        data = open(path, "rb").read()
-        if data[:8] != b"\x89PNG\r\n\x1a\n":
-            raise ValueError("not a PNG file")
-        pos, idat, ihdr = 8, b"", None
-        while pos < len(data):
-            length, ctype = struct.unpack(">I4s", data[pos:pos + 8])
-            chunk = data[pos + 8:pos + 8 + length]
-            if ctype == b"IHDR":
-                ihdr = struct.unpack(">IIBBBBB", chunk)
-            elif ctype == b"IDAT":
-                idat += chunk
-            pos += 12 + length
-        if ihdr is None:
-            raise ValueError("no IHDR chunk")
-        self.w, self.h, self.depth, self.ctype, _, _, interlace = ihdr
-        if self.depth != 8 or self.ctype not in (2, 6) or interlace:
-            raise ValueError(f"unsupported PNG: depth {self.depth}, colour type {self.ctype}")
-        self.rows = self._unfilter(zlib.decompress(idat), 4 if self.ctype == 6 else 3)
-
-    def _unfilter(self, raw, bpp):
-        """Undoes the PNG row filters and returns rows of RGBA tuples."""
-        stride = self.w * bpp
-        prev = bytearray(stride)
-        rows = []
-        for y in range(self.h):
-            ftype = raw[y * (stride + 1)]
-            line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-            for i in range(stride):
-                a = line[i - bpp] if i >= bpp else 0
-                b = prev[i]
-                c = prev[i - bpp] if i >= bpp else 0
-                if ftype == 1:
-                    line[i] = (line[i] + a) & 255
-                elif ftype == 2:
-                    line[i] = (line[i] + b) & 255
-                elif ftype == 3:
-                    line[i] = (line[i] + (a + b) // 2) & 255
-                elif ftype == 4:
-                    p = a + b - c
-                    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                    pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
-                    line[i] = (line[i] + pred) & 255
-            rows.append([tuple(line[x * bpp:x * bpp + bpp]) + ((255,) if bpp == 3 else ())
-                         for x in range(self.w)])
-            prev = line
-        return rows
+        with PILImage.open(path) as img:
+            if img.format != "PNG":
+                raise ValueError("not a PNG file")
+            # The raw mode says how the file stores its pixels: RGB and RGBA
+            # are 8 bits a channel, anything else (RGB;16B, P, L, ...) loads
+            # at another depth in the game.
+            raw = img.tile[0][3] if img.tile else img.mode
+            raw = raw[0] if isinstance(raw, tuple) else raw
+            if raw not in ("RGB", "RGBA") or img.info.get("interlace"):
+                raise ValueError(f"unsupported PNG: mode {img.mode}, stored as {raw}")
+            self.ctype = 6 if raw == "RGBA" else 2
+            self.w, self.h = img.size
+            pixels = list(img.convert("RGBA").getdata())
+        self.rows = [pixels[y * self.w:(y + 1) * self.w] for y in range(self.h)]
 
     def px(self, x, y):
         """The (r, g, b, a) of pixel (x, y)."""
@@ -162,7 +132,7 @@ def check_files(images):
     for name, (w, h) in expected_files().items():
         try:
             img = Image("data/" + name)
-        except (OSError, ValueError, zlib.error) as e:
+        except (OSError, ValueError, UnidentifiedImageError) as e:
             check(False, f"{name}: cannot be read ({e})")
             continue
         images[name] = img
@@ -323,6 +293,16 @@ def check_screens(images):
         # backdrop and a star or two, no key and no text
         lit = sum(lum(t.px(x, y)) > 40 for x in range(96, 225) for y in range(96, 127))
         check(lit <= 6, f"title: {lit} bright pixels in the continue key's box, which must stay plain")
+    r = images.get("title_red_side.png")
+    if t and r:
+        # laid over the title at (40, 130) for a player who takes red: the
+        # ONE PLAYER key is the title's own, pixel for pixel, so the key
+        # never shifts; the pharaoh beside it is red
+        differ = sum(r.px(x - 40, y - 130)[:3] != t.px(x, y)[:3]
+                     for x in range(83, 233) for y in range(133, 164))
+        check(differ == 0, f"title_red_side: {differ} pixels of the ONE PLAYER key differ from the title")
+        red = sum(p[0] > p[2] + 60 for p in (r.px(x, y) for x in range(5, 35) for y in range(3, 33)))
+        check(red > 100, f"title_red_side: the pharaoh is not red ({red} red pixels)")
     c = images.get("continue_button.png")
     if c:
         # laid over that box at (96, 96): its border on the picture's own edges,

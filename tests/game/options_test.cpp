@@ -22,21 +22,16 @@
 namespace {
 
 // A folder of the test's own, removed afterwards.
-struct Options : ::testing::Test {
-    char folder[64] = "/tmp/laserboard-options-XXXXXX";
+struct Options : ::testing::Test, scratch_folder {
+    Options() : scratch_folder("options") {}
     std::string path;
     void SetUp() override
     {
-        ASSERT_NE(mkdtemp(folder), nullptr);
+        ASSERT_TRUE(ready());
         path = std::string(folder) + "/laserboard/options";
         reset_options();
     }
-    void TearDown() override
-    {
-        std::string cmd = std::string("rm -rf ") + folder;
-        ASSERT_EQ(system(cmd.c_str()), 0);
-        reset_options();
-    }
+    void TearDown() override { reset_options(); }
     void write(const std::string &text) { write_text_file(path, text); }
     std::string read() { return text_of_file(path); }
 };
@@ -84,7 +79,7 @@ TEST_F(Options, RewritingKeepsUnknownLinesInPlaceAndAddsMissingOptions)
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "# my settings\nundo=off\ncolour=green\n" + long_line +
                           "\nlast line\nshow_moves=on\nresume=off\nlevel=normal\n"
-                          "touch_play=off\nmenu_keys=off\nsound=off\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\nplayer_side=blue\nrecords=off\nlaser_guide=off\nshow_legal=off\nhints=off\n");
+                          "touch_play=off\nmenu_keys=off\nsound=off\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\nplayer_side=blue\nrecords=off\nlaser_guide=off\nshow_legal=off\nhints=off\npuzzles=off\n");
     // Read back, the file gives the same options.
     reset_options();
     ASSERT_EQ(load_options(path.c_str()), 0);
@@ -184,7 +179,7 @@ TEST_F(Options, ZeroBytesCarriageReturnsBlanksCapitalsAndLongValuesAreReportedWi
     set_option(OPTION_SOUND, 1);
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "level=normal\nundo=on\nshow_moves=on\nresume=on\nsound=on\n"
-                      "menu_keys=off\ntouch_play=on\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\nplayer_side=blue\nrecords=off\nlaser_guide=off\nshow_legal=off\nhints=off\n");
+                      "menu_keys=off\ntouch_play=on\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\nplayer_side=blue\nrecords=off\nlaser_guide=off\nshow_legal=off\nhints=off\npuzzles=off\n");
 }
 
 TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)
@@ -198,7 +193,7 @@ TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)
     EXPECT_EQ(play_options.value[OPTION_LEVEL], 1);
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "show_moves=on\nundo=on\nresume=off\nlevel=normal\n"
-                      "touch_play=off\nmenu_keys=off\nsound=off\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\nplayer_side=blue\nrecords=off\nlaser_guide=off\nshow_legal=off\nhints=off\n");
+                      "touch_play=off\nmenu_keys=off\nsound=off\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\nplayer_side=blue\nrecords=off\nlaser_guide=off\nshow_legal=off\nhints=off\npuzzles=off\n");
 }
 
 TEST_F(Options, TheLevelHasThreeValuesInTheFileTheFlagAndTheUsage)

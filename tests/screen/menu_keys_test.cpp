@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/placing.h"
 #include "core/state.h"
 #include "fixture.h"
 #include "screen/globals.h"
 #include "screen/help.h"
 #include "screen/menu_keys.h"
 #include "screen/popup.h"
+#include "screen/run_screen.h"
 #include "screen/title.h"
 
 namespace {
@@ -51,8 +53,7 @@ protected:
         reset_flips();
         reset_screen_state();  // the stick at rest, whatever the last test left
         menu_setup.menu_keys_on = 1;
-        for (piece_record &p : pieces)
-            p = piece_record{-1, -1, 0, 0, 0};
+        clear_pieces(pieces);
     }
     void TearDown() override
     {
@@ -203,6 +204,32 @@ TEST_F(MenuKeys, OnTheTitleTheArrowsGoToTheButtonThatWay)
     title_buttons[TITLE_OPTIONS].press = NULL;
 }
 
+int press_replay(SDL_Surface *) { pressed_button = TITLE_REPLAY; return 0; }
+
+TEST_F(MenuKeys, TheRingStartsOnAGameButtonNeverOnReplay)
+{
+    // Replay stands first in the list when it is offered without Continue;
+    // Return at once must still start a game, and Up reaches Replay.
+    menu_data data;
+    title_buttons[TITLE_REPLAY].press = press_replay;
+    pressed_button = -1;
+    EXPECT_EQ(run_title({key(SDLK_RETURN), key(SDLK_RETURN)}), 1);
+    EXPECT_EQ(one_player, 1);
+    EXPECT_EQ(pressed_button, -1) << "Return on the title opened Replay";
+    SetUp();
+    one_player = 0;
+    EXPECT_EQ(run_title({key(SDLK_UP), key(SDLK_RETURN), quit_event()}), 0);
+    EXPECT_EQ(pressed_button, TITLE_REPLAY);
+    // With Continue offered too, the ring starts on Continue, as before.
+    title_buttons[TITLE_CONTINUE].press = press_continue;
+    SetUp();
+    pressed_button = -1;
+    EXPECT_EQ(run_title({key(SDLK_RETURN), quit_event()}), 0);
+    EXPECT_EQ(pressed_button, TITLE_CONTINUE);
+    title_buttons[TITLE_CONTINUE].press = NULL;
+    title_buttons[TITLE_REPLAY].press = NULL;
+}
+
 TEST_F(MenuKeys, OnePushOfTheStickMovesTheRingOnce)
 {
     menu_data data;
@@ -347,12 +374,17 @@ TEST_F(Help, OptionsWithControlsAddAThirdPageWithAStripForEach)
 TEST_F(Help, ClosingTheWindowOrCtrlCIsHandedBackToTheTitle)
 {
     menu_data data;
-    for (SDL_Event e : {quit_event(), key(SDLK_c, KMOD_LCTRL)}) {
+    // The quit comes back as help's result, not as an event put back in
+    // the queue.
+    const struct {
+        SDL_Event event;
+        int result;
+    } quits[] = {{quit_event(), SCREEN_QUIT_WINDOW}, {key(SDLK_c, KMOD_LCTRL), SCREEN_QUIT_KEYS}};
+    for (const auto &q : quits) {
         SetUp();
-        pages({e});
-        SDL_Event back;
-        ASSERT_EQ(SDL_PollEvent(&back), 1);
-        EXPECT_EQ(back.type, e.type);
+        feed({q.event});
+        EXPECT_EQ(help_screen(video()), q.result);
+        EXPECT_EQ(queued_events(), 0) << "the quit was put back in the queue";
     }
     // On the title, the help button opens the screen and the quit it hands
     // back ends the title screens with nothing chosen.

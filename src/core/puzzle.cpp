@@ -97,12 +97,17 @@ static bool whole_number(const char *text, int min, int max, int *value)
     return v >= min && v <= max;
 }
 
-// goal=win N: the only goal there is, a forced win within N turns.
+// goal=win N, a forced win within N turns, or goal=lesson.
 static int read_goal(puzzle_reader &rd, const char *value, puzzle *p)
 {
     int n;
+    if (strcmp(value, "lesson") == 0) {
+        p->goal = PUZZLE_LESSON;
+        return 0;
+    }
     if (strncmp(value, "win ", 4) != 0 || !whole_number(value + 4, 1, PUZZLE_GOAL_MAX, &n))
-        return refuse(rd, "goal= must be 'win N' with N from 1 to %d", PUZZLE_GOAL_MAX);
+        return refuse(rd, "goal= must be 'win N' with N from 1 to %d, or 'lesson'",
+                      PUZZLE_GOAL_MAX);
     p->goal = n;
     return 0;
 }
@@ -152,6 +157,8 @@ static int read_difficulty(puzzle_reader &rd, const char *value, puzzle *p)
     goal[blank - value] = '\0';
     if (!whole_number(goal, 1, PUZZLE_GOAL_MAX, &n) || !whole_number(blank + 1, 0, 9999, &d))
         return refuse(rd, "difficulty= must be 'N D', the goal's turns and the defences");
+    if (p->goal == PUZZLE_LESSON)
+        return refuse(rd, "a lesson has no difficulty= line");
     if (n != p->goal)
         return refuse(rd, "difficulty= says %d turns where goal= says %d", n, p->goal);
     p->defences = d;
@@ -218,6 +225,8 @@ static int read_lines(puzzle_reader &rd, const char *text, size_t length, size_t
         return refuse(rd, "no goal= line: a puzzle says what the side to move must do");
     if (!seen[1])
         return refuse(rd, "no title= line");
+    if (p->goal == PUZZLE_LESSON && (!seen[2] || !seen[3]))
+        return refuse(rd, "a lesson needs its words in hint= and its move in first=");
     return 0;
 }
 
@@ -270,7 +279,10 @@ int write_puzzle(FILE *file, const puzzle *p)
 {
     if (write_layout(file, p->start.pieces, &p->layout, &p->start.turn, &p->start.phase) != 0)
         return -1;
-    fprintf(file, "goal=win %d\ntitle=%s\n", (int)p->goal, p->title);
+    if (p->goal == PUZZLE_LESSON)
+        fprintf(file, "goal=lesson\ntitle=%s\n", p->title);
+    else
+        fprintf(file, "goal=win %d\ntitle=%s\n", (int)p->goal, p->title);
     if (p->hint[0])
         fprintf(file, "hint=%s\n", p->hint);
     if (p->first_kind >= 0 && p->first_kind < PUZZLE_MOVE_WORDS)

@@ -12,7 +12,7 @@
 
 #define PUZZLE_GOAL_MAX 4     // the longest win a puzzle asks for
 #define PUZZLE_TITLE_MAX 60   // characters of a title, as one line of the list
-#define PUZZLE_HINT_MAX 120   // characters of a hint
+#define PUZZLE_HINT_MAX 180   // characters of a hint, or of a lesson's words
 #define PUZZLE_WHY_MAX 200    // the words saying why a file is refused
 
 // The move kinds by the words a puzzle's first= line uses, in move_kind's
@@ -20,10 +20,15 @@
 #define PUZZLE_MOVE_WORDS 10
 extern const char *const puzzle_move_words[PUZZLE_MOVE_WORDS];
 
+// A lesson is a puzzle file with goal=lesson: its hint= line is what it
+// teaches, and its first= move completes it.
+#define PUZZLE_LESSON 0
+
 struct puzzle {
     position start;                    // the side to move is the solver
     int32_t layout;                    // the header's layout word
-    int32_t goal;                      // win within this many of its own turns
+    int32_t goal;                      // win within this many of its own turns;
+                                       // PUZZLE_LESSON for a lesson
     char title[PUZZLE_TITLE_MAX + 1];
     char hint[PUZZLE_HINT_MAX + 1];    // empty when the file has none
     int32_t first_x, first_y;          // the square of the one winning first move;

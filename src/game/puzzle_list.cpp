@@ -26,7 +26,7 @@ static bool open_puzzle(SDL_Surface *surface, int which, puzzle *p)
 {
     char path[128], why[PUZZLE_WHY_MAX];
     int line;
-    snprintf(path, sizeof path, "data/puzzles/%s", shelf.names[which]);
+    snprintf(path, sizeof path, "data/%s", shelf.names[which]);
     if (read_puzzle(path, p, &line, why, sizeof why) == 0)
         return true;
     fprintf(stderr, "laserboard: %s:%d: %s\n", path, line, why);
@@ -41,7 +41,7 @@ static void read_titles()
         static puzzle p;
         char path[128], why[PUZZLE_WHY_MAX];
         int line;
-        snprintf(path, sizeof path, "data/puzzles/%s", shelf.names[i]);
+        snprintf(path, sizeof path, "data/%s", shelf.names[i]);
         snprintf(titles[i], sizeof titles[i], "%s",
                  read_puzzle(path, &p, &line, why, sizeof why) == 0 ? p.title : shelf.names[i]);
     }
@@ -148,7 +148,7 @@ int puzzles_from_title(SDL_Surface *surface)
 {
     load_puzzle_shelf(&shelf);
     if (shelf.count == 0) {
-        popup(surface, "No puzzles", "data/puzzles is empty", 1);
+        popup(surface, "No puzzles", "data/puzzles and data/lessons are empty", 1);
         return 0;
     }
     read_titles();

@@ -10,7 +10,9 @@
 #include "files/regular_file.h"
 #include "files/user_files.h"
 
-#define PUZZLE_FOLDER "data/puzzles"
+// The lessons come first in the list, then the puzzles; each is named by
+// its path under data/, which is also how the progress file names it.
+static const char *const shelf_folders[] = {"lessons", "puzzles"};
 #define PROGRESS_FILE_MAX (16 * 1024)
 
 // Orders two file names for qsort.
@@ -23,7 +25,7 @@ static int by_name(const void *a, const void *b)
 static bool puzzle_name(const char *name)
 {
     size_t n = strlen(name);
-    if (n < 5 || n >= PUZZLE_NAME_MAX || strcmp(name + n - 4, ".txt") != 0)
+    if (n < 5 || n + 9 >= PUZZLE_NAME_MAX || strcmp(name + n - 4, ".txt") != 0)
         return false;
     for (size_t i = 0; i < n - 4; i++)
         if (!strchr("abcdefghijklmnopqrstuvwxyz0123456789-_", name[i]))
@@ -57,14 +59,19 @@ static void read_progress(puzzle_shelf *shelf)
 int load_puzzle_shelf(puzzle_shelf *shelf)
 {
     shelf->count = 0;
-    DIR *dir = opendir(PUZZLE_FOLDER);
-    if (dir) {
+    for (const char *folder : shelf_folders) {
+        char path[64];
+        snprintf(path, sizeof path, "data/%s", folder);
+        int first = shelf->count;
+        DIR *dir = opendir(path);
+        if (!dir)
+            continue;
         while (dirent *e = readdir(dir))
             if (puzzle_name(e->d_name) && shelf->count < PUZZLES_MAX)
-                snprintf(shelf->names[shelf->count++], PUZZLE_NAME_MAX, "%s", e->d_name);
+                snprintf(shelf->names[shelf->count++], PUZZLE_NAME_MAX, "%s/%s", folder, e->d_name);
         closedir(dir);
+        qsort(shelf->names[first], (size_t)(shelf->count - first), PUZZLE_NAME_MAX, by_name);
     }
-    qsort(shelf->names, (size_t)shelf->count, PUZZLE_NAME_MAX, by_name);
     memset(shelf->solved, 0, sizeof shelf->solved);
     read_progress(shelf);
     return shelf->count;

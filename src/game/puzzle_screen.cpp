@@ -7,6 +7,7 @@
 
 #include "game/globals.h"
 #include "rules/model.h"
+#include "rules/move_reasons.h"
 #include "rules/record_text.h"
 #include "screen/assets.h"
 #include "screen/buttons.h"
@@ -34,9 +35,13 @@ struct attempt {
     SDL_Surface *surface;  // the screen it is shown on
 };
 
-// The goal in one line: who moves and within how many turns.
+// The goal in one line: who moves and within how many turns; a lesson's title.
 static void goal_caption(attempt &a)
 {
+    if (a.p->goal == PUZZLE_LESSON) {
+        snprintf(a.caption, sizeof a.caption, "%s", a.p->title);
+        return;
+    }
     const char *mover = a.p->start.turn == RED ? "Red" : "Blue";
     const char *other = a.p->start.turn == RED ? "blue" : "red";
     snprintf(a.caption, sizeof a.caption, "%s to move: remove %s's pharaoh within %d turn%s",
@@ -117,11 +122,37 @@ static int not_this_time(SDL_Surface *surface, attempt &a, const char *why)
     return screen_quit(answer) ? answer : -1;
 }
 
+// A move in a lesson: a refused one says the rule it breaks, a wrong one
+// shows its beam and says what the beam did, and the position goes back;
+// the right one completes the lesson. Returns a PUZZLE_ result when it is
+// completed, -1 while it goes on.
+static int lesson_move(SDL_Surface *surface, attempt &a, turn_move m)
+{
+    if (refusal_words(a.pos, m.piece, m.kind, a.caption, sizeof a.caption))
+        return -1;
+    if (lesson_completed(*a.p, m)) {
+        play_shown(surface, a, m);
+        int next = choice_box(surface, "Well done!", a.p->title, "Back to the list", "Next");
+        return next == 1 ? PUZZLE_NEXT : PUZZLE_SOLVED;
+    }
+    position fired = a.pos;
+    position_apply(fired, m.piece, m.kind);
+    int removed = play_shown(surface, a, m);
+    shot_words(fired, a.beam, removed, a.caption, sizeof a.caption);
+    show(surface, a);
+    SDL_Delay(SHOT_PAUSE_MS);
+    a.pos = a.p->start;
+    a.beam_shown = false;
+    return -1;
+}
+
 // The player's move, when the rules allow it: the turn, the verdict, and the
 // computer's longest defence. Returns a PUZZLE_ result when the attempt is
 // over, -1 while it goes on.
 static int player_moves(SDL_Surface *surface, attempt &a, turn_move m)
 {
+    if (a.p->goal == PUZZLE_LESSON)
+        return lesson_move(surface, a, m);
     if (!position_allows(a.pos, m.piece, m.kind))
         return -1;
     int removed = play_shown(surface, a, m);
@@ -287,6 +318,14 @@ int play_puzzle(SDL_Surface *surface, const puzzle &p)
     a.font = open_font_file(GAME_FONT_FILE, 9);
     a.surface = surface;
     start_attempt(a);
+    // A lesson first says what it teaches, under its number ("Lesson 7").
+    char heading[PUZZLE_TITLE_MAX + 1];
+    snprintf(heading, sizeof heading, "%.*s", (int)strcspn(p.title, ":"), p.title);
+    if (p.goal == PUZZLE_LESSON && choice_box(surface, heading, p.hint, "Back", "Try it") == 0) {
+        if (a.font)
+            TTF_CloseFont(a.font);
+        return PUZZLE_LEFT;
+    }
     screen_handlers h = {};
     h.state = &a;
     h.draw = draw_attempt;

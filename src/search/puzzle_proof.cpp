@@ -64,3 +64,17 @@ int judge_attempt(const position &after, int removed, int turns_left)
         return ATTEMPT_LOST;
     return defence_fails(after, turns_left - 1) ? ATTEMPT_GOES_ON : ATTEMPT_LOST;
 }
+
+// Whether a move completes a lesson; see puzzle_proof.h.
+int lesson_completed(const puzzle &lesson, turn_move m)
+{
+    turn_move named;
+    if (!puzzle_named_move(lesson, &named) || !position_allows(lesson.start, m.piece, m.kind))
+        return 0;
+    position wanted = lesson.start, tried = lesson.start;
+    int aim = position_play_turn(wanted, named.piece, named.kind, NULL);
+    int removed = position_play_turn(tried, m.piece, m.kind, NULL);
+    bool own_pharaoh = removed >= 0 && tried.pieces[removed].kind == PHARAOH &&
+                       tried.pieces[removed].side == lesson.start.turn;
+    return removed == aim && !own_pharaoh;
+}

@@ -26,3 +26,8 @@ int judge_attempt(const position &after, int removed, int turns_left);
 // `turns_left` of its turns left (that one included) and the laser removed
 // `removed` (-1 for none): ATTEMPT_SOLVED when the other pharaoh fell,
 // ATTEMPT_GOES_ON while the forced win is kept, ATTEMPT_LOST when it is not.
+
+int lesson_completed(const puzzle &lesson, turn_move m);
+// 1 when the move completes the lesson: the rules allow it and its shot
+// removes what the lesson's own move removes (the other pharaoh, or the
+// piece it is about), never the mover's pharaoh.

@@ -14,9 +14,10 @@ e2e_init "$@"
 
 puzzle=win2-01
 file="$PLAY/data/puzzles/$puzzle.txt"
-# Its place on the list: the puzzles are listed by name, eight a page.
+# Its place on the list: the lessons first, then the puzzles by name, eight a page.
+lessons=$(ls "$PLAY/data/lessons" | wc -l)
 index=$(ls "$PLAY/data/puzzles" | grep -n "^$puzzle.txt$" | cut -d: -f1)
-index=$((index - 1))
+index=$((lessons + index - 1))
 page=$((index / 8)) row=$((index % 8))
 row_y=$((28 + 24 * row + 12))
 
@@ -111,9 +112,38 @@ shot solved
 click 60 192
 wait_for "the list again, on the puzzle's page" 10 list_shown
 wait_for "the solved mark" 5 solved_mark
-grep -qx "$puzzle.txt" "$XDG_DATA_HOME/laserboard/puzzles.txt" || fail "puzzles.txt: $(cat "$XDG_DATA_HOME/laserboard/puzzles.txt" 2>&1)"
+grep -qx "puzzles/$puzzle.txt" "$XDG_DATA_HOME/laserboard/puzzles.txt" || fail "puzzles.txt: $(cat "$XDG_DATA_HOME/laserboard/puzzles.txt" 2>&1)"
+
+# Lesson 7, the first page's row 6: its words, then "Try it"; a step into
+# column 9 is refused with the rule on the foot line and nothing moves;
+# the step into the beam completes it.
+for _ in $(seq "$page"); do click 20 230; sleep 0.3; done
+click 160 $((28 + 24 * 6 + 12))
+wait_for "the lesson's words" 10 box_shown
+shot lesson_words
+click 200 192
+wait_for "the lesson's board" 10 board_shown
+sleep 0.5
+shot lesson_start
+touch_square 8 0
+touch_square 9 0
+sleep 0.5
+shot lesson_refused
+[ "$(check differ "$WORK/lesson_start.png" "$WORK/lesson_refused.png" 12 227 300 239)" -gt 30 ] ||
+  fail "the refused step said nothing"
+# Inside its selection's outline, the pyramid on (8, 0) is as it was.
+[ "$(check differ "$WORK/lesson_start.png" "$WORK/lesson_refused.png" 256 6 274 24)" -lt 5 ] ||
+  fail "the refused step moved the pyramid"
+keep lesson_refused lesson
+touch_square 7 4
+touch_square 8 4
+wait_for "the lesson done" 10 box_shown
+shot lesson_done
+click 60 192
+wait_for "the list after the lesson" 10 list_shown
 quit_game
 wait_exit 10
+grep -qx "lessons/lesson-7.txt" "$XDG_DATA_HOME/laserboard/puzzles.txt" || fail "the lesson is not kept as done"
 
 # After a restart the mark is still there; p opens the list too.
 launch_game --puzzles
@@ -123,4 +153,4 @@ for _ in $(seq "$page"); do keys Right; sleep 0.3; done
 wait_for "the solved mark after a restart" 5 solved_mark
 quit_game
 wait_exit 10
-echo "puzzles: a wrong move, its solution, a win in 2 solved by touch and its mark kept across a restart"
+echo "puzzles: a wrong move, its solution, a win in 2 solved by touch, a lesson refused and completed, the marks kept across a restart"

@@ -84,11 +84,12 @@ TEST_F(Puzzles, AWrongMoveEndsTheAttemptAndTryAgainStartsOver)
     EXPECT_EQ(script_left(), 0u);
 }
 
-// The list opens its first puzzle on Return; once it is solved it is kept
-// in puzzles.txt, and Escape leaves the list.
+// The list starts with the eight lessons; a page on (right), Return opens
+// the first puzzle; once it is solved it is kept in puzzles.txt, and Escape
+// leaves the list.
 TEST_F(Puzzles, ASolvedPuzzleIsKeptInTheProgressFile)
 {
-    std::vector<SDL_Event> events = {key(SDLK_RETURN)};
+    std::vector<SDL_Event> events = {key(SDLK_RIGHT), key(SDLK_RETURN)};
     for (const SDL_Event &e : winning_touches())
         events.push_back(e);
     events.push_back(key(SDLK_ESCAPE));  // "Puzzles": back to the list
@@ -96,7 +97,7 @@ TEST_F(Puzzles, ASolvedPuzzleIsKeptInTheProgressFile)
     play(events);
     EXPECT_EQ(puzzles_from_title(screen), 0);
     EXPECT_EQ(script_left(), 0u);
-    EXPECT_EQ(text_of_file(std::string(folder) + "/laserboard/puzzles.txt"), "win1-01.txt\n");
+    EXPECT_EQ(text_of_file(std::string(folder) + "/laserboard/puzzles.txt"), "puzzles/win1-01.txt\n");
 }
 
 // With the option off the title has no PUZZLES button.
@@ -107,4 +108,22 @@ TEST_F(Puzzles, TheTitleOffersPuzzlesOnlyWithTheOption)
     set_option(OPTION_PUZZLES, 0);
     offer_puzzles();
     EXPECT_EQ(title_buttons[TITLE_PUZZLES].press, nullptr);
+}
+
+// A lesson: its words first ("Try it"), a refused move says the rule and
+// changes nothing, a wrong one puts the position back, the right one
+// completes it.
+TEST_F(Puzzles, ALessonRefusesAWrongMoveAndCompletesOnItsOwn)
+{
+    static puzzle l;
+    int line;
+    char why[PUZZLE_WHY_MAX];
+    ASSERT_EQ(read_puzzle("data/lessons/lesson-7.txt", &l, &line, why, sizeof why), 0) << why;
+    play({key(SDLK_RETURN),          // "Try it"
+          on(8, 0), on(9, 0),        // into column 9: refused
+          on(7, 4), on(7, 3),        // a step the beam never meets: put back
+          on(7, 4), on(8, 4),        // into the beam: done
+          key(SDLK_ESCAPE)});        // back to the list
+    EXPECT_EQ(play_puzzle(screen, l), PUZZLE_SOLVED);
+    EXPECT_EQ(script_left(), 0u);
 }

@@ -230,6 +230,10 @@ OPTION_STRIPS = [
         "The faint line is where your laser would run; dots, where a piece may go.",
         "i, button 8 or the ? strip: a hint. REPLAY on the title: the last game.",
     ]),
+    ("puzzles", "PUZZLES AND LESSONS", [
+        "PUZZLES or p on the title: eight lessons, then puzzles to win in 1-3",
+        "turns whatever the defence. i or button 8 shows the piece to move.",
+    ]),
 ]
 
 

@@ -6,12 +6,12 @@
 #include "rules/model.h"
 #include "screen/frame.h"
 #include "screen/path_view.h"
+#include "screen/replay_view.h"
 
 static const aid_colour beam_colour = {0, 230, 0, 255};
 static const aid_colour selected_colour = {255, 255, 255, 230};
 static const aid_colour square_colour = {255, 255, 255, 200};
 static const aid_colour hint_colour = {255, 210, 40, 255};  // gold, as the game's hint
-static const aid_colour band_colour = {0, 0, 0, 170};
 
 // The column of a turn key beside the piece; see puzzle_view.h.
 int puzzle_key_column(const position &pos, int piece, int which)
@@ -77,15 +77,5 @@ void draw_puzzle_frame(SDL_Surface *surface, TTF_Font *font, const puzzle_frame 
         outline_square(surface, f.pos->pieces[f.hint].x, f.pos->pieces[f.hint].y, hint_colour, 0, 3);
     if (f.keys_for >= 0 && f.pos->pieces[f.keys_for].x >= 0)
         draw_keys(surface, *f.pos, f.keys_for);
-    shade_box(surface, 10, 226, 300, 14, band_colour);
-    if (!font || !f.caption || !f.caption[0])
-        return;
-    SDL_Color white = {255, 255, 255, 0};
-    SDL_Surface *text = TTF_RenderText_Blended(font, f.caption, white);
-    if (!text)
-        return;
-    SDL_Rect at = {14, (Sint16)(233 - text->h / 2), 0, 0};
-    SDL_Rect part = {0, 0, (Uint16)(text->w < 292 ? text->w : 292), (Uint16)text->h};
-    SDL_BlitSurface(text, &part, surface, &at);
-    SDL_FreeSurface(text);
+    draw_board_caption(surface, font, f.caption);
 }

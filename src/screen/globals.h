@@ -77,6 +77,7 @@ extern menu_state menu_setup;
 
 // The title's own buttons; what each does is the game's to say.
 extern title_button title_buttons[TITLE_BUTTON_COUNT];
+extern title_button more_boards_button;  // the layout choice's fourth entry
 extern uint32_t button_map[BUTTON_JOBS];  // bit b set: button b does that job
 
 // What the run has opened to show and sound the game.

@@ -52,6 +52,9 @@ static focus_list focusable(int state)
         add(layout_choices[0].region);  // classic, deep space, hyperspace: as drawn
         add(layout_choices[2].region);
         add(layout_choices[1].region);
+        if (more_boards_button.press)
+            add({more_boards_button.left, more_boards_button.right, more_boards_button.top,
+                 more_boards_button.bottom});
         return list;
     }
     const title_button &resume = title_buttons[TITLE_CONTINUE];
@@ -60,6 +63,9 @@ static focus_list focusable(int state)
     const title_button &replay = title_buttons[TITLE_REPLAY];
     if (replay.press)
         add({replay.left, replay.right, replay.top, replay.bottom});
+    const title_button &edit = title_buttons[TITLE_EDIT];
+    if (edit.press)
+        add({edit.left, edit.right, edit.top, edit.bottom});
     add(one_player_region);
     add(two_player_region);
     static const int bottom_row[] = {TITLE_OPTIONS, TITLE_HELP};
@@ -162,6 +168,10 @@ static void show(SDL_Surface *surface, SDL_Surface *picture, int focus)
 {
     SDL_Rect at = {0, 0, 0, 0};
     SDL_BlitSurface(picture, NULL, surface, &at);
+    if (more_boards_button.press && more_boards_button.image) {
+        SDL_Rect where = {(Sint16)more_boards_button.left, (Sint16)more_boards_button.top, 0, 0};
+        SDL_BlitSurface(more_boards_button.image, NULL, surface, &where);
+    }
     show_focus(surface, LAYOUT_SCREEN, focus);
     SDL_Flip(surface);
 }
@@ -308,6 +318,9 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
         const char *failed_path = NULL, *failure = NULL;
         if (event.type == SDL_KEYDOWN && state == TITLE_SCREEN)
             pressed = button_keyed(event.key.keysym.sym);
+        else if (event.type == SDL_KEYDOWN && more_boards_button.press &&
+                 event.key.keysym.sym == more_boards_button.key)
+            pressed = &more_boards_button;
         if (event.type == SDL_MOUSEBUTTONDOWN) {
             SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
             int x = event.button.x, y = event.button.y;
@@ -321,6 +334,10 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
                     *one_player = 1;
                     state = LAYOUT_SCREEN;
                 }
+            } else if (event.button.button == SDL_BUTTON_LEFT && more_boards_button.press &&
+                       more_boards_button.left <= x && x <= more_boards_button.right &&
+                       more_boards_button.top <= y && y <= more_boards_button.bottom) {
+                pressed = &more_boards_button;
             } else if (event.button.button == SDL_BUTTON_LEFT) {
                 for (const auto &choice : layout_choices)
                     if (touched(choice.region, x, y)) {

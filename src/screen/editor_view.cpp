@@ -263,7 +263,7 @@ void draw_name_grid(SDL_Surface *surface, const char *typed, int focus, const ch
         int x = NAME_GRID_LEFT + NAME_CELL_W * (c % NAME_GRID_COLUMNS);
         int y = NAME_GRID_TOP + NAME_CELL_H * (c / NAME_GRID_COLUMNS);
         char letter[2] = {name_grid_letters[c], '\0'};
-        editor_button cell = {x + 1, y + 1, x + NAME_CELL_W - 2, y + NAME_CELL_H - 2, letter};
+        editor_button cell = {x + 1, x + NAME_CELL_W - 2, y + 1, y + NAME_CELL_H - 2, letter};
         draw_button(surface, cell, c == focus);
     }
     for (int i = 0; i < NAME_BUTTONS; i++)
@@ -358,7 +358,7 @@ SDL_Surface *make_word_button(const char *const *lines, int count, int width, in
                                           0xff0000, 0);
     if (!s)
         return NULL;
-    editor_button frame_only = {0, 0, width - 1, height - 1, ""};
+    editor_button frame_only = {0, width - 1, 0, height - 1, ""};
     draw_button(s, frame_only, false);
     SDL_Color white = {255, 255, 255, 0};
     int step = height / (count + 1);

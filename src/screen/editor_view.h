@@ -13,7 +13,7 @@
 
 // A button drawn as a framed word; bounds included.
 struct editor_button {
-    int left, top, right, bottom;
+    int left, right, top, bottom;
     const char *label;
 };
 

@@ -39,7 +39,7 @@ struct editor_state {
     int32_t line_serious;    // 1: the line is a problem that changes the game
     int32_t serious;         // 1: the board has such a problem now
     int32_t mark_x, mark_y;  // the square of the first problem, -1 for none
-    char problem[200];       // the first problem in few words, "" for none
+    char problem[160];       // the first problem in few words, "" for none
 };
 extern editor_state editor;
 

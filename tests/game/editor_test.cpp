@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/layout_check.h"
 #include "core/player_board.h"
 #include "files/player_boards.h"
 #include "game/board_list.h"

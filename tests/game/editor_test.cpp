@@ -150,11 +150,15 @@ TEST_F(Editor, ABoardWithASeriousProblemIsKeptAsADraftButNeitherSavedNorPlayed)
 {
     place_by_touch(PHARAOH, RED, 4, 2);
     place_by_touch(PHARAOH, BLUE, 5, 5);
-    // Blue's pharaoh made red with the colour key: two red pharaohs.
-    give(on_square(5, 5));
-    give(key(SDLK_c));
+    // A red anubis made a pharaoh with the kind key (anubis, sphynx,
+    // pharaoh): two red pharaohs, the second one's square marked.
+    place_by_touch(ANUBIS, RED, 2, 3);
+    give(on_square(2, 3));
+    give(key(SDLK_k));
+    give(key(SDLK_k));
     EXPECT_STREQ(editor.line, "two red pharaohs");
-    EXPECT_GE(editor.mark_x, 0);
+    EXPECT_EQ(editor.mark_x, 2);
+    EXPECT_EQ(editor.mark_y, 3);
     give(key(SDLK_ESCAPE));
     ASSERT_EQ(editor.view, EDITOR_ON_PAGE);
     give(on_button(editor_buttons[EDIT_SAVE]));
@@ -317,20 +321,36 @@ TEST_F(Editor, MoreBoardsListsThePlayersBoardsWithTheirProblems)
     third.replace(third.find("P B"), 9, "S B U 3 3");
     write_text_file(board_file("stacked"), stacked);
     write_text_file(board_file("third"), third);
-    ASSERT_EQ(load_board_list(), 6);
-    // built-in three, then good, stacked, third by name
+    write_text_file(board_file("zz"), text);
+    ASSERT_EQ(load_board_list(), 7);
+    // The built-in three, then good, stacked, third and zz by name: six a
+    // page, so zz opens the second.
     EXPECT_EQ(board_list_start(4), 0) << "a stacked square is started";
     EXPECT_EQ(board_list_start(5), 0) << "a third sphynx is started";
-    SDL_Event tap = touch(BOARD_LIST_LEFT + BOARD_LIST_CELL_W * 2 + 40, BOARD_LIST_TOP + 30);
+    auto cell = [](int c) {
+        return touch(BOARD_LIST_LEFT + BOARD_LIST_CELL_W * (c % 3) + 40,
+                     BOARD_LIST_TOP + BOARD_LIST_CELL_H * (c / 3) + 30);
+    };
     int page = 0, focus = 0;
-    EXPECT_EQ(board_list_handle(tap, &page, &focus), 2) << "the third built-in board";
-    tap = on_button(list_buttons[LIST_NEXT]);
-    EXPECT_EQ(board_list_handle(tap, &page, &focus), -1);
-    EXPECT_EQ(page, 1);
-    tap = touch(BOARD_LIST_LEFT + BOARD_LIST_CELL_W + 40, BOARD_LIST_TOP + 30);
-    EXPECT_EQ(board_list_handle(tap, &page, &focus), -1) << "the stacked board is offered";
-    tap = touch(BOARD_LIST_LEFT + 40, BOARD_LIST_TOP + 30);
-    EXPECT_EQ(board_list_handle(tap, &page, &focus), 3);
+    const struct {
+        SDL_Event tap;
+        int result, page;
+    } taps[] = {
+        {cell(2), 2, 0},   // hyperspace
+        {cell(4), -1, 0},  // stacked: offered, not started
+        {cell(5), -1, 0},  // third sphynx
+        {on_button(list_buttons[LIST_NEXT]), -1, 1},
+        {cell(0), 6, 1},   // zz
+        {cell(1), -1, 1},  // nothing there
+        {on_button(list_buttons[LIST_NEXT]), -1, 0},
+        {cell(3), 3, 0},   // good
+        {on_button(list_buttons[LIST_BACK]), -2, 0},
+    };
+    for (const auto &t : taps) {
+        EXPECT_EQ(board_list_handle(t.tap, &page, &focus), t.result)
+            << t.tap.button.x << "," << t.tap.button.y;
+        EXPECT_EQ(page, t.page);
+    }
     ASSERT_EQ(board_list_start(3), 1);
     EXPECT_TRUE(played_board.own);
     EXPECT_STREQ(played_board.name, "good");

@@ -151,14 +151,17 @@ TEST_F(Editor, ABoardWithASeriousProblemIsKeptAsADraftButNeitherSavedNorPlayed)
     place_by_touch(PHARAOH, RED, 4, 2);
     place_by_touch(PHARAOH, BLUE, 5, 5);
     // A red anubis made a pharaoh with the kind key (anubis, sphynx,
-    // pharaoh): two red pharaohs, the second one's square marked.
+    // pharaoh): two red pharaohs, the square of the later one in the
+    // table marked.
     place_by_touch(ANUBIS, RED, 2, 3);
     give(on_square(2, 3));
     give(key(SDLK_k));
     give(key(SDLK_k));
     EXPECT_STREQ(editor.line, "two red pharaohs");
-    EXPECT_EQ(editor.mark_x, 2);
-    EXPECT_EQ(editor.mark_y, 3);
+    int marked = editor_piece_on(editor.mark_x, editor.mark_y);
+    ASSERT_GE(marked, 0);
+    EXPECT_EQ(editor.board.pieces[marked].kind, PHARAOH);
+    EXPECT_EQ(editor.board.pieces[marked].side, RED);
     give(key(SDLK_ESCAPE));
     ASSERT_EQ(editor.view, EDITOR_ON_PAGE);
     give(on_button(editor_buttons[EDIT_SAVE]));

@@ -46,11 +46,12 @@ shot editor_page
 keep editor_page editor_page
 click 85 35
 wait_for "the board again, blue's pharaoh missing" 5 red_line_shown
-# The blue pharaoh (cell 13: row 1, column 5) on (5, 5): only a note stays,
+# The blue pharaoh (cell 12 now that red's has left the palette: row 1,
+# column 4) on (5, 5): only a note stays,
 # the red piece in the column red never steps into.
 square 5 5
 wait_for "the palette" 5 on_page
-click 205 65
+click 175 65
 wait_for "the note alone" 5 only_note
 
 # Blue's sphynx picked up and turned once: it faces off the board.

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "core/state.h"
+#include "game/editor.h"
 #include "game/events.h"
 #include "game/game_end.h"
 #include "game/globals.h"
@@ -43,7 +44,7 @@ int game_menu_choice(SDL_Surface *surface)
         }
         int action = menu_action(&e);
         if (action == MENU_PREVIOUS || action == MENU_NEXT)
-            focus = menu_focus_step(focus, GAME_MENU_ENTRIES, action);
+            focus = menu_focus_step(focus, game_menu_entries(), action);
         else if (action == MENU_PRESS)
             choice = focus;
         else if (action == MENU_BACK)
@@ -106,6 +107,9 @@ int run_game_menu()
         break;
     case GAME_MENU_OPTIONS:
         options_in_play(screen);
+        break;
+    case GAME_MENU_EDIT:
+        editor_in_play(screen);
         break;
     default:
         break;

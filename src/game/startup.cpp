@@ -64,6 +64,7 @@ static void follow_options()
     menu_setup.menu_touch_key_shown =
         play_options.value[OPTION_GAME_MENU] && play_options.value[OPTION_TOUCH_PLAY];
     menu_setup.layout_escape_to_title = play_options.value[OPTION_GAME_MENU];
+    menu_setup.game_menu_edit_shown = play_options.value[OPTION_BOARD_EDITOR];
     menu_setup.help_option_strips = 0;
     static const struct {
         int option, strip;

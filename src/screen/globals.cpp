@@ -48,7 +48,7 @@ marks_state play_marks = marks_at_start;
 
 // Touch only, the help's two pages, Escape leaves the layout choice, and the
 // stick at rest, the one player on blue, until the game reads the player's options.
-menu_state menu_setup = {0, 0, 0, 0, 0, 0};
+menu_state menu_setup = {0, 0, 0, 0, 0, 0, 0};
 
 // Options, help, continue, replay and edit, in places the title picture leaves for
 // them; each starts out doing nothing.

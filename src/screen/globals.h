@@ -72,6 +72,7 @@ struct menu_state {
     int32_t layout_escape_to_title;  // 1: Escape on the layout choice goes back
     int32_t stick_held;              // the way the stick is held over the dead zone, 0 for none
     int32_t one_player_red;          // 1: the one player takes red, and the title says so
+    int32_t game_menu_edit_shown;    // 1: the menu in play offers Edit board
 };
 extern menu_state menu_setup;
 

@@ -85,6 +85,27 @@ static void words(SDL_Surface *surface, TTF_Font *f, const char *text, int x, in
     SDL_FreeSurface(s);
 }
 
+// Writes words in at most two lines of `room` pixels from column x, the
+// first with its middle on row y: broken at the last blank that fits.
+static void two_lines(SDL_Surface *surface, TTF_Font *f, const char *text, int x, int y,
+                      SDL_Color colour, int room)
+{
+    char first[160];
+    snprintf(first, sizeof first, "%s", text);
+    int w = 0, h = 0;
+    size_t cut = strlen(first);
+    while (f && TTF_SizeText(f, first, &w, &h) == 0 && w > room) {
+        char *blank = strrchr(first, ' ');
+        if (!blank)
+            break;
+        *blank = '\0';
+        cut = (size_t)(blank - first);
+    }
+    words(surface, f, first, x, y, false, colour, room);
+    if (cut < strlen(text))
+        words(surface, f, text + cut + 1, x, y + 11, false, colour, room);
+}
+
 // Draws a framed button with its label, gold when it has the focus.
 static void draw_button(SDL_Surface *surface, const editor_button &b, bool focused)
 {
@@ -339,8 +360,8 @@ void draw_board_list(SDL_Surface *surface, const board_list_entry *entries, int 
         words(surface, button_font, entries[i].name, x + BOARD_LIST_CELL_W / 2, below, true,
               white, BOARD_LIST_CELL_W - 4);
         if (entries[i].problem)
-            words(surface, line_font, entries[i].problem, x + 2, below + 13, false, red,
-                  BOARD_LIST_CELL_W - 4);
+            two_lines(surface, line_font, entries[i].problem, x + 2, below + 12, red,
+                      BOARD_LIST_CELL_W - 4);
         if (c == focus)
             draw_focus_ring(surface, tx, ty, tx + THUMB_SQUARE * BOARD_COLS - 1,
                             ty + THUMB_SQUARE * BOARD_ROWS - 1);

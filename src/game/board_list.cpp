@@ -18,6 +18,7 @@
 #include "screen/editor_view.h"
 #include "screen/globals.h"
 #include "screen/input.h"
+#include "screen/run_screen.h"
 
 #define LISTED_MAX (3 + PLAYER_BOARDS_MAX)
 
@@ -178,9 +179,15 @@ int board_list_handle(const SDL_Event &event, int *page, int *focus)
     return -1;
 }
 
+// The list as it is being looked at: its page and the focus.
+struct list_view {
+    int page, focus;
+};
+
 // Draws the list's page as it is.
-static void show_list(SDL_Surface *surface, int page, int focus)
+static void show_list(SDL_Surface *surface, void *state)
 {
+    const list_view &v = *(const list_view *)state;
     static board_list_entry entries[LISTED_MAX];
     for (int i = 0; i < board_list.count; i++) {
         const listed_board &b = board_list.boards[i];
@@ -188,32 +195,35 @@ static void show_list(SDL_Surface *surface, int page, int focus)
         entries[i].pos = b.board.readable ? &b.board.start : NULL;
         entries[i].problem = b.problem[0] ? b.problem : NULL;
     }
-    draw_board_list(surface, entries, board_list.count, page,
-                    menu_setup.menu_keys_on ? focus : -1);
+    draw_board_list(surface, entries, board_list.count, v.page,
+                    menu_setup.menu_keys_on ? v.focus : -1);
     SDL_Flip(surface);
 }
 
+// One event on the list: a board started ends it with 1, going back with 0.
+static int list_event(void *state, const input &in)
+{
+    list_view &v = *(list_view *)state;
+    int r = board_list_handle(in.event, &v.page, &v.focus);
+    if (r == -2)
+        return 0;
+    if (r >= 0 && board_list_start(r))
+        return 1;
+    return SCREEN_GOES_ON;
+}
+
 // The layout choice's MORE BOARDS: the list until a board is started (1)
-// or the player goes back to the choice (0). A quit goes back to the
-// choice, which reads it again and ends.
+// or the player goes back to the choice (0); a quit there comes back for
+// the choice to end on.
 int board_list_from_layouts(SDL_Surface *surface)
 {
     load_board_list();
-    int page = 0, focus = 0;
-    show_list(surface, page, focus);
-    for (;;) {
-        input in = read_input();
-        if (asks_to_leave(in)) {
-            hand_back_quit(&in.event);
-            return 0;
-        }
-        int r = board_list_handle(in.event, &page, &focus);
-        if (r == -2)
-            return 0;
-        if (r >= 0 && board_list_start(r))
-            return 1;
-        show_list(surface, page, focus);
-    }
+    list_view v = {0, 0};
+    screen_handlers screen = {};
+    screen.state = &v;
+    screen.draw = show_list;
+    screen.key = list_event;
+    return run_screen(surface, screen);
 }
 
 // Shows MORE BOARDS on the layout choice when there is something to find

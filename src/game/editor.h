@@ -13,8 +13,8 @@
 // Where the editor was opened from, and so what leaving it does.
 enum { EDITOR_FROM_TITLE = 0, EDITOR_FROM_PLAY };
 
-// How the editor ended.
-enum { EDITOR_LEFT = 0, EDITOR_PLAY_ONE, EDITOR_PLAY_TWO, EDITOR_QUIT };
+// How the editor ended; a quit comes back as the screens' SCREEN_QUIT_....
+enum { EDITOR_LEFT = 0, EDITOR_PLAY_ONE, EDITOR_PLAY_TWO };
 
 // What the editor shows.
 enum { EDITOR_ON_BOARD = 0, EDITOR_ON_PAGE, EDITOR_ON_NAME };

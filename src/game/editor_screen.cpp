@@ -16,6 +16,7 @@
 #include "screen/globals.h"
 #include "screen/input.h"
 #include "screen/menu_keys.h"
+#include "screen/run_screen.h"
 
 // The buttons of the page shown now, one bit each: taking off only with a
 // piece in hand that may leave the board, playing only from the title.
@@ -221,8 +222,6 @@ static bool name_key(const SDL_Event &e)
 int editor_handle(const input &in)
 {
     const SDL_Event &e = in.event;
-    if (asks_to_leave(in))
-        return EDITOR_QUIT;
     if (e.type == SDL_MOUSEBUTTONDOWN)
         return e.button.button == SDL_BUTTON_LEFT ? touch(e.button.x, e.button.y) : -1;
     if (editor.view == EDITOR_ON_NAME && name_key(e))
@@ -254,7 +253,7 @@ int editor_handle(const input &in)
 }
 
 // Draws the view shown now and shows it.
-static void show_editor(SDL_Surface *surface)
+static void show_editor(SDL_Surface *surface, void *)
 {
     if (editor.view == EDITOR_ON_BOARD) {
         editor_picture pic = {editor.board,   editor.cursor_x, editor.cursor_y,
@@ -273,41 +272,41 @@ static void show_editor(SDL_Surface *surface)
     SDL_Flip(surface);
 }
 
-// Runs the editor until it is left, a board is to be played, or the
-// program is asked to end (the quit is put back for the screen below).
-// Returns an EDITOR_... end.
+// Every event of the editor: keys and the stick show the cursor and the
+// focus from then on; the editor's rules say what the event does.
+static int editor_event(void *, const input &in)
+{
+    const SDL_Event &e = in.event;
+    if (in.direction >= 0 || in.confirm || e.type == SDL_JOYAXISMOTION)
+        editor.cursor_shown = 1;
+    int end = editor_handle(in);
+    return end >= 0 ? end : SCREEN_GOES_ON;
+}
+
+// Runs the editor until it is left (EDITOR_LEFT), a board is to be played
+// (EDITOR_PLAY_ONE, EDITOR_PLAY_TWO), or the player quits (SCREEN_QUIT_...).
 int run_editor(SDL_Surface *surface, int from)
 {
     editor.from = from;
     editor.view = EDITOR_ON_BOARD;
     editor.held = -1;
-    show_editor(surface);
-    for (;;) {
-        input in = read_input();
-        if (in.event.type == SDL_KEYDOWN || in.event.type == SDL_JOYBUTTONDOWN ||
-            in.event.type == SDL_JOYAXISMOTION)
-            editor.cursor_shown = editor.cursor_shown || in.direction >= 0 || in.confirm ||
-                                  in.event.type == SDL_JOYAXISMOTION;
-        int end = editor_handle(in);
-        if (end == EDITOR_QUIT) {
-            hand_back_quit(&in.event);
-            return EDITOR_QUIT;
-        }
-        if (end >= 0)
-            return end;
-        show_editor(surface);
-    }
+    screen_handlers screen = {};
+    screen.draw = show_editor;
+    screen.key = editor_event;
+    return run_screen(surface, screen);
 }
 
 // The title's EDIT: the editor on the draft, or on the empty board the
 // first time; a board played from it starts the game with the title's
-// screens ended (1).
+// screens ended (1). A quit there comes back for the title to end on.
 int editor_from_title(SDL_Surface *surface)
 {
     load_assets();
     if (!editor.has_draft)
         editor_start_empty();
     int end = run_editor(surface, EDITOR_FROM_TITLE);
+    if (screen_quit(end))
+        return end;
     if (end != EDITOR_PLAY_ONE && end != EDITOR_PLAY_TWO)
         return 0;
     single_player = end == EDITOR_PLAY_ONE;
@@ -318,11 +317,12 @@ int editor_from_title(SDL_Surface *surface)
 // The menu's Edit in play: the editor on the position in play, to try a
 // what-if; the game's own table is never touched, so leaving it returns
 // to the game as it was. The draft of the title's editor gives way to it.
+// Returns 0, or the quit when the player quit there.
 int editor_in_play(SDL_Surface *surface)
 {
     editor_start_from(current_position(), layout_type);
-    run_editor(surface, EDITOR_FROM_PLAY);
-    return 0;
+    int end = run_editor(surface, EDITOR_FROM_PLAY);
+    return screen_quit(end) ? end : 0;
 }
 
 // Shows EDIT on the title while the option is on.

@@ -15,6 +15,7 @@
 #include "game/played_board.h"
 #include "harness.h"
 #include "screen/editor_view.h"
+#include "screen/run_screen.h"
 
 namespace {
 
@@ -256,14 +257,20 @@ TEST_F(Editor, KeysAndTheStickWorkTheBoardAndThePage)
     EXPECT_EQ(editor.view, EDITOR_ON_BOARD);
 }
 
-TEST_F(Editor, TheScreenHandsAQuitBackAndDrawsTheLineAndTheMark)
+TEST_F(Editor, AQuitComesBackAsTheScreensAnswerAndTheLineIsDrawn)
 {
-    set_script({on_square(4, 4), touch(315, 15), quit()});
-    EXPECT_EQ(run_editor(screen, EDITOR_FROM_TITLE), EDITOR_QUIT);
-    scripted = false;
-    SDL_Event back = {};
-    ASSERT_EQ(SDL_PollEvent(&back), 1);
-    EXPECT_EQ(back.type, SDL_QUIT);
+    const struct {
+        SDL_Event quit;
+        int answer;
+    } quits[] = {{quit(), SCREEN_QUIT_WINDOW}, {key(SDLK_c, KMOD_LCTRL), SCREEN_QUIT_KEYS}};
+    for (const auto &q : quits) {
+        set_script({on_square(4, 4), touch(315, 15), q.quit});
+        EXPECT_EQ(run_editor(screen, EDITOR_FROM_TITLE), q.answer);
+        set_script({q.quit});
+        EXPECT_EQ(editor_from_title(screen), q.answer) << "the title ends on it";
+        scripted = false;
+        EXPECT_EQ(waiting(), 0) << "nothing is put back in the queue";
+    }
     // The board view: red's missing pharaoh on a black line at the bottom.
     editor.view = EDITOR_ON_BOARD;
     set_script({quit()});

@@ -230,6 +230,10 @@ OPTION_STRIPS = [
         "The faint line is where your laser would run; dots, where a piece may go.",
         "i, button 8 or the ? strip: a hint. REPLAY on the title: the last game.",
     ]),
+    ("board_editor", "BOARD EDITOR", [
+        "EDIT on the title: touch a piece, then a square; touch it again to turn.",
+        "Save it, then MORE BOARDS on the board choice. In play: Edit board.",
+    ]),
 ]
 
 

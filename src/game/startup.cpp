@@ -74,6 +74,7 @@ static void follow_options()
         {OPTION_GAME_MENU, HELP_STRIP_GAME_MENU},
         {OPTION_LASER_GUIDE, HELP_STRIP_AIDS},    {OPTION_SHOW_LEGAL, HELP_STRIP_AIDS},
         {OPTION_HINTS, HELP_STRIP_AIDS},          {OPTION_RECORDS, HELP_STRIP_AIDS},
+        {OPTION_BOARD_EDITOR, HELP_STRIP_EDITOR},
     };
     for (const auto &s : strips)
         if (play_options.value[s.option])

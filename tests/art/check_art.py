@@ -46,7 +46,8 @@ def expected_files():
     files.update({"help_1.png": (320, 240), "help_2.png": (320, 240),
                   "help_2_more.png": (320, 240), "help_3.png": (320, 240)})
     # page 3's strips, one for each option with controls of its own
-    for name in ("show_moves", "undo", "touch_play", "menu_keys", "game_menu", "aids"):
+    for name in ("show_moves", "undo", "touch_play", "menu_keys", "game_menu", "aids",
+                 "board_editor"):
         files[f"help_{name}.png"] = (304, 31)
     # the thinking mark, drawn in the 10-pixel strip beside the board
     files["thinking.png"] = (10, 24)

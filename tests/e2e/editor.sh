@@ -32,6 +32,17 @@ launch_game --board-editor
 [ "$(white_in "$WORK/now.png" 250 104 308 118)" -gt 10 ] || fail "no EDIT on the title"
 shot title_edit
 
+# How to play says what the editor does, on its page of the options in use.
+keys h
+click 269 223
+click 269 223
+strip_shown() { [ "$(check count "$WORK/now.png" 8 42 311 72 255 224 96)" -gt 5 ] || [ "$(white_in "$WORK/now.png" 8 42 311 72)" -gt 50 ]; }
+wait_for "the editor's strip in the help" 5 strip_shown
+shot help_editor
+keep help_editor help_editor
+keys Escape
+wait_for "the title again" 5 holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0
+
 # The editor opens on the empty board, red's missing pharaoh named.
 click 280 110
 wait_for "the empty board with its problem" 5 red_line_shown

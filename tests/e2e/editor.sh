@@ -4,7 +4,7 @@
 # pharaoh beside it; the missing pharaoh is named on the bottom line until
 # it is placed, blue's sphynx turned off the board is named with its square
 # framed, and turned back. The board is saved under a name typed on the
-# letter grid and passes laserboard-ai check. On the layout choice MORE
+# letter grid; laserboard-ai check finds only its note and think takes it. On the layout choice MORE
 # BOARDS lists it beside two copies spoiled by hand (a stacked square, a
 # third sphynx), which show their problem and do not start; the saved one
 # starts against the computer, blue's first move wins (its laser runs up
@@ -96,6 +96,8 @@ wait_for "the board saved" 5 saved
 "$GAME_BIN/laserboard-ai" check "$BOARDS/win.txt" >"$WORK/check.txt" 2>&1 || true
 grep -q "column" "$WORK/check.txt" || fail "the checker says: $(cat "$WORK/check.txt")"
 ! grep -v "column" "$WORK/check.txt" | grep -q . || fail "the saved board has problems: $(cat "$WORK/check.txt")"
+"$GAME_BIN/laserboard-ai" think "$BOARDS/win.txt" 1 >"$WORK/think.txt" 2>&1 ||
+  fail "laserboard-ai think refused the saved board: $(cat "$WORK/think.txt")"
 
 # Two copies spoiled by hand: blue's pharaoh onto red's, and a piece off
 # the board made a third sphynx.

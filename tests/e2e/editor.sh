@@ -4,9 +4,10 @@
 # pharaoh beside it; the missing pharaoh is named on the bottom line until
 # it is placed, blue's sphynx turned off the board is named with its square
 # framed, and turned back. The board is saved under a name typed on the
-# letter grid; laserboard-ai check finds only its note and think takes it. On the layout choice MORE
-# BOARDS lists it beside two copies spoiled by hand (a stacked square, a
-# third sphynx), which show their problem and do not start; the saved one
+# letter grid; laserboard-ai check finds only its note and think takes it.
+# On the layout choice MORE BOARDS lists it beside two copies spoiled by
+# hand (a stacked square, a third sphynx), which show their problem and do
+# not start; the saved one
 # starts against the computer, blue's first move wins (its laser runs up
 # column 9 into red's pharaoh), and "Play again?" starts the same board.
 # $1: the bin folder of the build; --screenshots DIR keeps the README's.

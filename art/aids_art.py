@@ -27,10 +27,10 @@ def replay_button():
     return g.svg(x1 - x0 + 1, y1 - y0 + 1, body, grad)
 
 
-# The title's Puzzles key, over the plain backdrop right of the Continue box,
-# at (244, 100) (src/screen/globals.cpp listens to 244-314 x 100-122), only
-# while the puzzles option is on.
-PUZZLES = (244, 314, 100, 122)
+# The title's Puzzles key, below the board editor's EDIT key at (244, 130)
+# (src/screen/globals.cpp listens to 244-314 x 130-152), only while the
+# puzzles option is on.
+PUZZLES = (244, 314, 130, 152)
 
 
 def puzzles_button():

@@ -21,7 +21,7 @@ index=$((lessons + index - 1))
 page=$((index / 8)) row=$((index % 8))
 row_y=$((28 + 24 * row + 12))
 
-puzzles_key() { holds shows "$WORK/now.png" "$PLAY/data/puzzles_button.png" 244 100; }
+puzzles_key() { holds shows "$WORK/now.png" "$PLAY/data/puzzles_button.png" 244 130; }
 list_shown() { [ "$(check count "$WORK/now.png" 120 4 200 22 255 224 96)" -gt 20 ]; }
 board_shown() { holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 200 0.6; }
 caption_white() { white_in "$WORK/now.png" 12 227 300 239; }
@@ -41,7 +41,7 @@ quit_game
 wait_exit 10
 
 open_puzzle() {
-  click 279 111
+  click 279 141
   wait_for "the list of puzzles" 10 list_shown
   for _ in $(seq "$page"); do click 280 230; sleep 0.3; done
   shot list

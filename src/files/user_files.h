@@ -13,3 +13,7 @@ const char *user_folder_problem(int folder);
 int make_parent_folders(const char *path);
 int replace_file(const char *path, int (*write)(FILE *file, void *context), void *context);
 int write_replacing(const char *path, int (*write)(FILE *file, void *context), void *context);
+int write_replacing_within(const char *path, int (*write)(FILE *file, void *context),
+                           void *context, long long max_bytes);
+int replace_file_within(const char *path, int (*write)(FILE *file, void *context), void *context,
+                        long long max_bytes);

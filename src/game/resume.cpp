@@ -417,6 +417,11 @@ int load_resume_game()
     single_player = one_player;
     seats.computer_side = saved_computer_side;
     seats.game_resumed = 1;
+    // Only the copy that keeps the save goes on in its record: a second
+    // copy continuing the same save starts a record of its own.
+    char path[4096];
+    if (resume_file_path(path, sizeof path, RESUME_LAYOUT) != 0 || !hold_save_lock(path))
+        game_log.saved_record[0] = '\0';
     return 1;
 }
 

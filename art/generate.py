@@ -385,10 +385,11 @@ METAL = ('<linearGradient id="metal" x1="0" y1="0" x2="0" y2="1">'
 CONTINUE = (96, 224, 96, 126)
 
 
-def title_screen():
+def title_screen(one_side="blue"):
     """Opening picture: the name, a red laser turned by a pyramid and stopped
     by an anubis's shield, the one/two player choices marked with the
-    pharaohs that humans guard, and the options and help keys in the corners."""
+    pharaohs that humans guard, and the options and help keys in the corners.
+    one_side is the colour the one player takes."""
     defs, back = backdrop()
     # the red sphynx fires right; a pyramid facing up turns the beam down the
     # right edge, exactly as on the board, and a blue anubis facing up takes
@@ -397,7 +398,7 @@ def title_screen():
     pyr_defs, pyr_body = piece_at("pyramid", "blue", 296, 86)
     anubis_defs, anubis_body = piece_at("anubis", "blue", 296, 193)
     beam = beam_line([(26, 86), (296, 86), (296, 180)])
-    one_defs, one = piece_at("pharaoh", "blue", 60, 148)
+    one_defs, one = piece_at("pharaoh", one_side, 60, 148)
     two_r_defs, two_r = piece_at("pharaoh", "red", 38, 198)
     two_b_defs, two_b = piece_at("pharaoh", "blue", 68, 198)
     g1, b1 = screen_button(83, 232, 133, 163, "ONE PLAYER", 16, "#3a64d8", "#142a78", "#9cc0ff")
@@ -406,11 +407,27 @@ def title_screen():
     g4, b4 = screen_button(244, 314, 214, 236, "HELP", 12, "#2f8a46", "#0c3a18", "#a8f0b8")
     body = (back + beam + pyr_body + anubis_body + sphynx_body + title_text(56, "LASERBOARD", 38)
             + caption(160, 74, "mirrors, lasers and a pharaoh to protect", 10, "#d0d8e8")
-            + one + b1 + caption(160, 177, "you play blue against the computer", 10)
+            + one + b1 + caption(160, 177, f"you play {one_side} against the computer", 10)
             + two_r + two_b + b2 + caption(160, 228, "red and blue share one screen", 10)
             + b3 + b4)
     return svg(320, 240, body, defs + METAL + g1 + g2 + g3 + g4 + sphynx_defs + pyr_defs
                + anubis_defs + one_defs + two_r_defs + two_b_defs)
+
+
+# The part of the title that names the one player's colour: its pharaoh,
+# the ONE PLAYER key and the line under it. The game lays the red form over
+# the title when the one player plays red.
+ONE_SIDE = (40, 280, 130, 182)
+
+
+def title_red_side():
+    """The title's one-player corner for a player who takes red, cut from the
+    title drawn that way so that it sits on the picture seamlessly."""
+    x0, x1, y0, y1 = ONE_SIDE
+    whole = title_screen("red")
+    w, h = x1 - x0, y1 - y0
+    return whole.replace('width="320" height="240" viewBox="0 0 320 240"',
+                         f'width="{w}" height="{h}" viewBox="{x0} {y0} {w} {h}"', 1)
 
 
 def continue_button():
@@ -582,6 +599,7 @@ def main():
     write("save_button", wide_button("SAVE", "#3a4256", "#8a98b8", "#1a2030", False, SAVE_ICON))
     write("title_screen", title_screen())
     write("continue_button", continue_button())
+    write("title_red_side", title_red_side())
     write("map_screen", map_screen())
     write("popup_box", popup_box())
     write("options_screen", options_screen())

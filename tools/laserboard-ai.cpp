@@ -1,5 +1,5 @@
 // laserboard-ai: runs the computer opponent's search outside the game.
-//   think FILE SEED        the move the computer would choose, its node count and score
+//   think FILE SEED        the move the computer would choose, in words, its node count and score
 //   reply FILE SEED OUT    plays that move as the computer's turn does and saves the result
 //   playout FILE SEED PLIES OUT   random legal play with the game's rules, saved to OUT
 //   bench [--level=LEVEL]  searches a fixed suite and prints nodes and speed
@@ -31,6 +31,7 @@
 #include "rules/model.h"
 #include "rules/record_check.h"
 #include "rules/record_text.h"
+#include "rules/square_names.h"
 #include "search/easy_search.h"
 #include "search/globals.h"
 #include "search/hard_board.h"
@@ -258,10 +259,11 @@ static bool level_and_plain(const char *command, int argc, char **argv, int coun
     return true;
 }
 
-// Reads a history file (see search/history_file.h) for the deeper levels.
+// Reads a history file (see search/history_file.h) for the deeper levels,
+// each position turned round for blue's search when `turned` is set.
 // Returns 0, or -1 after one line saying what could not be read: a FIFO,
 // a device or a folder is refused as every file the tool reads is.
-static int load_history(const char *path)
+static int load_history(const char *path, bool turned = false)
 {
     char why[400];
     int line;
@@ -269,7 +271,7 @@ static int load_history(const char *path)
         hard_forget_game();
         return 0;
     }
-    if (read_history_file(path, &line, why, sizeof why) == 0)
+    if (read_history_file(path, turned, &line, why, sizeof why) == 0)
         return 0;
     if (line == 0)
         fprintf(stderr, "laserboard-ai: cannot read %s: %s\n", path, why);
@@ -278,8 +280,20 @@ static int load_history(const char *path)
     return -1;
 }
 
-// think [--level=LEVEL] [--history=FILE] FILE SEED: the move, its node
-// count and its score.
+// The move in the board's letters, from the search's grid: "blue pyramid
+// c4 to d5".
+static void print_move_in_words(const search_move &m)
+{
+    int piece = piece_at(m.row - 1, 8 - m.col);
+    char words[96];
+    move_in_letters(game_pieces, piece, m.kind, words, sizeof words);
+    printf("%s\n", words);
+}
+
+// think [--level=LEVEL] [--history=FILE] FILE SEED: the move on the search's
+// grid, its node count, its score, and the move in words. The levels play red; on
+// a file with blue to move the position is searched turned round, as a
+// match does for blue, and the move turned back, which the output says.
 static int command_think(int argc, char **argv)
 {
     const char *plain[2], *history = NULL;
@@ -288,14 +302,28 @@ static int command_think(int argc, char **argv)
     if (!level_and_plain("think", argc, argv, 2, "FILE SEED", &level, plain, &history) ||
         !number_argument("seed", plain[1], 0, 0xffffffffUL, &seed))
         return 2;
-    if (load_history(history) != 0 || load_position_for_red(plain[0]) != 0)
+    if (load_playable_position(plain[0]) != 0)
         return 2;
+    bool blue = player_turn == BLUE;
+    if (load_history(history, blue) != 0 || load_playable_position(plain[0]) != 0)
+        return 2;
+    if (blue)
+        fprintf(stderr, "laserboard-ai: %s has BLUE to move; searched for blue, the position "
+                        "turned round\n", plain[0]);
+    piece_record pieces[NUM_PIECES];
+    memcpy(pieces, game_pieces, sizeof pieces);
+    if (blue)
+        turn_pieces_round(game_pieces);
     search_move m;
     int score;
     int64_t nodes = think(&m, (unsigned)seed, level, &score);
+    memcpy(game_pieces, pieces, sizeof pieces);
+    if (blue)
+        m = turned_back(m, pieces);
     printf("move %d %d %d %d\n", m.row, m.col, m.code, m.kind);
     printf("nodes %lld\n", (long long)nodes);
     printf("score %d\n", score);
+    print_move_in_words(m);
     return 0;
 }
 

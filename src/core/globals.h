@@ -1,12 +1,12 @@
 // The core layer's shared state: the piece table and the variables that say
 // who moves, what is selected and where the cursor is. Defined in
 // core/globals.cpp; core/state.h includes this header, so every user of the
-// table sees it.
+// table sees it. The types are in core/piece.h.
 #pragma once
 
 #include <stdint.h>
 
-#include "core/state.h"
+#include "core/piece.h"
 
 extern piece_record game_pieces[NUM_PIECES];  // index = the piece's identity
 extern int32_t selected_piece;  // index of the selected piece, -1 for none

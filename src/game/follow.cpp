@@ -47,20 +47,26 @@ void mark_move()
     play_marks.last_move_mark = m;
 }
 
-// Keeps the finished beam on screen for BEAM_HOLD_MS. A key, joystick button
-// or touch ends the pause early and is used up, so it is not taken as a move;
-// Ctrl+C and a closed window stay queued for the loop to act on. The pause is
-// counted in delays as well as in ticks, so a frozen clock cannot stretch it.
-// Returns 1 when a press ended it early.
-int hold_beam()
+// Keeps what is on screen for `ms`. A key, joystick button or touch ends
+// the pause early and is used up, so it is not taken as a move; Ctrl+C and
+// a closed window stay queued for the loop to act on. With typed_ahead_stays,
+// presses already waiting when the pause begins end it at once and stay
+// queued. The pause is counted in delays as well as in ticks, so a frozen
+// clock cannot stretch it. Returns 1 when a press ended it early.
+static int hold_screen(int ms, bool typed_ahead_stays)
 {
     const Uint32 presses = SDL_KEYDOWNMASK | SDL_MOUSEBUTTONDOWNMASK | SDL_JOYBUTTONDOWNMASK;
+    SDL_Event e;
+    if (typed_ahead_stays) {
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, presses | SDL_QUITMASK) > 0)
+            return 1;
+    }
     Uint32 start = SDL_GetTicks();
-    for (int waited = 0; waited < BEAM_HOLD_MS; waited += HOLD_STEP_MS) {
-        if (SDL_GetTicks() - start >= BEAM_HOLD_MS)
+    for (int waited = 0; waited < ms; waited += HOLD_STEP_MS) {
+        if (SDL_GetTicks() - start >= (Uint32)ms)
             break;
         SDL_PumpEvents();
-        SDL_Event e;
         if (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_QUITMASK) > 0)
             return 1;
         if (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, presses) > 0) {
@@ -71,6 +77,21 @@ int hold_beam()
         SDL_Delay(HOLD_STEP_MS);
     }
     return 0;
+}
+
+// Keeps the finished beam on screen for BEAM_HOLD_MS; a press ends it early
+// and is used up. Returns 1 when a press ended it early.
+int hold_beam()
+{
+    return hold_screen(BEAM_HOLD_MS, false);
+}
+
+// Keeps the beam that has struck a pharaoh on screen for WIN_HOLD_MS, so
+// the winner's box that follows never hides how the game was won. Presses
+// typed ahead of it are the box's answers and stay queued.
+int hold_winning_beam()
+{
+    return hold_screen(WIN_HOLD_MS, true);
 }
 
 // Over the finished beam, before it is held: a burst on the piece it

@@ -17,7 +17,7 @@ int16_t positionX = 0;       // axis 0 of the current axis event, 0 for other ax
 int16_t positionY = 0;       // axis 1 of the current axis event, 0 for other axes
 
 // Nothing decided but by the pharaohs, and no hint.
-static const play_state play_at_start = {0, 0, {-1, -1}};
+static const play_state play_at_start = {0, 0, {-1, -1}, 0};
 play_state game_play = play_at_start;
 turn_log_state turn_log;  // empty: copied into before each move is applied
 record_state game_log;    // nothing recorded

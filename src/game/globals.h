@@ -26,6 +26,7 @@ struct play_state {
     int32_t game_decided;  // 0: play on; RED or BLUE: that side has won; GAME_DRAWN
     int32_t hint_shown;    // 1 while a hint is outlined on the board
     turn_move hint_move;   // the hint: a piece and its move
+    int32_t turns_ended;   // turns finished in this game, by either side
 };
 extern play_state game_play;
 

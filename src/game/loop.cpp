@@ -246,7 +246,9 @@ int winner_check()
     if (w != RED && w != BLUE && w != GAME_DRAWN)
         return 0;
     play_sound(SOUND_POPUP);
-    popup(screen, w == RED ? "RED WINS!" : w == BLUE ? "BLUE WINS!" : "DRAW!", " ", 1);
+    // A game ends drawn only by repetition, which the box says.
+    popup(screen, w == RED ? "RED WINS!" : w == BLUE ? "BLUE WINS!" : "DRAW!",
+          w == GAME_DRAWN ? "draw by repetition" : " ", 1);
     draw_frame(screen);
     play_sound(SOUND_POPUP);
     if (popup(screen, "Play again?", " ", 3) == 0) {

@@ -44,9 +44,17 @@ void handle_touch(const SDL_MouseButtonEvent &press)
     cursor[0] = column;
     cursor[1] = row;
     int touched = piece_at(column, row);
-    if (touched != -1 && touched == selected_piece)
+    int turns_before = game_play.turns_ended;
+    if (touched != -1 && touched == selected_piece) {
         play_marks.turn_buttons_for = selected_piece;
-    else
+    } else {
         confirm_cursor();
+        // The cursor's confirm picks up the moved piece again once the
+        // computer has replied; a finger means no piece until it touches
+        // one, and a touch on a piece already selected would bring up
+        // the turn keys instead of making the move it meant.
+        if (game_play.turns_ended != turns_before)
+            selected_piece = -1;
+    }
     draw_frame(screen);
 }

@@ -55,6 +55,7 @@ static void keep_for_resume()
 void end_turn(int drawing)
 {
     remember_turn();
+    game_play.turns_ended++;
     if (drawing == TURN_NO_DRAWING) {
         play_marks.turn_buttons_for = -1;
         close_turn();
@@ -78,6 +79,11 @@ void end_turn(int drawing)
     if (follow) {
         show_shot_end();
         hold_beam();
+    } else if (find_winner() != -1) {
+        // The winner's box covers the board: the beam that decided the
+        // game stays up a moment first.
+        show_shot_end();
+        hold_winning_beam();
     }
     if (drawing == TURN_DRAW_BEFORE_HANDOVER)
         draw_frame(screen);

@@ -33,13 +33,14 @@ int fullscreen_scale(int screen_w, int screen_h)
 
 // The scale of this run: the option's; with --desktop (and no --scale) the
 // one that fits the screen SDL reports, 2 when it reports none; and full
-// screen at scale 1 on classic SDL, which centres a small picture on a
-// larger screen, the one that fills the screen best.
+// screen the one that fills the screen best: at scale 1 on classic SDL,
+// which centres a small picture on a larger screen, and always on
+// sdl12-compat, whose full screen is a window of that size made full.
 static int chosen_scale()
 {
     bool fit_desktop = play_options.desktop_start && !play_options.forced[OPTION_SCALE];
-    bool fill_screen = !fit_desktop && play_options.value[OPTION_FULLSCREEN] && option_scale() == 1 &&
-                       !sdl_scales_itself();
+    bool fill_screen = !fit_desktop && play_options.value[OPTION_FULLSCREEN] &&
+                       (option_scale() == 1 || sdl_scales_itself());
     if (!fit_desktop && !fill_screen)
         return option_scale();
     const SDL_VideoInfo *info = SDL_GetVideoInfo();
@@ -65,6 +66,19 @@ void prepare_window()
         ask_sdl_for_square_pixels();
 }
 
+// Full screen on sdl12-compat: asked for as a mode, it makes a window of
+// 320x240 and draws the screen-sized picture into it, so that with no
+// window manager to enlarge the window only a corner shows, off-centre. A
+// window already enlarged to fill the screen, then made full screen by
+// sdl12-compat's own toggle, fills it with or without one.
+static SDL_Surface *open_compat_fullscreen(Uint32 flags)
+{
+    SDL_Surface *drawn = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, 16, flags & ~SDL_FULLSCREEN);
+    if (drawn && !(drawn->flags & SDL_FULLSCREEN))
+        SDL_WM_ToggleFullScreen(drawn);
+    return drawn;
+}
+
 // Sets a video mode `scale` times 320x240 and gives the 320x240 surface the
 // game draws on (the video surface itself unless classic SDL needs a surface
 // to enlarge from), or null.
@@ -79,6 +93,8 @@ static SDL_Surface *open_at(int scale, Uint32 flags)
             scaling_asked = true;
         }
         devices.window_scale = scale;
+        if (sdl_scales_itself() && (flags & SDL_FULLSCREEN))
+            return open_compat_fullscreen(flags);
         return SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, 16, flags);
     }
     return open_scaled_window(scale, flags);
@@ -100,5 +116,9 @@ SDL_Surface *open_window()
         drawn = open_at(scale = fits, flags);
     if (!drawn && scale > 1)
         drawn = open_at(1, flags);
+    // The options screen's Scale row shows the scale in use, which --desktop
+    // and full screen choose for themselves; the file keeps its own.
+    if (drawn && devices.window_scale >= 1 && devices.window_scale <= MAX_WINDOW_SCALE)
+        play_options.value[OPTION_SCALE] = devices.window_scale - 1;
     return drawn;
 }

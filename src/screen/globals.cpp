@@ -47,8 +47,8 @@ static const marks_state marks_at_start = {{0, 0, {0, 0}, {0, 0}}, -1};
 marks_state play_marks = marks_at_start;
 
 // Touch only, the help's two pages, Escape leaves the layout choice, and the
-// stick at rest, until the game reads the player's options.
-menu_state menu_setup = {0, 0, 0, 0, 0};
+// stick at rest, the one player on blue, until the game reads the player's options.
+menu_state menu_setup = {0, 0, 0, 0, 0, 0};
 
 // Options, help, continue and replay, in places the title picture leaves for
 // them; each starts out doing nothing.

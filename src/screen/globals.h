@@ -8,10 +8,10 @@
 #include <SDL_ttf.h>
 #include <stdint.h>
 
-#include "screen/buttons.h"
-#include "screen/marks.h"
-#include "screen/prepared.h"
-#include "screen/title.h"
+#include "screen/button_jobs.h"
+#include "screen/move_mark.h"
+#include "screen/prepared_image.h"
+#include "screen/title_button.h"
 
 // Pieces, drawn facing UP and turned to their facing for every frame.
 extern SDL_Surface *red_sphynx, *red_pharaoh, *red_pyramid, *red_scarab, *red_anubis;
@@ -71,6 +71,7 @@ struct menu_state {
     int32_t help_option_strips;      // bit HELP_STRIP_...: the help page explains that option
     int32_t layout_escape_to_title;  // 1: Escape on the layout choice goes back
     int32_t stick_held;              // the way the stick is held over the dead zone, 0 for none
+    int32_t one_player_red;          // 1: the one player takes red, and the title says so
 };
 extern menu_state menu_setup;
 

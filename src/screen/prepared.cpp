@@ -13,7 +13,6 @@
 #include "screen/globals.h"
 #include "screen/prepared.h"
 
-#include "screen/assets.h"
 #include "screen/rotate.h"
 
 

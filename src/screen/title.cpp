@@ -71,6 +71,20 @@ static focus_list focusable(int state)
     return list;
 }
 
+// The button the ring starts on: the first that starts a game, so that
+// Return at once plays; Replay, which only watches one, comes first in the
+// list but never takes the ring.
+static int first_focus(const focus_list &list)
+{
+    const title_button &replay = title_buttons[TITLE_REPLAY];
+    if (!replay.press)
+        return 0;
+    for (int i = 0; i < list.count; i++)
+        if (list.regions[i].left != replay.left || list.regions[i].top != replay.top)
+            return i;
+    return 0;
+}
+
 // Where button `focus` of the list `before` stands in the list `after`, the
 // first button when it is no longer there.
 static int same_button(const focus_list &before, int focus, const focus_list &after)
@@ -152,11 +166,20 @@ static void show(SDL_Surface *surface, SDL_Surface *picture, int focus)
     SDL_Flip(surface);
 }
 
-// Shows the title picture with the images of the buttons that work.
-static void show_title(SDL_Surface *surface, SDL_Surface *title, int focus)
+// Where the one-player corner drawn for red lies on the title.
+static const int red_side_left = 40, red_side_top = 130;
+
+// Shows the title picture with the images of the buttons that work. The
+// picture names blue as the one player's colour; a player who takes red
+// sees the one-player corner drawn for red over it.
+static void show_title(SDL_Surface *surface, SDL_Surface *title, SDL_Surface *red_side, int focus)
 {
     SDL_Rect at = {0, 0, 0, 0};
     SDL_BlitSurface(title, NULL, surface, &at);
+    if (menu_setup.one_player_red && red_side) {
+        SDL_Rect where = {red_side_left, red_side_top, 0, 0};
+        SDL_BlitSurface(red_side, NULL, surface, &where);
+    }
     for (const title_button &b : title_buttons)
         if (b.press && b.image) {
             SDL_Rect where = {(Sint16)b.left, (Sint16)b.top, 0, 0};
@@ -242,10 +265,12 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
 {
     SDL_Surface *title = load_image("data/title_screen.png");
     SDL_Surface *layouts = load_image("data/map_screen.png");
-    int result = 0, state = TITLE_SCREEN, focus = 0;
+    bool red_side_tried = menu_setup.one_player_red != 0;
+    SDL_Surface *red_side = red_side_tried ? load_image("data/title_red_side.png") : NULL;
+    int result = 0, state = TITLE_SCREEN, focus = first_focus(focusable(TITLE_SCREEN));
     piece_record before[NUM_PIECES];  // the table before a board that may be refused
     int32_t before_vars[3];
-    show_title(surface, title, focus);
+    show_title(surface, title, red_side, focus);
     bool done = false;
 
     while (!done) {
@@ -339,14 +364,21 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
             focus = same_button(before, focus, focusable(state));
         }
         if (state != state_before)
-            focus = 0;
+            focus = state == TITLE_SCREEN ? first_focus(focusable(state)) : 0;
+        // The options screen may just have given the one player red; a
+        // missing picture is reported once.
+        if (menu_setup.one_player_red && !red_side && !red_side_tried) {
+            red_side = load_image("data/title_red_side.png");
+            red_side_tried = true;
+        }
         if (state == TITLE_SCREEN)
-            show_title(surface, title, focus);
+            show_title(surface, title, red_side, focus);
         else
             show(surface, layouts, focus);
     }
 
     SDL_FreeSurface(title);
     SDL_FreeSurface(layouts);
+    SDL_FreeSurface(red_side);
     return result;
 }

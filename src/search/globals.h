@@ -2,15 +2,15 @@
 // its counters and its draws, and the easy level's count. Defined in
 // search/globals.cpp and included by every source that uses it.
 // The hard level's board and counters are here too; its types are in
-// search/hard_board.h, and its tables, private to its search, stay in
+// search/hard_cells.h, and its tables, private to its search, stay in
 // search/hard_search.cpp.
 #pragma once
 
 #include <stdint.h>
 
-#include "search/board.h"
-#include "search/hard_board.h"
-#include "search/movegen.h"
+#include "search/grid.h"
+#include "search/hard_cells.h"
+#include "search/killers.h"
 #include "search/search_random.h"
 
 extern int32_t game_board[GRID_CELLS];

@@ -7,7 +7,7 @@
 
 #include "rules/board_facts.h"
 #include "search/globals.h"
-#include "search/hard_board.h"
+#include "search/hard_cells.h"
 #include "search/search_ops.h"
 
 // What a beam travelling in a direction does at a cell, by the cell's code:

@@ -12,6 +12,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "search/hard_board.h"
 #include "search/hard_eval.h"
 #include "search/hard_ops.h"
 #include "search/movegen.h"
@@ -27,8 +28,8 @@
 // to a mirror, an eighth of a pyramid: wide enough that the openings vary.
 // Once a piece has been taken the best move is played: a margin kept for the
 // whole game gives away a few points a move, and measured against the level
-// without a seed that cost about a tenth of the games' points (see the
-// README's matches).
+// without a seed that cost about a tenth of the games' points (matches as
+// in docs/engine.md).
 #define VARIETY_MARGIN 12
 // Late quiet moves are searched a ply shallower from this depth on, after
 // this many moves of the node, and two plies shallower from the second

@@ -19,7 +19,8 @@
 // What a position that comes back costs the computer: a draw, and most of an
 // anubis more, so that it plays on unless it is clearly behind. Against the
 // older hard level, which does not see repetitions, a cost of 25 drew 91 of
-// 192 games by repetition; 80 drew 80 and won 8 more (see the README).
+// 192 games by repetition; 80 drew 80 and won 8 more (tools/duel, as in
+// docs/engine.md).
 #define HARD_REPETITION_COST 80
 
 

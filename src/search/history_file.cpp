@@ -13,6 +13,7 @@
 #include "files/regular_file.h"
 #include "search/hard_board.h"
 #include "search/hard_search.h"
+#include "search/turned.h"
 
 // The newest positions read so far, as the search's keys, in a ring.
 static uint64_t newest_keys[HARD_GAME_POSITIONS];
@@ -45,9 +46,10 @@ static int history_line(FILE *file, char *line, char *why, size_t why_size)
 }
 
 // The position of the layout file at `path` as the search keys it, read
-// over `pieces` (the previous line's position). Returns 0, or -1 with why.
-static int history_position(const char *path, piece_record *pieces, uint64_t *key, char *why,
-                            size_t why_size)
+// over `pieces` (the previous line's position); turned round, as blue's
+// search sees the game, when `turned` is set. Returns 0, or -1 with why.
+static int history_position(const char *path, bool turned, piece_record *pieces, uint64_t *key,
+                            char *why, size_t why_size)
 {
     int32_t layout = CLASSIC, turn = RED, phase = MOVE;
     FILE *file = open_regular_file(path, LAYOUT_FILE_MAX);
@@ -58,16 +60,24 @@ static int history_position(const char *path, piece_record *pieces, uint64_t *ke
         snprintf(why, why_size, "cannot load %.*s: %s", 200, path, read_problem());
         return -1;
     }
-    *key = hard_position_key(pieces, turn);
+    if (!turned) {
+        *key = hard_position_key(pieces, turn);
+        return 0;
+    }
+    piece_record round[NUM_PIECES];
+    memcpy(round, pieces, sizeof round);
+    turn_pieces_round(round);
+    *key = hard_position_key(round, turn == RED ? BLUE : RED);
     return 0;
 }
 
 // Reads the history file at `path` and gives the search its newest
 // HARD_GAME_POSITIONS positions, oldest first (the search forgets the
-// rest). Empty lines are passed over. Returns 0, or -1 with why saying
+// rest), turned round for blue's search when `turned` is set. Empty lines are passed over. Returns 0, or -1 with why saying
 // what could not be read and *line its line (0: the file itself); the
 // search then knows no game. Changes the search's game positions.
-int read_history_file(const char *path, int *line_number, char *why, size_t why_size)
+int read_history_file(const char *path, bool turned, int *line_number, char *why,
+                      size_t why_size)
 {
     hard_forget_game();
     why[0] = '\0';
@@ -88,7 +98,7 @@ int read_history_file(const char *path, int *line_number, char *why, size_t why_
         if (got < 0) {
             snprintf(problem, sizeof problem, "%s", why);
             failed = 1;
-        } else if (line[0] && history_position(line, pieces, &key, problem, sizeof problem) != 0) {
+        } else if (line[0] && history_position(line, turned, pieces, &key, problem, sizeof problem) != 0) {
             failed = 1;
         } else if (line[0]) {
             newest_keys[count++ % HARD_GAME_POSITIONS] = key;

@@ -10,4 +10,4 @@
 #define HISTORY_FILE_MAX (1024 * 1024)
 #define HISTORY_LINE 4096  // the longest line, a path
 
-int read_history_file(const char *path, int *line, char *why, size_t why_size);
+int read_history_file(const char *path, bool turned, int *line, char *why, size_t why_size);

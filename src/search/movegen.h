@@ -4,16 +4,12 @@
 #include <stdint.h>
 
 #include "search/board.h"
+#include "search/killers.h"
 
 #define NO_MOVE (-99)
-#define KILLER_DEPTHS 6
 // Room for every move a side can have: 26 pieces of at most 10 moves each,
 // two killers and the end entry.
 #define MOVE_LIST_SIZE 263
-
-struct killer_pair {
-    search_move slot[2];
-};
 
 void generate_moves(const int32_t *grid, search_move *list, int side, int depth);
 int killer_is_valid(const int32_t *grid, int row, int col, int code, int kind);

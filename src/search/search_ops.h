@@ -6,7 +6,7 @@
 #include <stdint.h>
 
 #include "rules/board_facts.h"
-#include "search/board.h"
+#include "search/grid.h"
 #include "search/globals.h"
 
 // What a quarter turn makes of a code's magnitude (0 to 13). The sphynx

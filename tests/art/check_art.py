@@ -36,6 +36,7 @@ def expected_files():
     files.update({"board.png": (300, 240), "target.png": (30, 30), "cover.png": (29, 29),
                   "title_screen.png": (320, 240), "map_screen.png": (320, 240),
                   "popup_box.png": (300, 200), "continue_button.png": (129, 31),
+                  "title_red_side.png": (240, 52),
                   "options_screen.png": (320, 240),
                   "option_row.png": (288, 22), "option_on.png": (72, 18),
                   "option_off.png": (72, 18)})
@@ -323,6 +324,16 @@ def check_screens(images):
         # backdrop and a star or two, no key and no text
         lit = sum(lum(t.px(x, y)) > 40 for x in range(96, 225) for y in range(96, 127))
         check(lit <= 6, f"title: {lit} bright pixels in the continue key's box, which must stay plain")
+    r = images.get("title_red_side.png")
+    if t and r:
+        # laid over the title at (40, 130) for a player who takes red: the
+        # ONE PLAYER key is the title's own, pixel for pixel, so the key
+        # never shifts; the pharaoh beside it is red
+        differ = sum(r.px(x - 40, y - 130)[:3] != t.px(x, y)[:3]
+                     for x in range(83, 233) for y in range(133, 164))
+        check(differ == 0, f"title_red_side: {differ} pixels of the ONE PLAYER key differ from the title")
+        red = sum(p[0] > p[2] + 60 for p in (r.px(x, y) for x in range(5, 35) for y in range(3, 33)))
+        check(red > 100, f"title_red_side: the pharaoh is not red ({red} red pixels)")
     c = images.get("continue_button.png")
     if c:
         # laid over that box at (96, 96): its border on the picture's own edges,

@@ -3,7 +3,8 @@
 # its laser strikes red's pharaoh on row 7. Red's laser already aims along
 # row 0 at blue's pharaoh, which this board lists first, so a red reply would
 # strike it and the game would name red. The game is decided, so the
-# computer makes no move: "BLUE WINS!" comes up over a board on which
+# computer makes no move: the winning beam stays up a moment over the
+# board, then "BLUE WINS!" comes up over a board on which
 # blue's pharaoh still stands and red has moved nothing.
 # $1: the bin folder of the build.
 set -euo pipefail
@@ -16,7 +17,17 @@ rm -f "$WORK/slow"
 launch_game
 enter_game one
 cp "$WORK/now.png" "$WORK/start.png"
+# The winning beam stays up over the board, all the way to red's pharaoh
+# on (2, 7), before the box hides it (the hold file keeps that pause going
+# until the shot is taken).
+touch "$WORK/hold"
 keys Left Up Return l
+beam_over_board() {
+  ! popup_shown "$WORK/now.png" && [ "$(check count "$WORK/now.png" 100 205 129 234 0 230 0)" -gt 5 ]
+}
+wait_for "the winning beam over the board" 15 beam_over_board
+cp "$WORK/now.png" "$WORK/won.png"
+rm -f "$WORK/hold"
 wait_for "the winner's pop-up" 15 popup_shown "$WORK/now.png"
 cp "$WORK/now.png" "$WORK/winner.png"
 

@@ -83,17 +83,38 @@ cursor_at 3 3 || fail "the touch did not bring the cursor to (3, 3)"
 keys ctrl+c
 wait_exit 10
 
+# The options screen's Scale row shows the scale --desktop chose: the
+# screen is the same as when that scale is asked for by name.
+for run in fitted named; do
+  args=(--desktop)
+  [ "$run" = named ] && args+=(--scale=2)
+  launch_game "${args[@]}"
+  click 82 450  # OPTIONS, at (41, 225) at 1x
+  wait_for "the options screen" "$PATIENCE" holds shows-part "$WORK/now.png" "$PLAY/data/options_screen.png" 0 0 0 0 320 36
+  keys Down Down Down Down Down Down Down Down
+  sleep 0.5
+  shot "options-$run"
+  keys ctrl+c
+  wait_exit 10
+done
+different=$(check differ "$WORK/options-fitted.png" "$WORK/options-named.png" 0 0 319 239)
+[ "$different" -eq 0 ] || fail "the Scale row under --desktop does not show the scale in use ($different pixels differ)"
+
 # Full screen on a 640x480 screen, like a handheld's. Classic SDL cannot
 # change the screen's mode here, so the game fills it at twice the size,
-# and the title answers touches there. (sdl12-compat fills a screen
-# through the window manager, which this X server does not have.)
-if [ -z "$SDL_PRELOAD" ]; then
+# and the title answers touches there. sdl12-compat makes a window of
+# twice the size full screen, which fills the screen with no window
+# manager too: the whole screen shows the title, not a corner of it.
+if :; then
   kill "$XVFB_PID"
   wait "$XVFB_PID" 2>/dev/null || true
   XVFB_SCREEN=640x480x24 start_x
   SCALE=2
   SHOOT_ROOT=1  # the picture is in SDL's full-screen window, not the named one
   launch_game --fullscreen --scale=1  # the options file says 3 by now
+  shot filled
+  holds shows "$WORK/filled.png" "$PLAY/data/title_screen.png" 0 0 ||
+    fail "full screen does not show the whole title over the whole screen"
   click 310 394
   wait_for "the layout choice in full screen" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
   keys ctrl+c

@@ -115,7 +115,15 @@ touch_square 9 4
 wait_for "blue's pyramid selected" 5 selected_at 9 4
 touch_square 8 4
 wait_for "the computer's reply" 30 replied
+# The player's next turn starts with nothing selected: a touch on the moved
+# pyramid selects it (no turn keys), and a touch below it steps it there.
+selected_at 8 4 && fail "the moved pyramid is still selected after the reply"
+touch_square 8 4
+wait_for "the pyramid on (8, 4) selected" 5 selected_at 8 4
+keys_up 8 4 && fail "the first touch after the reply brought up the turn keys"
+touch_square 8 5
+wait_for "the pyramid stepped down to (8, 5)" 30 square_empty 8 4
 keys ctrl+c
 wait_exit 10
 [ "$GAME_STATUS" -eq 0 ] || fail "status $GAME_STATUS after Ctrl+C"
-echo "touch play, one player: blue's move by touch was answered by the computer"
+echo "touch play, one player: blue's move by touch was answered by the computer, and the next two touches moved again"

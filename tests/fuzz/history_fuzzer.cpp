@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         abort();
     int line;
     char why[400];
-    int result = read_history_file(history_path, &line, why, sizeof why);
+    int result = read_history_file(history_path, size % 2 == 1, &line, why, sizeof why);
     if (result != 0 && result != -1)
         abort();
     if ((result == 0) != names_only_layouts(data, size))

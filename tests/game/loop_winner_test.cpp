@@ -1,17 +1,21 @@
 // The game loop's tests: the winner check and the ways out of the loop.
 #include "game/globals.h"
+#include "game/follow.h"
+#include "game/game_end.h"
+#include "game/history.h"
 #include "harness.h"
+#include "rules/moves.h"
 
 // ---------------------------------------------------------------------------
 // The winner check and the ways out of the loop.
 
 // The fingerprint of the pop-up as it first appears over the current frame.
-static uint64_t popup_print(const char *line, int mode)
+static uint64_t popup_print(const char *line, int mode, const char *second = " ")
 {
     draw_frame(screen);
     set_script({touch(OKAY_X, OKAY_Y)});
     int before = (int)flip_prints.size();
-    popup(screen, line, " ", mode);
+    popup(screen, line, second, mode);
     scripted = false;
     uint64_t print = flip_prints[before];
     flip_prints.resize(before);
@@ -67,6 +71,51 @@ TEST_F(Loop, AFallenPharaohNamesTheWinnerAndCancelEndsThePlay)
         EXPECT_EQ(board, nullptr) << "the board image was kept";
         EXPECT_TRUE(script.empty());
     }
+}
+
+TEST_F(Loop, ADrawSaysItIsADrawByRepetition)
+{
+    fresh_state();
+    if (!board)
+        board = load_image("data/board.png");
+    game_play.game_decided = GAME_DRAWN;
+    uint64_t why = popup_print("DRAW!", 1, "draw by repetition");
+    uint64_t bare = popup_print("DRAW!", 1);
+    ASSERT_NE(why, bare);
+    draw_frame(screen);
+    flip_prints.clear();
+    set_script({touch(OKAY_X, OKAY_Y), touch(CANCEL_X, CANCEL_Y)});
+    int status = 99;
+    run_with_stdout(winner_check, &status);
+    EXPECT_TRUE(was_shown(why)) << "the draw box does not say why";
+    EXPECT_FALSE(was_shown(bare));
+}
+
+TEST_F(Loop, TheWinningBeamStaysUpBeforeTheWinnerIsNamed)
+{
+    // Red's pharaoh stands in blue's beam up column 9: any step of blue's
+    // wins, and the beam that struck it is held before the box comes.
+    fresh_state();
+    game_pieces[RED_PHARAOH_AT].x = 9;
+    game_pieces[RED_PHARAOH_AT].y = 2;
+    selected_piece = BLUE_PYRAMID_AT;
+    draw_frame(screen);
+    cursor[0] = 4;
+    cursor[1] = 3;
+    note_turn_start(0);
+    ASSERT_EQ(move_to_cursor(), 1) << "the fixture's step is not allowed";
+    flip_prints.clear();
+    Uint32 start = SDL_GetTicks();
+    finish_turn();
+    ASSERT_EQ(find_winner(), BLUE) << "the fixture's beam does not strike red's pharaoh";
+    EXPECT_GE(SDL_GetTicks() - start, (Uint32)WIN_HOLD_MS) << "the winning beam was not held";
+    // A press typed ahead ends the pause at once and is left for the box.
+    SDL_Event ahead = key(SDLK_RETURN);
+    drain();
+    SDL_PushEvent(&ahead);
+    EXPECT_EQ(hold_winning_beam(), 1);
+    EXPECT_EQ(waiting(), 1);
+    drain();
 }
 
 TEST_F(Loop, PlayAgainReloadsTheLayoutBeingPlayedAndKeepsTheRest)

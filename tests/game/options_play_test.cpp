@@ -26,7 +26,7 @@
 #include "game/startup.h"
 #include "game/turn.h"
 #include "harness.h"
-#include "placing.h"
+#include "core/placing.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
 #include "screen/assets.h"

@@ -125,6 +125,28 @@ TEST_F(TouchPlay, TouchesQueuedDuringATurnAreDroppedAndKeysAreNot)
     EXPECT_EQ(SDL_PollEvent(&left), 0);
 }
 
+TEST_F(TouchPlay, AfterTheComputersReplyNothingIsSelectedSoTwoTouchesMove)
+{
+    // Confirming with the cursor picks the moved piece up again after the
+    // reply; a touch on it then would only bring up its turn keys, and the
+    // touch on the square it meant would only put them away.
+    single_player = 1;
+    seats.computer_side = RED;
+    touch_on(4, 4);
+    touch_on(4, 3);
+    ASSERT_EQ(player_turn, BLUE) << "the computer has replied";
+    EXPECT_EQ(selected_piece, -1);
+    const piece_record &p = game_pieces[BLUE_PYRAMID_AT];
+    ASSERT_EQ(p.x, 4) << "the reply took the pyramid; nothing left to show";
+    ASSERT_EQ(piece_at(4, 2), -1);
+    touch_on(4, 3);
+    EXPECT_EQ(selected_piece, BLUE_PYRAMID_AT);
+    EXPECT_EQ(play_marks.turn_buttons_for, -1);
+    touch_on(4, 2);
+    EXPECT_EQ(p.y, 2) << "the second touch moved the pyramid";
+    single_player = 0;
+}
+
 TEST_F(TouchPlay, TakingATurnBackPutsTheTurnKeysAwaySoTheNextTouchSelects)
 {
     play_options.value[OPTION_UNDO] = 1;

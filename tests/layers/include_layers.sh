@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The folders of src/ are layers: a source includes only its own folder and
-# the folders below it, and only screen and game include SDL. Within the
-# rules and the game no file reaches back to itself through the headers it
-# includes (a file being its .cpp and .h together). Checks every source and
-# header of src/, then checks that the check itself catches an include of a
-# folder above, one between the two side-by-side layers, SDL below the
-# screen and a cycle.
+# the folders below it, and only screen and game include SDL. Within every
+# folder no file reaches back to itself through the headers it includes (a
+# file being its .cpp and .h together), so a header that declares a layer's
+# shared state includes only headers of types, never one whose source
+# includes it back. Checks every source and header of src/, then checks that
+# the check itself catches an include of a folder above, one between the two
+# side-by-side layers, SDL below the screen and a cycle in each folder.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -40,7 +41,7 @@ breaches() {
 # Prints a line for each folder whose files include each other in a cycle.
 cycles() {
     local root=$1 dir file base target
-    for dir in "$root"/game "$root"/rules; do
+    for dir in "$root"/*/; do
         [ -d "$dir" ] || continue
         dir=${dir%/}
         {
@@ -68,17 +69,34 @@ fi
 # The check must see each kind of breach in a tree that has one.
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-for planted in 'core/a.cpp:#include "rules/panel.h"' 'search/b.cpp:#include "screen/assets.h"' \
-               'rules/c.h:#include <SDL.h>' 'game/d.cpp:#include "nowhere/x.h"' \
-               'game/e.cpp:#include "game/e2.h"' ; do
+# Plants the files given as PATH:LINE in a fresh tree and fails unless the
+# check finds a breach there.
+must_catch() {
+    local planted
     rm -rf "$tmp/src"
-    mkdir -p "$tmp/src/${planted%%/*}"
-    echo "${planted#*:}" > "$tmp/src/${planted%%:*}"
-    # The cycle needs its way back: e2 includes e.
-    [ "${planted%%:*}" != game/e.cpp ] || echo '#include "game/e.h"' > "$tmp/src/game/e2.cpp"
+    for planted in "$@"; do
+        mkdir -p "$tmp/src/$(dirname "${planted%%:*}")"
+        echo "${planted#*:}" >> "$tmp/src/${planted%%:*}"
+    done
     if [ -z "$(breaches "$tmp/src")" ]; then
-        echo "FAIL: the check misses ${planted#*:} in ${planted%%:*}" >&2
+        echo "FAIL: the check misses $*" >&2
         exit 1
     fi
+}
+must_catch 'core/a.cpp:#include "rules/panel.h"'
+must_catch 'search/b.cpp:#include "screen/assets.h"'
+must_catch 'rules/c.h:#include <SDL.h>'
+must_catch 'game/d.cpp:#include "nowhere/x.h"'
+# A cycle in any folder: e's header includes f, and f's source includes e
+# back, the way a globals header once included the headers of its users.
+for folder in "${!rank[@]}"; do
+    must_catch "$folder/e.h:#include \"$folder/f.h\"" "$folder/f.cpp:#include \"$folder/e.h\""
 done
+# A tree without a cycle passes: the check does not see one everywhere.
+rm -rf "$tmp/src"
+mkdir -p "$tmp/src/screen"
+echo '#include "screen/f.h"' > "$tmp/src/screen/e.cpp"
+echo '#include "screen/g.h"' > "$tmp/src/screen/f.h"
+echo '#include "screen/g.h"' > "$tmp/src/screen/g.cpp"
+[ -z "$(breaches "$tmp/src")" ] || { echo "FAIL: the check finds a breach in a tree without one" >&2; exit 1; }
 echo "every include keeps to the layers"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/placing.h"
 #include "core/state.h"
 #include "fixture.h"
 #include "screen/globals.h"
@@ -51,8 +52,7 @@ protected:
         reset_flips();
         reset_screen_state();  // the stick at rest, whatever the last test left
         menu_setup.menu_keys_on = 1;
-        for (piece_record &p : pieces)
-            p = piece_record{-1, -1, 0, 0, 0};
+        clear_pieces(pieces);
     }
     void TearDown() override
     {
@@ -201,6 +201,32 @@ TEST_F(MenuKeys, OnTheTitleTheArrowsGoToTheButtonThatWay)
     EXPECT_EQ(pressed_button, TITLE_CONTINUE);
     title_buttons[TITLE_CONTINUE].press = NULL;
     title_buttons[TITLE_OPTIONS].press = NULL;
+}
+
+int press_replay(SDL_Surface *) { pressed_button = TITLE_REPLAY; return 0; }
+
+TEST_F(MenuKeys, TheRingStartsOnAGameButtonNeverOnReplay)
+{
+    // Replay stands first in the list when it is offered without Continue;
+    // Return at once must still start a game, and Up reaches Replay.
+    menu_data data;
+    title_buttons[TITLE_REPLAY].press = press_replay;
+    pressed_button = -1;
+    EXPECT_EQ(run_title({key(SDLK_RETURN), key(SDLK_RETURN)}), 1);
+    EXPECT_EQ(one_player, 1);
+    EXPECT_EQ(pressed_button, -1) << "Return on the title opened Replay";
+    SetUp();
+    one_player = 0;
+    EXPECT_EQ(run_title({key(SDLK_UP), key(SDLK_RETURN), quit_event()}), 0);
+    EXPECT_EQ(pressed_button, TITLE_REPLAY);
+    // With Continue offered too, the ring starts on Continue, as before.
+    title_buttons[TITLE_CONTINUE].press = press_continue;
+    SetUp();
+    pressed_button = -1;
+    EXPECT_EQ(run_title({key(SDLK_RETURN), quit_event()}), 0);
+    EXPECT_EQ(pressed_button, TITLE_CONTINUE);
+    title_buttons[TITLE_CONTINUE].press = NULL;
+    title_buttons[TITLE_REPLAY].press = NULL;
 }
 
 TEST_F(MenuKeys, OnePushOfTheStickMovesTheRingOnce)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/placing.h"
 #include "core/state.h"
 #include "fixture.h"
 #include "screen/globals.h"
@@ -38,8 +39,7 @@ protected:
     {
         reset_flips();
         layout = turn = phase = -7;
-        for (piece_record &p : pieces)
-            p = piece_record{-1, -1, 0, 0, 0};
+        clear_pieces(pieces);
     }
     void TearDown() override { reset_flips(); }
     // Runs the screens over the scripted events; checks that every event
@@ -347,6 +347,27 @@ TEST_F(TitleButtons, AButtonWithoutAnActionIsPartOfThePictureOnly)
     const title_button &help = title_buttons[TITLE_HELP];
     EXPECT_EQ(0, run({touch(help.left, help.top), key(help.key), quit_event()}));
     EXPECT_EQ(0, presses);
+}
+
+TEST_F(Title, AOnePlayerWhoTakesRedSeesTheRedCornerOverTheTitle)
+{
+    // The title picture says the one player plays blue; the corner drawn
+    // for red goes over it at (40, 130), 240x52, only for a player on red.
+    title_data data;
+    data.image("data/title_red_side.png", 240, 52, 0, 252, 0);
+    Uint16 *px = (Uint16 *)video()->pixels;
+    int pitch = video()->pitch / 2;
+    for (int red : {0, 1}) {
+        menu_setup.one_player_red = red;
+        feed({quit_event()});
+        title_screen(video(), pieces, &layout, &turn, &phase, &one_player);
+        Uint16 corner = red ? rgb16(0, 252, 0) : title_shown();
+        EXPECT_EQ(px[130 * pitch + 40], corner) << red;
+        EXPECT_EQ(px[181 * pitch + 279], corner) << red;
+        EXPECT_EQ(px[182 * pitch + 279], title_shown()) << "the corner reaches too far down";
+        EXPECT_EQ(px[129 * pitch + 40], title_shown()) << "the corner reaches too far up";
+    }
+    menu_setup.one_player_red = 0;
 }
 
 TEST_F(TitleButtons, AWorkingButtonsImageIsShownOverTheTitle)

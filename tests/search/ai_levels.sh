@@ -3,13 +3,7 @@
 # level, a short match that plays whole games by the panel's rules to the
 # end, the reason given for every wrong argument and failed write, and the
 # note for a file with blue to move.
-set -uo pipefail
-bin=${1:?usage: ai_levels.sh BIN_DIR}
-ai="$bin/laserboard-ai"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/../core/ai_script.bash" "$@"
 red_file=tests/search/positions/classic_11.txt
 
 # think at either level prints the same three lines; --level=normal is the
@@ -18,7 +12,7 @@ normal=$("$ai" think "$red_file" 7 2>"$tmp/err") || fail "think exited $?"
 [ "$("$ai" think --level=normal "$red_file" 7)" = "$normal" ] || fail "--level=normal is not the default"
 [ ! -s "$tmp/err" ] || fail "think on a file with red to move wrote: $(cat "$tmp/err")"
 hard=$("$ai" think --level=hard "$red_file" 7) || fail "think --level=hard exited $?"
-[ "$(wc -l <<<"$hard")" -eq 3 ] || fail "think --level=hard printed: $hard"
+[ "$(wc -l <<<"$hard")" -eq 4 ] || fail "think --level=hard printed: $hard"
 grep -Eq '^move [0-9]+ [0-9]+ -[0-9]+ [0-9]$' <<<"$(sed -n 1p <<<"$hard")" || fail "hard move line: $hard"
 grep -Eq '^nodes [1-9][0-9]*$' <<<"$(sed -n 2p <<<"$hard")" || fail "hard nodes line: $hard"
 grep -Eq '^score -?[0-9]+$' <<<"$(sed -n 3p <<<"$hard")" || fail "hard score line: $hard"
@@ -29,12 +23,13 @@ grep -Eq '^score -?[0-9]+$' <<<"$(sed -n 3p <<<"$hard")" || fail "hard score lin
 [ "$(sed -n 2p "$tmp/hard.txt")" = BLUE ] || fail "the hard reply does not hand over to blue"
 cmp -s "$red_file" "$tmp/hard.txt" && fail "the hard reply left the position as it was"
 
-# A file with blue to move: one note on standard error, the move as before.
+# A file with blue to move: think searches for blue and says so in one
+# note on standard error; reply still plays red and says that.
 "$ai" think data/boards/classic_layout.txt 3 >"$tmp/out" 2>"$tmp/err" || fail "think exited $?"
-if ! { [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q 'BLUE to move; the computer plays red' "$tmp/err"; }; then
+if ! { [ "$(wc -l <"$tmp/err")" -eq 1 ] && grep -q 'BLUE to move; searched for blue' "$tmp/err"; }; then
     fail "no note for blue to move: $(cat "$tmp/err")"
 fi
-[ "$(wc -l <"$tmp/out")" -eq 3 ] || fail "think with the note printed: $(cat "$tmp/out")"
+[ "$(wc -l <"$tmp/out")" -eq 4 ] || fail "think with the note printed: $(cat "$tmp/out")"
 "$ai" reply --level=hard data/boards/classic_layout.txt 3 "$tmp/r.txt" 2>"$tmp/err" || fail "reply exited $?"
 grep -q 'BLUE to move; the computer plays red' "$tmp/err" || fail "reply gave no note"
 
@@ -169,8 +164,4 @@ if ! { [ $rc -eq 1 ] && grep -qx "laserboard-ai: cannot write $tmp: Is a directo
     fail "reply onto a folder: status $rc, $(cat "$tmp/err")"
 fi
 
-if [ $failures -ne 0 ]; then
-    echo "$failures failed" >&2
-    exit 1
-fi
-echo "laserboard-ai levels, match and messages behave"
+finish "laserboard-ai levels, match and messages behave"

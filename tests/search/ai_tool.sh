@@ -1,22 +1,40 @@
 #!/usr/bin/env bash
 # The analysis tool's commands: the exact output of think, what reply saves,
 # and the exit status for files that cannot be loaded and wrong arguments.
-set -uo pipefail
-bin=${1:?usage: ai_tool.sh BIN_DIR}
-ai="$bin/laserboard-ai"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/../core/ai_script.bash" "$@"
 
-# think prints exactly three lines, and the same ones for the same seed.
-out=$("$ai" think data/boards/classic_layout.txt 12345); rc=$?
+# think prints exactly four lines, and the same ones for the same seed: the
+# move on the search's grid, the nodes, the score, and the move in words.
+red_file=tests/search/positions/classic_11.txt
+out=$("$ai" think "$red_file" 12345); rc=$?
 [ $rc -eq 0 ] || fail "think exited $rc"
-[ "$(wc -l <<<"$out")" -eq 3 ] || fail "think printed: $out"
+[ "$(wc -l <<<"$out")" -eq 4 ] || fail "think printed: $out"
 grep -Eq '^move [0-9]+ [0-9]+ -[0-9]+ [0-9]$' <<<"$(sed -n 1p <<<"$out")" || fail "move line: $out"
 grep -Eq '^nodes [1-9][0-9]*$' <<<"$(sed -n 2p <<<"$out")" || fail "nodes line: $out"
 grep -Eq '^score -?[0-9]+$' <<<"$(sed -n 3p <<<"$out")" || fail "score line: $out"
-[ "$("$ai" think data/boards/classic_layout.txt 12345)" = "$out" ] || fail "think is not repeatable"
+grep -Eq '^red (sphynx|pharaoh|pyramid|scarab|anubis) [a-j][1-8] (to [a-j][1-8]( swapping with (red|blue) [a-z]+)?|turns (clockwise|counter-clockwise))$' \
+    <<<"$(sed -n 4p <<<"$out")" || fail "the move in words: $out"
+[ "$("$ai" think "$red_file" 12345)" = "$out" ] || fail "think is not repeatable"
+
+# The move in words names the grid's move: its square in letters (columns
+# a to j from the left, rows 1 to 8 from the bottom) and the step's target.
+read -r _ row col _ kind <<<"$(sed -n 1p <<<"$out")"
+words=$(sed -n 4p <<<"$out")
+from="$(printf "\\x$(printf %x $((96 + row)))")$col"
+[[ $words == *" $from "* ]] || fail "the move from ($((row - 1)), $((8 - col))) is not named $from: $words"
+if [ "$kind" -le 7 ]; then
+    dx=(0 1 0 -1 1 -1 1 -1) dy=(-1 0 1 0 -1 -1 1 1)
+    to="$(printf "\\x$(printf %x $((96 + row + dx[kind])))")$((col - dy[kind]))"
+    [[ $words == *" to $to"* ]] || fail "the step of kind $kind from $from does not go to $to: $words"
+fi
+
+# On a file with blue to move, think searches for blue (the position turned
+# round, as a match does) and says so: the move is one of blue's, and the
+# same as the turned file's red move, turned back.
+"$ai" think data/boards/classic_layout.txt 12345 >"$tmp/blue" 2>"$tmp/err" || fail "think for blue exited $?"
+grep -q 'BLUE to move; searched for blue, the position turned round' "$tmp/err" ||
+    fail "think did not say it searched for blue: $(cat "$tmp/err")"
+grep -Eq '^blue ' <<<"$(sed -n 4p "$tmp/blue")" || fail "think on blue's turn moved: $(cat "$tmp/blue")"
 
 # reply saves a whole position with blue to move, one that differs from the
 # start, and the search of the reply reads it back.
@@ -50,8 +68,8 @@ reply_plays_think() {
     "$ai" reply "$file" "$seed" "$tmp/played.txt" || { fail "reply $file exited $?"; return; }
     grep -qx "$want" "$tmp/played.txt" || fail "$file seed $seed: move $row $col $code $kind should leave '$want'"
 }
-reply_plays_think data/boards/classic_layout.txt 12345
-reply_plays_think data/boards/classic_layout.txt 1767225600
+reply_plays_think tests/search/positions/classic_11.txt 12345
+reply_plays_think tests/search/positions/classic_25.txt 1767225600
 reply_plays_think tests/search/positions/hyper_29.txt 8
 reply_plays_think tests/search/positions/deep_27.txt 11
 
@@ -110,8 +128,4 @@ for args in "" "think" "think data/boards/classic_layout.txt" "think data/boards
     grep -q '^usage: laserboard-ai' "$tmp/err" || fail "'$args' gave no usage line"
 done
 
-if [ $failures -ne 0 ]; then
-    echo "$failures failed" >&2
-    exit 1
-fi
-echo "laserboard-ai commands behave"
+finish "laserboard-ai commands behave"

@@ -1,0 +1,20 @@
+// A button the game adds to the title picture, and the title's buttons by
+// name: what the screen's shared table of them is made of.
+#pragma once
+
+#include <SDL.h>
+
+// A button the game adds to the title picture, pressed by a touch inside its
+// region (bounds included) or by its key on the title. press is null while
+// the button does nothing; it returns 1 when it has loaded a game, which ends
+// the title screens with 1. A button with an image shows it at (left, top)
+// over the title picture; one without is part of the picture itself.
+struct title_button {
+    int left, right, top, bottom;
+    SDLKey key;
+    int (*press)(SDL_Surface *surface);
+    SDL_Surface *image;
+};
+
+// The title's own buttons, clear of the two player regions and each other.
+enum { TITLE_OPTIONS = 0, TITLE_HELP, TITLE_CONTINUE, TITLE_REPLAY, TITLE_BUTTON_COUNT };

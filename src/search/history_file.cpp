@@ -11,9 +11,7 @@
 
 #include "core/layout.h"
 #include "files/regular_file.h"
-#include "search/hard_board.h"
-#include "search/hard_search.h"
-#include "search/turned.h"
+#include "search/engine.h"
 
 // The newest positions read so far, as the search's keys, in a ring.
 static uint64_t newest_keys[HARD_GAME_POSITIONS];
@@ -45,41 +43,35 @@ static int history_line(FILE *file, char *line, char *why, size_t why_size)
     return c == EOF && n == 0 ? 0 : 1;
 }
 
-// The position of the layout file at `path` as the search keys it, read
-// over `pieces` (the previous line's position); turned round, as blue's
-// search sees the game, when `turned` is set. Returns 0, or -1 with why.
-static int history_position(const char *path, bool turned, piece_record *pieces, uint64_t *key,
+// The position of the layout file at `path` as the search keys it for the
+// side `searcher`, read over `pos` (the previous line's position). Returns
+// 0, or -1 with why.
+static int history_position(const char *path, int searcher, position *pos, uint64_t *key,
                             char *why, size_t why_size)
 {
-    int32_t layout = CLASSIC, turn = RED, phase = MOVE;
+    int32_t layout = CLASSIC;
     FILE *file = open_regular_file(path, LAYOUT_FILE_MAX);
-    int result = file ? read_layout(file, pieces, &layout, &turn, &phase) : -1;
+    int result = file ? read_layout(file, pos->pieces, &layout, &pos->turn, &pos->phase) : -1;
     if (file)
         fclose(file);
     if (result != 0) {
         snprintf(why, why_size, "cannot load %.*s: %s", 200, path, read_problem());
         return -1;
     }
-    if (!turned) {
-        *key = hard_position_key(pieces, turn);
-        return 0;
-    }
-    piece_record round[NUM_PIECES];
-    memcpy(round, pieces, sizeof round);
-    turn_pieces_round(round);
-    *key = hard_position_key(round, turn == RED ? BLUE : RED);
+    *key = search_position_key(*pos, searcher);
     return 0;
 }
 
-// Reads the history file at `path` and gives the search its newest
-// HARD_GAME_POSITIONS positions, oldest first (the search forgets the
-// rest), turned round for blue's search when `turned` is set. Empty lines are passed over. Returns 0, or -1 with why saying
-// what could not be read and *line its line (0: the file itself); the
-// search then knows no game. Changes the search's game positions.
-int read_history_file(const char *path, bool turned, int *line_number, char *why,
-                      size_t why_size)
+// Reads the history file at `path` into `keys`: the newest
+// HARD_GAME_POSITIONS positions, oldest first, as the search keys them for
+// `searcher` (the others are forgotten, as the game forgets them), *count
+// of them. Empty lines are passed over. Returns 0, or -1 with why saying
+// what could not be read and *line its line (0: the file itself), and no
+// keys.
+int read_history_file(const char *path, int searcher, uint64_t *keys, int *count,
+                      int *line_number, char *why, size_t why_size)
 {
-    hard_forget_game();
+    *count = 0;
     why[0] = '\0';
     *line_number = 0;
     FILE *file = open_regular_file(path, HISTORY_FILE_MAX);
@@ -88,8 +80,10 @@ int read_history_file(const char *path, bool turned, int *line_number, char *why
         return -1;
     }
     static char line[HISTORY_LINE];
-    piece_record pieces[NUM_PIECES] = {};
-    long count = 0;
+    position pos = {};
+    pos.turn = RED;
+    pos.phase = MOVE;
+    long read = 0;
     int number = 0, got, failed = 0;
     while (!failed && (got = history_line(file, line, why, why_size)) != 0) {
         number++;
@@ -98,10 +92,11 @@ int read_history_file(const char *path, bool turned, int *line_number, char *why
         if (got < 0) {
             snprintf(problem, sizeof problem, "%s", why);
             failed = 1;
-        } else if (line[0] && history_position(line, turned, pieces, &key, problem, sizeof problem) != 0) {
+        } else if (line[0] &&
+                   history_position(line, searcher, &pos, &key, problem, sizeof problem) != 0) {
             failed = 1;
         } else if (line[0]) {
-            newest_keys[count++ % HARD_GAME_POSITIONS] = key;
+            newest_keys[read++ % HARD_GAME_POSITIONS] = key;
         }
         if (failed)
             snprintf(why, why_size, "%s", problem);
@@ -111,8 +106,8 @@ int read_history_file(const char *path, bool turned, int *line_number, char *why
         *line_number = number;
         return -1;
     }
-    long first = count > HARD_GAME_POSITIONS ? count - HARD_GAME_POSITIONS : 0;
-    for (long i = first; i < count; i++)
-        hard_add_game_key(newest_keys[i % HARD_GAME_POSITIONS]);
+    long first = read > HARD_GAME_POSITIONS ? read - HARD_GAME_POSITIONS : 0;
+    for (long i = first; i < read; i++)
+        keys[(*count)++] = newest_keys[i % HARD_GAME_POSITIONS];
     return 0;
 }

@@ -38,25 +38,6 @@ static void copy_layout(const char *from, const char *to)
         abort();
 }
 
-// Works from a scratch folder under $TMPDIR holding the layouts "a" and
-// "b", the FIFO "f" and the folder "d".
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    static char dir[4096];
-    const char *tmp = getenv("TMPDIR");
-    snprintf(dir, sizeof dir, "%s/laserboard-history-XXXXXX", tmp && *tmp ? tmp : "/tmp");
-    if (!mkdtemp(dir) || chdir(dir) != 0 || mkfifo("f", 0644) != 0 || mkdir("d", 0755) != 0)
-        abort();
-    copy_layout("data/boards/classic_layout.txt", "a");
-    copy_layout("data/boards/deepspace_layout.txt", "b");
-    snprintf(history_path, sizeof history_path, "%s/history", dir);
-    for (int searcher = RED; searcher <= BLUE; searcher++) {
-        layout_keys[searcher - RED][0] = key_of_layout("a", searcher);
-        layout_keys[searcher - RED][1] = key_of_layout("b", searcher);
-    }
-    return 0;
-}
-
 static long named;         // the lines of the last input that name a layout
 static int last_named;     // 0 for "a", 1 for "b": the last of them
 static uint64_t layout_keys[2][2];  // each layout's key, for red's and blue's search
@@ -89,6 +70,26 @@ static uint64_t key_of_layout(const char *path, int searcher)
         abort();
     return search_position_key(pos, searcher);
 }
+
+// Works from a scratch folder under $TMPDIR holding the layouts "a" and
+// "b", the FIFO "f" and the folder "d".
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    static char dir[4096];
+    const char *tmp = getenv("TMPDIR");
+    snprintf(dir, sizeof dir, "%s/laserboard-history-XXXXXX", tmp && *tmp ? tmp : "/tmp");
+    if (!mkdtemp(dir) || chdir(dir) != 0 || mkfifo("f", 0644) != 0 || mkdir("d", 0755) != 0)
+        abort();
+    copy_layout("data/boards/classic_layout.txt", "a");
+    copy_layout("data/boards/deepspace_layout.txt", "b");
+    snprintf(history_path, sizeof history_path, "%s/history", dir);
+    for (int searcher = RED; searcher <= BLUE; searcher++) {
+        layout_keys[searcher - RED][0] = key_of_layout("a", searcher);
+        layout_keys[searcher - RED][1] = key_of_layout("b", searcher);
+    }
+    return 0;
+}
+
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

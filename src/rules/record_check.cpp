@@ -2,44 +2,56 @@
 // against what the game can write.
 #include "rules/record_check.h"
 
-#include <errno.h>
 #include <string.h>
 
-#include "core/check_report.h"
-#include "core/layout.h"
-#include "core/layout_check.h"
+#include "core/board_check.h"
+#include "core/position.h"
 
 // The lines of a record's start: the layout's three header lines and 26
 // piece lines; the players line follows.
 #define START_LINES (3 + NUM_PIECES)
 
-// The first problem the layout checker finds in the record's start that
-// changes the game (no pharaoh, a sphynx out of its corner, the phase
-// FIRE...), into why. Returns its line in the record (the start is the
-// record's first lines), or -1 when the start is a board the game plays.
+// The line of the record's start a board problem is about: the side to
+// move on line 2, the phase on line 3, a piece on its own line, the board
+// as a whole on the last piece line (where the layout checker says it).
+static int start_line(const board_problem &p)
+{
+    if (p.code == BOARD_UNKNOWN_TURN)
+        return 2;
+    if (p.code == BOARD_FIRE_PHASE || p.code == BOARD_UNKNOWN_PHASE)
+        return 3;
+    return 4 + (p.piece >= 0 ? p.piece : NUM_PIECES - 1);
+}
+
+// Names another piece by its line in the record.
+static void name_start_line(int piece, char *out, size_t size)
+{
+    board_problem p = {};
+    p.piece = piece;
+    snprintf(out, size, "the one on line %d", start_line(p));
+}
+
+// The first problem, in line order, that the board checks find in the
+// record's start and that changes the game (no pharaoh, a sphynx out of its
+// corner, the phase FIRE...), into why. Returns its line in the record, or
+// -1 when the start is a board the game plays.
 int record_start_problem(const game_record *r, char *why, size_t why_size)
 {
-    static char text[4096];
-    FILE *out = fmemopen(text, sizeof text, "w");
-    if (!out) {
-        snprintf(why, why_size, "%s", strerror(errno));
-        return 1;
-    }
-    int failed = write_layout(out, r->start, &r->layout, &r->turn, &r->phase) != 0;
-    long length = ftell(out);
-    fclose(out);
-    FILE *in = failed || length <= 0 ? NULL : fmemopen(text, (size_t)length, "rb");
-    if (!in) {
-        snprintf(why, why_size, "the start cannot be checked");
-        return 1;
-    }
-    int checked = check_layout_stream(in, "record", NULL);
-    fclose(in);
-    char first[REPORT_TEXT];
-    int line = checked < 0 ? 1 : report_first_serious(first, sizeof first);
-    if (line >= 0)
-        snprintf(why, why_size, "%s", checked < 0 ? "the start cannot be checked" : first);
-    return line;
+    static board_problem problems[BOARD_PROBLEMS_MAX];
+    position start;
+    memcpy(start.pieces, r->start, sizeof start.pieces);
+    start.turn = r->turn;
+    start.phase = r->phase;
+    int count = check_position_named(start, name_start_line, problems, BOARD_PROBLEMS_MAX);
+    int first = -1;
+    for (int i = 0; i < count && i < BOARD_PROBLEMS_MAX; i++)
+        if (problems[i].serious &&
+            (first < 0 || start_line(problems[i]) < start_line(problems[first])))
+            first = i;
+    if (first < 0)
+        return -1;
+    snprintf(why, why_size, "%s", problems[first].text);
+    return start_line(problems[first]);
 }
 
 // An end the game never writes, whatever the moves did: a game is written
@@ -66,7 +78,7 @@ int read_checked_record(FILE *file, game_record *r, int *line, char *why, size_t
     // The start was read whole when the reader got past it.
     if (result != 0 && *line <= START_LINES)
         return -1;
-    char problem[REPORT_TEXT];
+    char problem[BOARD_PROBLEM_TEXT];
     int at = record_start_problem(r, problem, sizeof problem);
     if (at >= 0) {
         *line = at;

@@ -1,7 +1,7 @@
 // Reading a record as every reader of one must: the moves by the rules (as
-// read_record does), and the start through the layout checker's board
-// checks, so that replay, the Replay screen and a continued record all
-// refuse what the checker refuses.
+// read_record does), and the start through the board checks the layout
+// checker and the save use, so that replay, the Replay screen and a
+// continued record all refuse what the checker refuses.
 #pragma once
 
 #include <stddef.h>

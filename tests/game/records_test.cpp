@@ -317,9 +317,26 @@ TEST_F(Records, AKillAfterTheFifthTurnLeavesTheTurnsBeforeIt)
 // it is full, and ends as the game did; the player hears of it once.
 TEST_F(Records, AGameWonAfterTheRecordIsFullIsRecordedWithItsEnding)
 {
+    // Each turn writes the record to the disk: in memory, where the machine
+    // has room there, two thousand writes take no time.
+    char memory[] = "/dev/shm/laserboard-records-XXXXXX";
+    bool in_memory = access("/dev/shm", W_OK) == 0 && mkdtemp(memory) != nullptr;
+    if (in_memory) {
+        setenv("XDG_DATA_HOME", memory, 1);
+        games = std::string(memory) + "/laserboard/games";
+    }
+    // The turns are played without drawing their beams: two thousand beams
+    // would take minutes, and they draw nothing the record needs.
+    int anubis = piece_at(6, 6), pyramid = piece_at(3, 1);
     for (int i = 0; i < RECORD_MOVES / 4; i++)
-        back_and_forth();
+        for (auto m : {std::make_pair(anubis, (int)CLOCKWISE), {pyramid, RIGHT},
+                       {anubis, (int)COUNTERCLOCK}, {pyramid, LEFT}}) {
+            note_turn_start(0);
+            ASSERT_EQ(apply_move(m.first, m.second), 1);
+            end_turn(TURN_NO_DRAWING);
+        }
     ASSERT_EQ(find_winner(), -1);
+    ASSERT_EQ(game_log.current_record.count, RECORD_MOVES);
     testing::internal::CaptureStderr();
     play_the_win();
     std::string err = testing::internal::GetCapturedStderr();
@@ -338,6 +355,10 @@ TEST_F(Records, AGameWonAfterTheRecordIsFullIsRecordedWithItsEnding)
     EXPECT_EQ(r.count, RECORD_MOVES);
     EXPECT_EQ(r.full, 1);
     EXPECT_EQ(r.result, RECORD_BLUE_WON);
+    if (in_memory) {
+        setenv("XDG_DATA_HOME", folder, 1);
+        EXPECT_EQ(system((std::string("rm -rf ") + memory).c_str()), 0);
+    }
 }
 
 // Two copies of the game recording at the same moment each get a file of

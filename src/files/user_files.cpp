@@ -111,7 +111,7 @@ static bool process_alive(long pid)
 // temporary files "NAME.new.PID" and "NAME.new.PID.XXXXXX" of processes that
 // are no longer running. A live process's file is left alone: another copy
 // of the game may be writing its own.
-static void remove_leftovers(const char *folder, const char *name)
+void remove_leftovers(const char *folder, const char *name)
 {
     DIR *dir = opendir(folder);
     if (!dir)

@@ -272,6 +272,8 @@ static int write_temporary(const char *folder, char *temp, size_t size)
         errno = ENAMETOOLONG;
         return -1;
     }
+    // What a run killed before it claimed a name left behind.
+    remove_leftovers(folder, ".game");
     int fd = mkstemp(temp);
     FILE *file = fd >= 0 ? fdopen(fd, "w") : NULL;
     if (!file) {

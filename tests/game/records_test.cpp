@@ -311,6 +311,14 @@ TEST_F(Records, AKillAfterTheFifthTurnLeavesTheTurnsBeforeIt)
     ASSERT_EQ(newest(&r, &line, &why), 0) << line << ": " << why;
     EXPECT_GE(r.count, 4);
     EXPECT_EQ(r.result, RECORD_UNFINISHED);
+    // A copy killed before it claimed a name leaves its temporary file; the
+    // next new record clears it away.
+    std::string left = games + "/.game.new." + std::to_string(child) + ".abcdef";
+    write_text_file(left, "half a record");
+    begin_new_game();
+    turn(6, 6, 1);
+    EXPECT_EQ(files(), (std::vector<std::string>{"game-000001.txt", "game-000002.txt"}));
+    EXPECT_NE(access(left.c_str(), F_OK), 0) << left;
 }
 
 // A game longer than a record holds: the record keeps its first moves, says

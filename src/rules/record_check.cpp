@@ -89,9 +89,10 @@ int read_checked_record(FILE *file, game_record *r, int *line, char *why, size_t
         return -1;
     const char *end = unwritten_ending(r);
     if (end) {
-        // The end is the file's last line: the moves, the start and the
-        // players line before it, and the full record's line if any.
-        *line = START_LINES + 1 + r->count + (r->full ? 1 : 0) + 1;
+        // The end is the file's last line: the start, the players line, the
+        // board's name if any, the moves and the full record's line if any
+        // before it.
+        *line = START_LINES + 1 + (r->board[0] ? 1 : 0) + r->count + (r->full ? 1 : 0) + 1;
         snprintf(why, why_size, "%s", end);
         return -1;
     }

@@ -22,7 +22,7 @@ static bool same_game(const game_record &a, const game_record &b)
     return memcmp(a.start, b.start, sizeof a.start) == 0 && a.layout == b.layout &&
            a.turn == b.turn && a.phase == b.phase && a.players == b.players &&
            a.computer_side == b.computer_side && a.result == b.result && a.count == b.count &&
-           a.full == b.full &&
+           a.full == b.full && strcmp(a.board, b.board) == 0 &&
            memcmp(a.moves, b.moves, sizeof a.moves[0] * (size_t)a.count) == 0;
 }
 

@@ -231,7 +231,7 @@ int handle_event(const SDL_Event *event)
 }
 
 // Frees the board image and says goodbye: the common end of a normal game.
-static void say_goodbye()
+void say_goodbye()
 {
     SDL_FreeSurface(board);
     board = NULL;

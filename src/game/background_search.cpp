@@ -10,7 +10,7 @@
 #include <atomic>
 
 #include "game/globals.h"
-#include "game/loop.h"
+#include "game/goodbye.h"
 #include "screen/frame.h"
 #include "screen/input.h"
 #include "screen/thinking.h"

@@ -41,20 +41,36 @@ static int run_job(void *data)
     return 0;
 }
 
-// The way out the player has asked for among the events waiting, QUIT_NONE
-// when none. The other events stay queued, for play after the move, as
-// they wait today while the computer thinks.
+// The events that came while the computer thought, kept for play after its
+// move, as they wait today while the computer thinks.
+#define HELD_EVENTS 128
+static SDL_Event held[HELD_EVENTS];
+static int held_count;
+
+// Takes the events that have come and returns the way out the player asked
+// for among them, QUIT_NONE when none; the others are kept in held[]. The
+// events are taken, not peeked at: sdl12-compat fills the queue only for
+// a reader that takes them.
 static int waiting_quit()
 {
-    SDL_PumpEvents();
-    SDL_Event events[128];
-    int n = SDL_PeepEvents(events, 128, SDL_PEEKEVENT, SDL_ALLEVENTS);
-    for (int i = 0; i < n; i++) {
-        int q = quit_kind(&events[i]);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        int q = quit_kind(&event);
         if (q != QUIT_NONE)
             return q;
+        if (held_count < HELD_EVENTS)
+            held[held_count++] = event;
     }
     return QUIT_NONE;
+}
+
+// Puts the events kept while the computer thought back in the queue, in
+// the order they came, ahead of any that come later.
+static void give_back_held()
+{
+    for (int i = 0; i < held_count; i++)
+        SDL_PushEvent(&held[i]);
+    held_count = 0;
 }
 
 // Ends the program for a way out taken while the computer thought, with
@@ -91,6 +107,7 @@ search_result search_in_background(const position &pos, int level, const uint64_
     }
     Uint32 start = SDL_GetTicks();
     int shown = 0;
+    held_count = 0;
     while (!job.done.load()) {
         int quit = waiting_quit();
         if (quit != QUIT_NONE) {
@@ -109,5 +126,6 @@ search_result search_in_background(const position &pos, int level, const uint64_
     }
     SDL_WaitThread(thread, NULL);
     hard_shared_context.interrupt = nullptr;
+    give_back_held();
     return job.result;
 }

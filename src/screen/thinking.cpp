@@ -5,7 +5,6 @@
 
 #include "core/state.h"
 #include "screen/assets.h"
-#include "screen/rotate.h"
 
 
 // Draws the hourglass in the side strip of `side` and shows it at once:
@@ -33,12 +32,16 @@ int draw_thinking_turned(SDL_Surface *surface, int side, int turned)
         return draw_thinking_mark(surface, side);
     if (!thinking_image)
         thinking_image = load_image("data/thinking.png");
-    SDL_Surface *over = thinking_image ? rotate_surface(thinking_image, 2) : NULL;
-    if (!over)
+    if (!thinking_image)
         return 0;
-    SDL_Rect at = {(Sint16)(side == RED ? 0 : 310), THINKING_MARK_TOP, 0, 0};
-    SDL_BlitSurface(over, NULL, surface, &at);
-    SDL_FreeSurface(over);
+    // Row by row from the bottom up: the hourglass is the same both ways
+    // across, so standing it on its head is turning it over.
+    for (int y = 0; y < thinking_image->h; y++) {
+        SDL_Rect row = {0, (Sint16)y, (Uint16)thinking_image->w, 1};
+        SDL_Rect at = {(Sint16)(side == RED ? 0 : 310),
+                       (Sint16)(THINKING_MARK_TOP + thinking_image->h - 1 - y), 0, 0};
+        SDL_BlitSurface(thinking_image, &row, surface, &at);
+    }
     SDL_Flip(surface);
     return 1;
 }

@@ -40,6 +40,7 @@ static const struct {
     {"laser_guide", "A faint line where your laser would run, and what it hits"},
     {"show_legal", "Marks where the selected piece may go, and its turns"},
     {"hints", "i, button 8 or the ? strip: the hard level's move"},
+    {"repetition_draw", "A position seen a third time draws (on with the game menu)"},
 };
 
 // The one-line description of an option, or null.

@@ -252,6 +252,17 @@ TEST_F(GameMenu, TheThirdRepetitionDrawsOnlyWithTheOptionOn)
     shuffle(*this, 0, 12);
     EXPECT_EQ(position_occurrences(), 4);
     EXPECT_EQ(game_result(), -1);
+
+    // The rule on its own, without the menu: the third time draws again.
+    play_options.value[OPTION_REPETITION_DRAW] = 1;
+    place_quiet();
+    player_turn = BLUE;
+    begin_new_game();
+    shuffle(*this, 0, 7);
+    EXPECT_EQ(game_result(), -1);
+    shuffle(*this, 7, 8);
+    EXPECT_EQ(game_result(), GAME_DRAWN) << "repetition_draw alone does not draw";
+    play_options.value[OPTION_REPETITION_DRAW] = 0;
 }
 
 // The newest record's text, and the record read back from `text` (with its

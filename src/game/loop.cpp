@@ -75,7 +75,7 @@ void stick_direction(int16_t x, int16_t y)
     }
 }
 
-// A key press: the arrows, Return, l and r, u or Backspace when undo is on,
+// A key press: the arrows, Return, l and r, u or Backspace and y (redo) when undo is on,
 // and Escape when the menu in play is on; Ctrl+C ends the program.
 static int handle_key(const SDL_Event &event)
 {
@@ -109,6 +109,9 @@ static int handle_key(const SDL_Event &event)
     case SDLK_u:
     case SDLK_BACKSPACE:
         undo_turn();
+        break;
+    case SDLK_y:
+        redo_undone_turn();
         break;
     case SDLK_i:
         if (play_options.value[OPTION_HINTS])
@@ -178,6 +181,9 @@ static void handle_button(const SDL_Event &event)
     } else if (button_does(BUTTON_UNDO, b) && play_options.value[OPTION_UNDO]) {
         // A button press draws only what it changes.
         undo_turn();
+        draw_frame(screen);
+    } else if (button_does(BUTTON_REDO, b) && play_options.value[OPTION_UNDO]) {
+        redo_undone_turn();
         draw_frame(screen);
     } else if (button_does(BUTTON_HINT, b) && play_options.value[OPTION_HINTS]) {
         ask_hint();

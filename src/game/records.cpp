@@ -112,6 +112,17 @@ void record_take_back(int turns)
     r.count = turns > r.count ? 0 : r.count - turns;
 }
 
+// Puts back the last `turns` moves that record_take_back dropped, when the
+// game has been replayed to where it was (redo): the moves are still in
+// the record past its end, as no move has been made since.
+void record_redo(int turns)
+{
+    if (!game_log.record_open || game_log.record_written || turns <= 0)
+        return;
+    game_record &r = game_log.current_record;
+    r.count = r.count + turns > RECORD_MOVES ? RECORD_MOVES : r.count + turns;
+}
+
 // The folder of the records: $XDG_DATA_HOME/laserboard/games. Returns 0,
 // or -1 when the player has no data folder.
 static int records_folder(char *out, size_t size)

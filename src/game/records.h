@@ -14,6 +14,7 @@
 void record_begin();
 void record_turn(const piece_record *before, const piece_record *moved, int side, int removed);
 void record_take_back(int turns);
+void record_redo(int turns);
 int record_finish();
 void record_end(int result);
 int newest_record_path(char *out, size_t size);

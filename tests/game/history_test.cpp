@@ -163,6 +163,80 @@ TEST_F(History, AFullRingForgetsTheOldestTurnsNeverTheNewest)
     EXPECT_EQ(position_number(), played - HISTORY_TURNS);
 }
 
+TEST_F(History, RedoPlaysTheTurnsTakenBackAgainUntilANewMove)
+{
+    piece_record after[3][NUM_PIECES];
+    const struct {
+        int piece, button;
+    } turns[3] = {{BLUE_PYRAMID_AT, BUTTON_UP}, {RED_PYRAMID_AT, BUTTON_RIGHT},
+                  {BLUE_PYRAMID_AT, BUTTON_UP}};
+    for (int i = 0; i < 3; i++) {
+        play_step(turns[i].piece, turns[i].button);
+        memcpy(after[i], game_pieces, sizeof after[i]);
+    }
+    EXPECT_EQ(redo_turn(), 0) << "nothing was taken back";
+    ASSERT_EQ(take_back_turn(), 1);
+    ASSERT_EQ(take_back_turn(), 1);
+    EXPECT_EQ(redo_turn(), 1);
+    EXPECT_EQ(memcmp(after[1], game_pieces, sizeof after[1]), 0);
+    EXPECT_EQ(player_turn, BLUE);
+    EXPECT_EQ(turn_log.history_count, 2);
+    EXPECT_EQ(redo_turn(), 1);
+    EXPECT_EQ(memcmp(after[2], game_pieces, sizeof after[2]), 0);
+    EXPECT_EQ(player_turn, RED);
+    EXPECT_EQ(redo_turn(), 0) << "redo went past the newest turn";
+    // The turns redone can be taken back again, as if never undone.
+    ASSERT_EQ(take_back_turn(), 1);
+    EXPECT_EQ(memcmp(after[1], game_pieces, sizeof after[1]), 0);
+    // A new move after a take-back leaves nothing to redo.
+    play_step(BLUE_PYRAMID_AT, BUTTON_DOWN);
+    piece_record moved[NUM_PIECES];
+    memcpy(moved, game_pieces, sizeof moved);
+    EXPECT_EQ(redo_turn(), 0);
+    EXPECT_EQ(memcmp(moved, game_pieces, sizeof moved), 0);
+    // Nor does a new game.
+    ASSERT_EQ(take_back_turn(), 1);
+    clear_history();
+    EXPECT_EQ(redo_turn(), 0);
+}
+
+TEST_F(History, InOnePlayerPlayRedoPutsBackTheMoveWithItsReply)
+{
+    single_player = 1;
+    play_step(BLUE_PYRAMID_AT, BUTTON_UP);
+    play_step(RED_PYRAMID_AT, BUTTON_RIGHT, 1);
+    piece_record replied[NUM_PIECES];
+    memcpy(replied, game_pieces, sizeof replied);
+    ASSERT_EQ(take_back_turn(), 1);
+    ASSERT_EQ(turn_log.history_count, 0);
+    EXPECT_EQ(redo_turn(), 2);
+    EXPECT_EQ(memcmp(replied, game_pieces, sizeof replied), 0);
+    EXPECT_EQ(player_turn, BLUE) << "the human is to move after the reply";
+    EXPECT_EQ(turn_log.history_count, 2);
+}
+
+TEST_F(History, RedoInAFullRingPutsBackTheNewestTurns)
+{
+    const int played = HISTORY_TURNS + 5;
+    for (int n = 0; n < played; n++) {
+        number_position(n);
+        player_turn = n % 2 ? RED : BLUE;
+        note_turn_start(0);
+        remember_turn();
+    }
+    number_position(played);
+    for (int k = 0; k < 3; k++)
+        ASSERT_EQ(take_back_turn(), 1);
+    ASSERT_EQ(position_number(), played - 3);
+    for (int n = played - 2; n <= played; n++) {
+        ASSERT_EQ(redo_turn(), 1);
+        EXPECT_EQ(position_number(), n);
+    }
+    EXPECT_EQ(turn_log.history_count, HISTORY_TURNS);
+    ASSERT_EQ(take_back_turn(), 1);
+    EXPECT_EQ(position_number(), played - 1);
+}
+
 TEST_F(History, ANewGameHasNothingToTakeBack)
 {
     play_step(BLUE_PYRAMID_AT, BUTTON_UP);

@@ -145,6 +145,13 @@ TEST_F(Records, UndoTakesMovesOutAndALeftGameIsWrittenUnfinished)
     undo.key.keysym.sym = SDLK_u;
     handle_event(&undo);
     EXPECT_EQ(game_log.current_record.count, 1);
+    // Redo puts the move back in the record, and u takes it out again.
+    SDL_Event redo = undo;
+    redo.key.keysym.sym = SDLK_y;
+    handle_event(&redo);
+    EXPECT_EQ(game_log.current_record.count, 2);
+    handle_event(&undo);
+    EXPECT_EQ(game_log.current_record.count, 1);
     // Left for a new game: the old one is written as it stood.
     begin_new_game();
     ASSERT_EQ(files(), std::vector<std::string>{"game-000001.txt"});

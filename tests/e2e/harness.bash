@@ -118,6 +118,9 @@ quit_game() {
 # Starts Xvfb on a free display and points DISPLAY at it; XVFB_SCREEN sets
 # its size and depth.
 start_x() {
+  # Emptied here, not by the background start's redirection, so that a
+  # second server never lets the wait below read the first one's number.
+  : >"$WORK/display"
   Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-640x480x24}" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   local i

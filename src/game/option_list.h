@@ -21,5 +21,6 @@ enum {
     OPTION_SHOW_LEGAL,      // mark where the selected piece may go
     OPTION_HINTS,           // the hard level's move on request
     OPTION_REPETITION_DRAW, // a position standing for the third time draws, without the menu
+    OPTION_CONFIRM,         // resign, restart and change board ask "Sure?" first
     OPTION_COUNT
 };

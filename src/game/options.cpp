@@ -31,12 +31,13 @@ const option_entry option_table[OPTION_COUNT] = {
     {"show_legal", {"off", "on"}, "--show-legal", "--no-show-legal", NULL},
     {"hints", {"off", "on"}, "--hints", "--no-hints", NULL},
     {"repetition_draw", {"off", "on"}, "--repetition-draw", "--no-repetition-draw", NULL},
+    {"confirm", {"off", "on"}, "--confirm", "--no-confirm", NULL},
 };
 
 // What --desktop turns on for its run, besides a window fitted to the
 // screen: what a player with a mouse and a keyboard wants.
 static const int desktop_options[] = {OPTION_POINTER, OPTION_TOUCH_PLAY, OPTION_MENU_KEYS,
-                                      OPTION_SHOW_MOVES};
+                                      OPTION_SHOW_MOVES, OPTION_CONFIRM};
 
 // Every option back to its default, nothing forced.
 void reset_options()
@@ -363,7 +364,7 @@ void print_usage(FILE *to)
             fprintf(to, "  %s, %s\n", o.flag_on, o.flag_off);
     }
     fputs("  --desktop   for this run: the window as large as the screen allows, the\n"
-          "              pointer, touch play, menu keys and show moves\n",
+          "              pointer, touch play, menu keys, show moves and confirm\n",
           to);
     fputs("  --help    show this and leave\n", to);
 }

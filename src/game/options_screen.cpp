@@ -41,6 +41,7 @@ static const struct {
     {"show_legal", "Marks where the selected piece may go, and its turns"},
     {"hints", "i, button 8 or the ? strip: the hard level's move"},
     {"repetition_draw", "A position seen a third time draws (on with the game menu)"},
+    {"confirm", "Resign, Restart and Change board ask Sure? first"},
 };
 
 // The one-line description of an option, or null.

@@ -99,6 +99,9 @@ static box_part text_part(TTF_Font *with, const char *text, const box_parts &p, 
     return part;
 }
 
+static int run_box(SDL_Surface *surface, const char *first_line, const char *second_line,
+                   int button_mode, const popup_question *question);
+
 // Shows a message box and waits for a touch on Okay (1) or Cancel (0); in
 // mode 4 a touch anywhere off Okay closes it with 0. Closing the window or
 // Ctrl+C ends the program. A missing box picture is replaced by a plain
@@ -106,6 +109,38 @@ static box_part text_part(TTF_Font *with, const char *text, const box_parts &p, 
 // and a button word that does not render keeps a region of a word's size.
 int popup(SDL_Surface *surface, const char *first_line, const char *second_line,
           int button_mode)
+{
+    return run_box(surface, first_line, second_line, button_mode, NULL);
+}
+
+// Asks a question with two answers of its own words over the screen: 1 for
+// the first, 0 for the second. Menu keys start on the second, the answer
+// that changes nothing.
+int ask_popup(SDL_Surface *surface, const char *first_line, const popup_question &question)
+{
+    return run_box(surface, first_line, " ", 3, &question);
+}
+
+// The answer a key gives to a question, or -1 for a key that gives none.
+static int question_key(const SDL_Event &event)
+{
+    if (event.type != SDL_KEYDOWN)
+        return -1;
+    switch (event.key.keysym.sym) {
+    case SDLK_y:
+        return 1;
+    case SDLK_n:
+    case SDLK_ESCAPE:
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+// The box of popup and ask_popup: with a question, its words stand in for
+// Okay and Cancel and its keys answer too.
+static int run_box(SDL_Surface *surface, const char *first_line, const char *second_line,
+                   int button_mode, const popup_question *question)
 {
     box_parts p;
     p.box = load_image("data/popup_box.png");
@@ -121,19 +156,27 @@ int popup(SDL_Surface *surface, const char *first_line, const char *second_line,
     TTF_Font *box_font = open_font_file(GAME_FONT_FILE, 25);
     p.first = text_part(box_font, first_line, p, -1, p.cy + 40, 0, 0);
     p.second = text_part(box_font, second_line, p, -1, p.cy + 65, 0, 0);
-    p.okay = text_part(box_font, "Okay", p, p.cx + 227, p.cy + 160, OKAY_W, WORD_H);
-    p.cancel = text_part(box_font, "Cancel", p, p.cx + 130, p.cy + 160, CANCEL_W, WORD_H);
+    p.okay = text_part(box_font, question ? question->yes_word : "Okay", p, p.cx + 227,
+                       p.cy + 160, OKAY_W, WORD_H);
+    p.cancel = text_part(box_font, question ? question->no_word : "Cancel", p, p.cx + 130,
+                         p.cy + 160, CANCEL_W, WORD_H);
 
-    // Menu keys start on Okay, the answer that goes on playing.
+    // Menu keys start on Okay, the answer that goes on playing; on a
+    // question's second word, the answer that changes nothing.
     const box_part *words[2];
     int word_count = focus_words(p, button_mode, words);
-    int focus = word_count - 1;
+    int focus = question ? 0 : word_count - 1;
     draw_box(surface, p, button_mode, focus);
     int result = 0;
     bool closed = false;
     while (!closed) {
         input in = read_input();
         SDL_Event event = in.event;
+        int answer = question ? question_key(event) : -1;
+        if (answer >= 0) {
+            result = answer;
+            break;
+        }
         // Menu keys: a press is a touch on the word with the focus; back is
         // what closing the window does here.
         int action = menu_setup.menu_keys_on ? menu_action(&event) : MENU_NONE;

@@ -98,19 +98,19 @@ click 100 "$(row_y 4)"
 wait_for "the pointer on" 5 lamp_lit "$WORK/now.png" 4
 shot options_page2
 click 160 196
-# The last page: player side on top, the pointer no longer in sight.
+# The last page: records on top, the pointer no longer in sight.
 page_turned() { [ "$(check differ "$WORK/options_page2.png" "$WORK/now.png" 0 0 319 239)" -gt 0 ]; }
 wait_for "the last page" 5 page_turned
 lamp_unlit "$WORK/now.png" 0 || fail "the last page starts with a lit row"
+click 100 "$(row_y 3)"
+wait_for "hints on, in row 3" 5 lamp_lit "$WORK/now.png" 3
 click 100 "$(row_y 4)"
-wait_for "hints on, in the row before the last" 5 lamp_lit "$WORK/now.png" 4
-click 100 "$(row_y 5)"
-wait_for "repetition draw on, in the last row" 5 lamp_lit "$WORK/now.png" 5
+wait_for "repetition draw on, in row 4" 5 lamp_lit "$WORK/now.png" 4
 shot options_page3
 click 160 20
-wait_for "a page back: scale in row 3, the pointer in row 5" 5 lamp_lit "$WORK/now.png" 3
-lamp_lit "$WORK/now.png" 5 || fail "the pointer is not in the last row a page back"
-lamp_unlit "$WORK/now.png" 0 || fail "menu keys changed without being touched"
+wait_for "a page back: scale in row 2, the pointer in row 4" 5 lamp_lit "$WORK/now.png" 2
+lamp_lit "$WORK/now.png" 4 || fail "the pointer is not in row 4 a page back"
+lamp_unlit "$WORK/now.png" 0 || fail "sound changed without being touched"
 click 160 223
 wait_for "the title after Back" 5 holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0
 for line in scale=2 pointer=on hints=on repetition_draw=on fullscreen=off; do

@@ -2,7 +2,8 @@
 //   think FILE SEED        the move the computer would choose, in words, its node count and score
 //   reply FILE SEED OUT    plays that move as the computer's turn does and saves the result
 //   playout FILE SEED PLIES OUT   random legal play with the game's rules, saved to OUT
-//   bench [--level=LEVEL]  searches a fixed suite and prints nodes and speed
+//   bench [--level=LEVEL] [--suite=FILE]  searches a fixed suite (or FILE's "FILE SEED"
+//                          lines) and prints nodes, speed and each move
 //   match [--games N] [--plies P] [--seed S] [--opening K] LEVEL_A LEVEL_B LAYOUT...
 //                          whole games between two levels, and LEVEL_A's score
 //   check FILE             lists what is wrong with a layout file, as the game reads it
@@ -32,6 +33,7 @@
 #include "rules/record_text.h"
 #include "rules/square_names.h"
 #include "search/easy_search.h"
+#include "search/engine.h"
 #include "search/globals.h"
 #include "search/hard_board.h"
 #include "search/hard_search.h"
@@ -41,18 +43,10 @@
 #include "search/search.h"
 #include "search/turned.h"
 
-static unsigned chosen_seed;
-
-// The seed given on the command line, in place of the clock.
-static unsigned seed_from_command_line()
-{
-    return chosen_seed;
-}
-
 static const char usage_line[] =
     "usage: laserboard-ai think [--level=LEVEL] [--history=FILE] FILE SEED | "
     "reply [--level=LEVEL] [--history=FILE] FILE SEED OUT | "
-    "playout FILE SEED PLIES OUT | bench | "
+    "playout FILE SEED PLIES OUT | bench [--level=LEVEL] [--suite=FILE] | "
     "match [--games N] [--plies P] [--seed S] [--opening K] LEVEL_A LEVEL_B LAYOUT... | check FILE | "
     "replay FILE\n";
 
@@ -212,17 +206,28 @@ static int load_position_for_red(const char *path)
     return 0;
 }
 
-// Chooses red's move for the loaded position at `level` with a fixed seed;
-// returns the number of positions the search visited and sets *score to its
-// value of the move.
+// The game's earlier positions the deeper levels are told of, by their keys
+// as the side searched for sees them, oldest first.
+static uint64_t earlier_keys[HARD_GAME_POSITIONS];
+static int earlier_count;
+
+// What the last think found: the depth its level reached.
+static int thought_depth;
+
+// Chooses red's move for the loaded position at `level` with a fixed seed,
+// knowing the earlier positions in earlier_keys; returns the number of
+// positions the search visited and sets *score to its value of the move
+// (hundredths of a pyramid from red's side).
 static int64_t think(search_move *m, unsigned seed, int level, int *score)
 {
-    chosen_seed = seed;
-    search_seed_source = seed_from_command_line;
-    int64_t before = search_nodes + hard_nodes + easy_nodes;
-    choose_move_at_level(m, game_pieces, level);
-    *score = level_searches_long(level) ? hard_root_score : search_root_score;
-    return search_nodes + hard_nodes + easy_nodes - before;
+    position pos = current_position();
+    pos.turn = RED;
+    search_result r = search_position(hard_shared_context, pos, level, earlier_keys, earlier_count,
+                                      seed, 0);
+    *m = r.move;
+    *score = r.score;
+    thought_depth = r.depth;
+    return r.nodes;
 }
 
 // The arguments of think and reply: an optional --level=LEVEL anywhere, an
@@ -230,7 +235,7 @@ static int64_t think(search_move *m, unsigned seed, int level, int *score)
 // arguments in order.
 static bool level_and_plain(const char *command, int argc, char **argv, int count,
                             const char *names, int *level, const char **plain,
-                            const char **history = NULL)
+                            const char **history = NULL, const char **suite = NULL)
 {
     int found = 0;
     *level = LEVEL_NORMAL;
@@ -240,6 +245,8 @@ static bool level_and_plain(const char *command, int argc, char **argv, int coun
                 return false;
         } else if (history && strncmp(argv[i], "--history=", 10) == 0) {
             *history = argv[i] + 10;
+        } else if (suite && strncmp(argv[i], "--suite=", 8) == 0) {
+            *suite = argv[i] + 8;
         } else if (argv[i][0] == '-' && argv[i][1] == '-') {
             argument_error("unknown option '%s'", argv[i]);
             return false;
@@ -264,7 +271,7 @@ static bool level_and_plain(const char *command, int argc, char **argv, int coun
 // position to answer afterwards).
 static int load_history(const char *path, bool turned = false)
 {
-    hard_forget_game();
+    earlier_count = 0;
     if (!path)
         return 0;
     FILE *file = fopen(path, "r");
@@ -287,12 +294,9 @@ static int load_history(const char *path, bool turned = false)
             continue;
         if (load_position(line) != 0) {
             failed = 1;
-        } else if (turned) {
+        } else if (earlier_count < HARD_GAME_POSITIONS) {
             // Blue's search sees the game turned round, its positions too.
-            turn_pieces_round(game_pieces);
-            hard_add_game_position(game_pieces, player_turn == RED ? BLUE : RED);
-        } else {
-            hard_add_game_position(game_pieces, player_turn);
+            earlier_keys[earlier_count++] = search_position_key(current_position(), turned ? BLUE : RED);
         }
     }
     fclose(file);
@@ -452,26 +456,90 @@ static double now_ms()
     return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
 
-// bench [--level=LEVEL]: searches the suite; the node total is the level's
-// signature.
+// One position of a bench suite: the file, read as the game reads it, and
+// the seed its search gets.
+struct bench_entry {
+    char path[4096];
+    unsigned seed;
+};
+
+// Searches one bench position and prints its line: the nodes, the time, the
+// move, its score, the depth the level finished and the positions its
+// finished iterations searched (all of them, for the normal level). Returns
+// the nodes, or -1 when the file cannot be read.
+static int64_t bench_one(const char *path, unsigned seed, int level, double *total_ms)
+{
+    if (load_position(path) != 0)
+        return -1;
+    search_move m;
+    int score;
+    double start = now_ms();
+    int64_t nodes = think(&m, seed, level, &score);
+    double ms = now_ms() - start;
+    *total_ms += ms;
+    bool deep = level_searches_long(level);
+    printf("%-40s nodes %10lld  ms %8.1f  move %d %d %d %d  score %d  depth %d  finished %lld\n", path,
+           (long long)nodes, ms, m.row, m.col, m.code, m.kind, score, thought_depth,
+           (long long)(deep ? hard_shared_context.root_finished : nodes));
+    return nodes;
+}
+
+// Reads the next "FILE SEED" line of a suite file into `e`; false at its end
+// or on a line that is not one.
+static bool next_suite_entry(FILE *file, bench_entry *e, bool *bad)
+{
+    char line[4200];
+    while (fgets(line, sizeof line, file)) {
+        if (line[0] == '#' || line[0] == '\n')
+            continue;
+        char seed[32];
+        unsigned long value;
+        if (sscanf(line, "%4095s %31s", e->path, seed) != 2 ||
+            !number_argument("seed", seed, 0, 0xffffffffUL, &value)) {
+            *bad = true;
+            return false;
+        }
+        e->seed = (unsigned)value;
+        return true;
+    }
+    return false;
+}
+
+// bench [--level=LEVEL] [--suite=FILE]: searches the suite (the built-in one,
+// or FILE's "FILE SEED" lines); the node total is the level's signature.
 static int command_bench(int argc, char **argv)
 {
     int level;
-    if (!level_and_plain("bench", argc, argv, 0, "", &level, NULL))
+    const char *suite = NULL;
+    if (!level_and_plain("bench", argc, argv, 0, "", &level, NULL, NULL, &suite))
         return 2;
     int64_t total = 0;
     double total_ms = 0;
-    for (const auto &b : bench_positions) {
-        if (load_position(b.path) != 0)
+    if (!suite) {
+        for (const auto &b : bench_positions) {
+            int64_t nodes = bench_one(b.path, b.seed, level, &total_ms);
+            if (nodes < 0)
+                return 2;
+            total += nodes;
+        }
+    } else {
+        FILE *file = fopen(suite, "r");
+        if (!file) {
+            fprintf(stderr, "laserboard-ai: cannot read %s: %s\n", suite, strerror(errno));
             return 2;
-        search_move m;
-        int score;
-        double start = now_ms();
-        int64_t nodes = think(&m, b.seed, level, &score);
-        double ms = now_ms() - start;
-        total += nodes;
-        total_ms += ms;
-        printf("%-40s nodes %10lld  ms %8.1f\n", b.path, (long long)nodes, ms);
+        }
+        bench_entry e;
+        bool bad = false, unread = false;
+        while (!unread && next_suite_entry(file, &e, &bad)) {
+            int64_t nodes = bench_one(e.path, e.seed, level, &total_ms);
+            unread = nodes < 0;
+            total += unread ? 0 : nodes;
+        }
+        fclose(file);
+        if (bad)
+            fprintf(stderr, "laserboard-ai: %s: a line is not FILE SEED\n", suite);
+        if (bad || unread)
+            return 2;
     }
     printf("nodes %lld\n", (long long)total);
     printf("nps %lld\n", (long long)(total_ms > 0 ? total * 1000.0 / total_ms : 0));
@@ -499,10 +567,10 @@ static uint64_t match_keys[2][MATCH_PLIES_MAX];
 // mover sees them: its own side is always red to the search.
 static void tell_match_history(int side, int ply)
 {
-    hard_forget_game();
     int first = ply > HARD_GAME_POSITIONS ? ply - HARD_GAME_POSITIONS : 0;
+    earlier_count = 0;
     for (int p = first; p < ply; p++)
-        hard_add_game_key(match_keys[side == BLUE ? 1 : 0][p]);
+        earlier_keys[earlier_count++] = match_keys[side == BLUE ? 1 : 0][p];
 }
 
 // Keeps the keys of the position in game_pieces, `side` to move, for ply.

@@ -14,11 +14,10 @@
 #include "rules/model.h"
 #include "screen/sound.h"
 #include "screen/thinking.h"
-#include "search/hard_search.h"
+#include "search/engine.h"
+#include "search/globals.h"
 #include "search/level.h"
 #include "search/play_move.h"
-#include "search/search.h"
-#include "search/turned.h"
 
 // The level the player chose (play_options.value[OPTION_LEVEL], whose values are
 // the search's levels).
@@ -29,26 +28,29 @@ static int chosen_level()
     return v >= 0 && v < 4 ? levels[v] : LEVEL_NORMAL;
 }
 
-// Gives the deeper levels the positions of the game so far, oldest first,
-// so that they see a position coming back as a draw. The levels play red,
-// so for a computer on blue each position goes in turned round.
-static void tell_search_the_game()
+// The game's positions before this move, as the computer's side sees them,
+// by their keys, oldest first.
+static uint64_t earlier_keys[HARD_GAME_POSITIONS];
+
+// Fills earlier_keys with the positions of the game so far, so that the
+// deeper levels see a position coming back as a draw, and returns how many.
+// The levels play red, so for a computer on blue each position is keyed
+// turned round.
+static int tell_search_the_game()
 {
-    hard_forget_game();
     int count = turn_log.history_count;
     int first = count > HARD_GAME_POSITIONS ? count - HARD_GAME_POSITIONS : 0;
-    for (int i = first; i < turn_log.history_count; i++) {
+    int n = 0;
+    for (int i = first; i < count; i++) {
         const history_entry &e =
             turn_log.turn_history[(turn_log.history_oldest + i) % HISTORY_TURNS];
-        if (seats.computer_side != BLUE) {
-            hard_add_game_position(e.pieces, e.player_turn);
-            continue;
-        }
-        piece_record turned[NUM_PIECES];
-        memcpy(turned, e.pieces, sizeof turned);
-        turn_pieces_round(turned);
-        hard_add_game_position(turned, e.player_turn == RED ? BLUE : RED);
+        position p;
+        memcpy(p.pieces, e.pieces, sizeof p.pieces);
+        p.turn = e.player_turn;
+        p.phase = e.game_phase;
+        earlier_keys[n++] = search_position_key(p, seats.computer_side);
     }
+    return n;
 }
 
 // The computer's move at the strength the player chose, for the side it
@@ -58,11 +60,16 @@ static void tell_search_the_game()
 static search_move *choose_computer_move(search_move *out)
 {
     int level = chosen_level();
+    int earlier = 0;
     if (level_searches_long(level)) {
-        tell_search_the_game();
+        earlier = tell_search_the_game();
         draw_thinking_mark(screen, player_turn);
     }
-    return choose_move_for_side(out, game_pieces, seats.computer_side, level);
+    position pos = current_position();
+    pos.turn = seats.computer_side;
+    *out = search_position(hard_shared_context, pos, level, earlier_keys, earlier,
+                           search_seed_source(), 0).move;
+    return out;
 }
 
 // Chooses and plays the computer's move, fires its laser and hands the

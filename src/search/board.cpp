@@ -39,14 +39,14 @@ int piece_code(int kind, int side, int facing)
     switch (kind) {
     case SPHYNX:
         if (side == RED)
-            code = facing == RIGHT ? 2 : facing == DOWN ? 1 : 0;
+            code = facing == RIGHT ? CODE_SPHYNX_ROW : facing == DOWN ? CODE_SPHYNX_COLUMN : CODE_EMPTY;
         else
-            code = facing == UP ? 1 : facing == LEFT ? 2 : 0;
+            code = facing == UP ? CODE_SPHYNX_COLUMN : facing == LEFT ? CODE_SPHYNX_ROW : CODE_EMPTY;
         break;
-    case PHARAOH: code = 3; break;
-    case SCARAB: code = (facing == UP || facing == DOWN) ? 4 : 5; break;
-    case ANUBIS: code = 6 + facing; break;
-    case PYRAMID: code = 10 + facing; break;
+    case PHARAOH: code = CODE_PHARAOH; break;
+    case SCARAB: code = (facing == UP || facing == DOWN) ? CODE_SCARAB_UP : CODE_SCARAB_RIGHT; break;
+    case ANUBIS: code = CODE_ANUBIS + facing; break;
+    case PYRAMID: code = CODE_PYRAMID + facing; break;
     default: return 0;
     }
     return side == RED ? -code : code;

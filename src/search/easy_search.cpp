@@ -42,7 +42,7 @@ static int after_red_move()
         laser_hit hit = {0, 0, 0, 0};
         search_laser(game_board, BLUE, &hit);
         easy_nodes++;
-        exposed = hit.code == -3;
+        exposed = hit.code == -CODE_PHARAOH;
         unmake_move(game_board, m.row, m.col, m.code, m.kind, hit.row, hit.col, hit.code,
                     hit.struck);
     }
@@ -57,9 +57,15 @@ static int after_red_move()
 // board as built.
 search_move *choose_easy_move(search_move *out, const piece_record *pieces)
 {
+    return choose_easy_move_seeded(out, pieces, search_seed_source());
+}
+
+// choose_easy_move with its draws seeded by `seed`.
+search_move *choose_easy_move_seeded(search_move *out, const piece_record *pieces, unsigned seed)
+{
     // Step 1: a fresh board, the draws seeded, no killers.
     build_search_board(pieces);
-    libc_random_seed(easy_random, search_seed_source());
+    libc_random_seed(easy_random, seed);
     reset_killers();
 
     // Step 2: red's moves; nothing to play when there are none.
@@ -79,7 +85,10 @@ search_move *choose_easy_move(search_move *out, const piece_record *pieces)
             continue;
         laser_hit hit = {0, 0, 0, 0};
         search_laser(game_board, RED, &hit);
-        int s = hit.code == 3 ? WIN : hit.code == -3 ? -WIN : hit.code < 0 ? ROOT_START : after_red_move();
+        int s = hit.code == CODE_PHARAOH    ? WIN
+                : hit.code == -CODE_PHARAOH ? -WIN
+                : hit.code < 0              ? ROOT_START
+                                            : after_red_move();
         unmake_move(game_board, m.row, m.col, m.code, m.kind, hit.row, hit.col, hit.code,
                     hit.struck);
         if (s > max) {

@@ -11,3 +11,4 @@
 #define EASY_NOISE_STEPS 40001  // random amounts 0, 10, ... 400000: over five pyramids' worth
 
 search_move *choose_easy_move(search_move *out, const piece_record *pieces);
+search_move *choose_easy_move_seeded(search_move *out, const piece_record *pieces, unsigned seed);

@@ -19,14 +19,17 @@ libc_random search_random;  // seeded at every computer move
 
 int64_t easy_nodes;  // over the whole run
 
-uint8_t hard_cells[GRID_CELLS];  // rebuilt at every hard move
-uint64_t hard_key;               // kept by every move made and taken back
-cell_set hard_men[4];
-hard_tally hard_count;
+hard_grid hard_shared;  // rebuilt at every hard move made through choose_hard_move
+uint8_t (&hard_cells)[GRID_CELLS] = hard_shared.cells;
+uint64_t &hard_key = hard_shared.key;
+cell_set (&hard_men)[4] = hard_shared.men;
+hard_tally &hard_count = hard_shared.count;
+hard_context hard_shared_context;  // 8 MiB of table, zeroed
 int64_t hard_nodes;  // over the whole run
 int32_t hard_root_score;
 int32_t hard_root_depth;
 int32_t hard_root_choices;
+int64_t hard_root_finished;
 int hard_self_check;  // off in the game
 
 // The game seeds each computer move with the clock, so two moves in the same
@@ -51,11 +54,9 @@ void reset_search_state()
     search_self_check = 0;
     memset(&search_random, 0, sizeof search_random);
     easy_nodes = 0;
-    memset(hard_cells, 0, sizeof hard_cells);
-    hard_key = 0;
-    memset(hard_men, 0, sizeof hard_men);
-    memset(&hard_count, 0, sizeof hard_count);
+    memset(&hard_shared, 0, sizeof hard_shared);
     hard_nodes = 0;
     hard_root_score = hard_root_depth = hard_root_choices = 0;
+    hard_root_finished = 0;
     hard_self_check = 0;
 }

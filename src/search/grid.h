@@ -11,6 +11,29 @@
 #define GRID_CELLS 120
 #define BORDER 99
 
+// The piece codes of the grid by magnitude: blue's codes are these, red's
+// the same negated, and the magnitude alone tells the kind. A sphynx has
+// only the two codes that point into the board from its corner; a scarab's
+// code is its diagonal, so a scarab and the same scarab turned half round
+// share one; the pharaoh's facing is not kept.
+enum search_code {
+    CODE_EMPTY = 0,
+    CODE_SPHYNX_COLUMN = 1,  // a sphynx along its edge column: red DOWN, blue UP
+    CODE_SPHYNX_ROW = 2,     // a sphynx along its edge row: red RIGHT, blue LEFT
+    CODE_PHARAOH = 3,
+    CODE_SCARAB_UP = 4,      // facing UP or DOWN
+    CODE_SCARAB_RIGHT = 5,   // facing RIGHT or LEFT
+    CODE_ANUBIS = 6,         // plus the facing: 6 UP to 9 LEFT
+    CODE_PYRAMID = 10,       // plus the facing: 10 UP to 13 LEFT
+    CODE_LAST = 13,          // the largest magnitude of a piece
+    CODE_MAGNITUDES = 14,    // tables by magnitude have this many entries
+};
+
+// The kinds behind a code's magnitude m.
+constexpr bool is_scarab_code(int m) { return m == CODE_SCARAB_UP || m == CODE_SCARAB_RIGHT; }
+constexpr bool is_anubis_code(int m) { return m >= CODE_ANUBIS && m < CODE_PYRAMID; }
+constexpr bool is_pyramid_code(int m) { return m >= CODE_PYRAMID && m <= CODE_LAST; }
+
 // The grid's geometry, for every board the search keeps: each board column
 // is one grid row and the board's rows run backwards inside it, so square
 // (x, y) lies in grid row x + 1, column 8 - y, and rows 0 and 11 and

@@ -9,6 +9,14 @@
 #include "search/board.h"
 #include "search/hard_cells.h"
 
+void hard_build(hard_grid &g, const piece_record *pieces);
+uint64_t hard_key_of_cells(const hard_grid &g);
+bool hard_men_agree(const hard_grid &g);
+hard_tally hard_recount(const hard_grid &g);
+bool hard_tally_agrees(const hard_grid &g);
+uint64_t hard_key_of(const piece_record *pieces, int side);
+search_move hard_to_search_move(const hard_grid &g, hard_move m);
+// The same on the shared board of search/globals.h.
 void hard_build(const piece_record *pieces);
 uint64_t hard_key_of_cells();
 bool hard_men_agree();

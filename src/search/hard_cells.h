@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "core/piece.h"
+#include "search/grid.h"
 
 // A cell holds 0 (empty), HARD_BORDER, or kind | facing << 3 | side << 5.
 #define HARD_BORDER 0x7f
@@ -70,3 +71,14 @@ struct hard_tally {
 
 // What pieces are worth to the hard level, by piece_kind.
 extern const int hard_worth[8];
+
+// The hard level's board: the cells with what is kept beside them, so
+// that a move, a shot and a score never visit the whole grid. Each search
+// keeps its own (the search context's); the functions without a board
+// argument work on the shared one of search/globals.h.
+struct hard_grid {
+    uint8_t cells[GRID_CELLS];
+    uint64_t key;        // Zobrist key of the cells, red to move
+    cell_set men[4];     // where each side's pieces stand (0: no side)
+    hard_tally count;    // the tallies of the cells
+};

@@ -3,6 +3,7 @@
 // and a beam, and how freely the mirrors can move.
 #include "search/hard_eval.h"
 
+#include "search/globals.h"
 #include "search/hard_ops.h"
 
 #define MOBILITY_WORTH 2         // per free square next to a pyramid or scarab
@@ -18,12 +19,12 @@
 // pharaoh only by travelling one of these back; and it can only start
 // doing so on a cell of them, since one that meets a line anywhere else
 // crosses it, or is stopped by the piece that ends it.
-static cell_set approaches(int cell)
+static cell_set approaches(const hard_grid &g, int cell)
 {
     cell_set lines{{0, 0}};
     set_add(lines, cell);
     for (int d = 0; d < 4; d++)
-        hard_follow<true>(cell, d, &lines);
+        hard_follow<true>(g, cell, d, &lines);
     return lines;
 }
 
@@ -32,25 +33,25 @@ static cell_set approaches(int cell)
 // cell its beam looks at, and can send the beam onto the pharaoh only by
 // changing a cell of the pharaoh's approaches as well; when the shot
 // already strikes the pharaoh, every move does.
-int hard_threats(int attacker, int pharaoh, int limit)
+int hard_threats(hard_grid &g, int attacker, int pharaoh, int limit)
 {
     beam_record beam;
-    hard_shot now = hard_record(attacker, beam);
+    hard_shot now = hard_record(g, attacker, beam);
     const cell_set &seen = beam.seen;
     if (now.cell == pharaoh)
         return limit;
-    cell_set lines = approaches(pharaoh);
+    cell_set lines = approaches(g, pharaoh);
     int found = 0;
-    each_cell(hard_men[attacker], [&](int cell) {
+    each_cell(g.men[attacker], [&](int cell) {
         if (found >= limit || !sets_meet(hard_near.reach[cell], seen) ||
             !sets_meet(hard_near.reach[cell], lines))
             return;
         hard_move moves[10];
-        int n = (int)(hard_moves_touching(cell, attacker, seen, moves) - moves);
+        int n = (int)(hard_moves_touching(g, cell, attacker, seen, moves) - moves);
         for (int i = 0; i < n && found < limit; i++) {
             if (!hard_touches(moves[i], lines))
                 continue;
-            found += hard_shot_after(moves[i], attacker, beam).cell == pharaoh;
+            found += hard_shot_after(g, moves[i], attacker, beam).cell == pharaoh;
         }
     });
     return found;
@@ -90,14 +91,14 @@ static constexpr cover_table build_cover()
 static constexpr cover_table cover = build_cover();
 
 // What guards a pharaoh of `side` on `cell` along its four lines.
-static int pharaoh_cover(int cell, int side)
+static int pharaoh_cover(const hard_grid &g, int cell, int side)
 {
     int score = 0;
     for (int d = 0; d < 4; d++) {
         int at = cell + beam_step[d];
-        while (hard_cells[at] == 0)
+        while (g.cells[at] == 0)
             at += beam_step[d];
-        score += cover.worth[side][d][hard_cells[at]];
+        score += cover.worth[side][d][g.cells[at]];
     }
     return score;
 }
@@ -111,34 +112,46 @@ static inline int first_cell(const cell_set &set)
 
 // One side's share of the calm value: its material and mobility as the
 // tallies keep them, and the cover of its first pharaoh (0 when it has none).
-static inline int side_value(int side, int *pharaoh)
+static inline int side_value(const hard_grid &g, int side, int *pharaoh)
 {
-    *pharaoh = first_cell(hard_count.pharaohs[side]);
-    int v = hard_count.material[side] + MOBILITY_WORTH * hard_count.mobility[side];
-    return *pharaoh ? v + pharaoh_cover(*pharaoh, side) : v;
+    *pharaoh = first_cell(g.count.pharaohs[side]);
+    int v = g.count.material[side] + MOBILITY_WORTH * g.count.mobility[side];
+    return *pharaoh ? v + pharaoh_cover(g, *pharaoh, side) : v;
 }
 
 // The position from `side`'s point of view, `side` to move, without the
 // threats against its pharaoh; *pharaoh is set to that pharaoh's cell (0
 // when it has none).
-int hard_calm_value(int side, int *pharaoh)
+int hard_calm_value(const hard_grid &g, int side, int *pharaoh)
 {
     int other_pharaoh;
-    int mine = side_value(side, pharaoh);
-    return mine - side_value(side == RED ? BLUE : RED, &other_pharaoh);
+    int mine = side_value(g, side, pharaoh);
+    return mine - side_value(g, side == RED ? BLUE : RED, &other_pharaoh);
 }
 
 // What the other side's threats against `side`'s pharaoh on `pharaoh` cost.
-int hard_threat_cost(int side, int pharaoh)
+int hard_threat_cost(hard_grid &g, int side, int pharaoh)
 {
-    int threats = pharaoh ? hard_threats(side == RED ? BLUE : RED, pharaoh, 2) : 0;
+    int threats = pharaoh ? hard_threats(g, side == RED ? BLUE : RED, pharaoh, 2) : 0;
     return threats == 0 ? 0 : threats == 1 ? THREAT_PENALTY : DOUBLE_THREAT_PENALTY;
 }
 
 // The position from `side`'s point of view, `side` to move.
-int hard_evaluate(int side)
+int hard_evaluate(hard_grid &g, int side)
 {
     int pharaoh;
-    int v = hard_calm_value(side, &pharaoh);
-    return v - hard_threat_cost(side, pharaoh);
+    int v = hard_calm_value(g, side, &pharaoh);
+    return v - hard_threat_cost(g, side, pharaoh);
+}
+
+// The same on the shared board.
+int hard_evaluate(int side)
+{
+    return hard_evaluate(hard_shared, side);
+}
+
+// How many of `attacker`'s moves strike the pharaoh on the shared board.
+int hard_threats(int attacker, int pharaoh, int limit)
+{
+    return hard_threats(hard_shared, attacker, pharaoh, limit);
 }

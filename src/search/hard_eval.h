@@ -1,10 +1,15 @@
-// The hard level's evaluation of hard_cells.
+// The hard level's evaluation of a hard board.
 #pragma once
+
+#include "search/hard_board.h"
 
 // The most the threats against a pharaoh can cost.
 #define HARD_MAX_THREAT_COST 220
 
+int hard_evaluate(hard_grid &g, int side);
+int hard_calm_value(const hard_grid &g, int side, int *pharaoh);
+int hard_threat_cost(hard_grid &g, int side, int pharaoh);
+int hard_threats(hard_grid &g, int attacker, int pharaoh, int limit);
+// The same on the shared board of search/globals.h.
 int hard_evaluate(int side);
-int hard_calm_value(int side, int *pharaoh);
-int hard_threat_cost(int side, int pharaoh);
 int hard_threats(int attacker, int pharaoh, int limit);

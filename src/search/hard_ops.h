@@ -6,7 +6,6 @@
 #include <stdint.h>
 
 #include "rules/board_facts.h"
-#include "search/globals.h"
 #include "search/hard_cells.h"
 #include "search/search_ops.h"
 
@@ -114,17 +113,42 @@ static inline void each_cell(const cell_set &set, Visit visit)
             visit(64 * w + __builtin_ctzll(b));
 }
 
-// Follows a beam that leaves `cell` travelling `d` to where it ends.
-template <bool MARK>
-static inline hard_shot hard_follow(int cell, int d, cell_set *visited)
+// A beam traced once with where it entered each cell it looked at, so that
+// the shot after a move can start from the first cell the move changes: up
+// to there the beam goes as it went.
+struct beam_record {
+    cell_set seen;
+    int16_t order[GRID_CELLS];  // when the beam first reached the cell (0: the corner)
+    uint8_t from[GRID_CELLS];   // the cell it came from then
+    uint8_t dir[GRID_CELLS];    // and the direction it travelled
+    uint8_t corner;
+};
+
+// What a walk of the beam notes on its way: nothing, the cells it looks at,
+// or with them when and whence it first reached each (a beam_record).
+enum beam_notes { NOTE_NOTHING, NOTE_CELLS, NOTE_PATH };
+
+// Walks a beam that leaves `cell` travelling `d` to where it ends: the one
+// walk of the beam, for a shot, the cells it looks at (into *cells) or its
+// record (into *path). The n-th cell it enters is its visit n.
+template <int NOTES>
+static inline hard_shot hard_walk(const hard_grid &g, int cell, int d, cell_set *cells,
+                                  beam_record *path)
 {
     // A beam that ends visits each cell at most once from each side; only a
     // mirror on a corner sends one round for ever, and that one strikes nothing.
-    for (int visits = 0; visits < 4 * GRID_CELLS; visits++) {
+    for (int visits = 1; visits <= 4 * GRID_CELLS; visits++) {
+        int prev = cell;
         cell += beam_step[d];
-        int c = hard_cells[cell];
-        if (MARK)
-            set_add(*visited, cell);
+        int c = g.cells[cell];
+        if (NOTES == NOTE_CELLS)
+            set_add(*cells, cell);
+        if (NOTES == NOTE_PATH && !set_has(path->seen, cell)) {
+            set_add(path->seen, cell);
+            path->order[cell] = (int16_t)visits;
+            path->from[cell] = (uint8_t)prev;
+            path->dir[cell] = (uint8_t)d;
+        }
         int o = hard_beam.next[c][d];
         if (o < HARD_BEAM_OFF) {
             d = o;
@@ -137,32 +161,40 @@ static inline hard_shot hard_follow(int cell, int d, cell_set *visited)
     return hard_shot{0, 0};
 }
 
+// Follows a beam that leaves `cell` travelling `d` to where it ends, with
+// MARK adding every cell it looks at to `visited`.
+template <bool MARK>
+static inline hard_shot hard_follow(const hard_grid &g, int cell, int d, cell_set *visited)
+{
+    return hard_walk<MARK ? NOTE_CELLS : NOTE_NOTHING>(g, cell, d, visited, nullptr);
+}
+
 // Fires the laser of `side` as the game does: from its corner in the facing
 // of the piece standing there (no piece, no shot). Marks every cell the beam
 // looks at in `visited` when MARK is set, the corner included, since any
 // change to those cells may change the shot. Returns the struck cell and
 // code, or cell 0 when nothing is struck; the board is not changed.
 template <bool MARK>
-static inline hard_shot hard_trace(int side, cell_set *visited)
+static inline hard_shot hard_trace(const hard_grid &g, int side, cell_set *visited)
 {
     int cell = side == RED ? RED_CORNER : BLUE_CORNER;
-    int c = hard_cells[cell];
+    int c = g.cells[cell];
     if (MARK) {
         visited->bits[0] = visited->bits[1] = 0;
         set_add(*visited, cell);
     }
     if (c == 0)
         return hard_shot{0, 0};
-    return hard_follow<MARK>(cell, hard_facing(c), visited);
+    return hard_follow<MARK>(g, cell, hard_facing(c), visited);
 }
 
 // The empty squares of the board.
-static inline cell_set hard_empty_cells()
+static inline cell_set hard_empty_cells(const hard_grid &g)
 {
     cell_set e;
     for (int w = 0; w < 2; w++)
         e.bits[w] = hard_near.inner.bits[w] &
-                    ~(hard_men[0].bits[w] | hard_men[RED].bits[w] | hard_men[BLUE].bits[w]);
+                    ~(g.men[0].bits[w] | g.men[RED].bits[w] | g.men[BLUE].bits[w]);
     return e;
 }
 
@@ -203,11 +235,11 @@ static inline bool is_mirror(int k)
 // Takes the piece `c` off `cell` in the sides' sets and, with COUNT, the
 // tallies: the square it leaves is free again for the mirrors around it.
 template <bool COUNT = true>
-static inline void tally_lift(int cell, int c)
+static inline void tally_lift(hard_grid &g, int cell, int c)
 {
     int side = hard_side(c), k = hard_kind(c);
-    hard_tally &t = hard_count;
-    set_flip(hard_men[side], cell);
+    hard_tally &t = g.count;
+    set_flip(g.men[side], cell);
     if (COUNT)
         t.material[side] -= hard_worth[k];
     if (k == PHARAOH)
@@ -215,7 +247,7 @@ static inline void tally_lift(int cell, int c)
     if (side != 0 && is_mirror(k)) {
         set_flip(t.mirrors[side], cell);
         if (COUNT)
-            t.mobility[side] -= count_around(cell, hard_empty_cells());
+            t.mobility[side] -= count_around(cell, hard_empty_cells(g));
     }
     if (COUNT) {
         t.mobility[RED] += count_around(cell, t.mirrors[RED]);
@@ -226,22 +258,22 @@ static inline void tally_lift(int cell, int c)
 // Puts the piece `c` on the empty `cell` in the sides' sets and, with
 // COUNT, the tallies.
 template <bool COUNT = true>
-static inline void tally_drop(int cell, int c)
+static inline void tally_drop(hard_grid &g, int cell, int c)
 {
     int side = hard_side(c), k = hard_kind(c);
-    hard_tally &t = hard_count;
+    hard_tally &t = g.count;
     if (COUNT) {
         t.mobility[RED] -= count_around(cell, t.mirrors[RED]);
         t.mobility[BLUE] -= count_around(cell, t.mirrors[BLUE]);
         t.material[side] += hard_worth[k];
     }
-    set_flip(hard_men[side], cell);
+    set_flip(g.men[side], cell);
     if (k == PHARAOH)
         set_flip(t.pharaohs[side], cell);
     if (side != 0 && is_mirror(k)) {
         set_flip(t.mirrors[side], cell);
         if (COUNT)
-            t.mobility[side] += count_around(cell, hard_empty_cells());
+            t.mobility[side] += count_around(cell, hard_empty_cells(g));
     }
 }
 
@@ -258,65 +290,65 @@ static inline int hard_turned(int c, int kind)
 // once. A move taken back whose tallies were saved before it was made
 // needs no COUNT.
 template <bool FULL = true, bool COUNT = true>
-static inline void hard_play_inline(hard_move m)
+static inline void hard_play_inline(hard_grid &g, hard_move m)
 {
     int s = hard_from(m), kind = hard_move_kind(m);
-    int a = hard_cells[s];
+    int a = g.cells[s];
     if (kind < 8) {
         int t = s + step_offset[kind];
-        int b = hard_cells[t];
-        hard_cells[t] = (uint8_t)a;
-        hard_cells[s] = (uint8_t)b;
+        int b = g.cells[t];
+        g.cells[t] = (uint8_t)a;
+        g.cells[s] = (uint8_t)b;
         if (!FULL)
             return;
-        hard_key ^= hard_zob.key[s][a] ^ hard_zob.key[t][b] ^ hard_zob.key[s][b] ^ hard_zob.key[t][a];
+        g.key ^= hard_zob.key[s][a] ^ hard_zob.key[t][b] ^ hard_zob.key[s][b] ^ hard_zob.key[t][a];
         // Taking a step back, the source is the empty square.
         if (a)
-            tally_lift<COUNT>(s, a);
+            tally_lift<COUNT>(g, s, a);
         if (b)
-            tally_lift<COUNT>(t, b);
+            tally_lift<COUNT>(g, t, b);
         if (a)
-            tally_drop<COUNT>(t, a);
+            tally_drop<COUNT>(g, t, a);
         if (b)
-            tally_drop<COUNT>(s, b);
+            tally_drop<COUNT>(g, s, b);
     } else {
         int n = hard_turned(a, kind);
-        hard_cells[s] = (uint8_t)n;
+        g.cells[s] = (uint8_t)n;
         if (FULL)
-            hard_key ^= hard_zob.key[s][a] ^ hard_zob.key[s][n];
+            g.key ^= hard_zob.key[s][a] ^ hard_zob.key[s][n];
     }
 }
 
 // Takes back a move made by hard_play_inline.
 template <bool FULL = true, bool COUNT = true>
-static inline void hard_unplay_inline(hard_move m)
+static inline void hard_unplay_inline(hard_grid &g, hard_move m)
 {
     int s = hard_from(m), kind = hard_move_kind(m);
     if (kind < 8)
-        hard_play_inline<FULL, COUNT>(m);  // an exchange is its own inverse
+        hard_play_inline<FULL, COUNT>(g, m);  // an exchange is its own inverse
     else
-        hard_play_inline<FULL, COUNT>(hard_pack(s, kind == CLOCKWISE ? COUNTERCLOCK : CLOCKWISE));
+        hard_play_inline<FULL, COUNT>(g, hard_pack(s, kind == CLOCKWISE ? COUNTERCLOCK : CLOCKWISE));
 }
 
 // Removes the struck piece (nothing for cell 0).
-static inline void hard_take(hard_shot s)
+static inline void hard_take(hard_grid &g, hard_shot s)
 {
     if (s.cell) {
-        hard_cells[s.cell] = 0;
-        hard_key ^= hard_zob.key[s.cell][s.code];
-        tally_lift(s.cell, s.code);
+        g.cells[s.cell] = 0;
+        g.key ^= hard_zob.key[s.cell][s.code];
+        tally_lift(g, s.cell, s.code);
     }
 }
 
 // Puts a piece hard_take removed back where it stood (nothing for cell 0);
 // the tallies only with COUNT.
 template <bool COUNT = true>
-static inline void hard_put_back(hard_shot s)
+static inline void hard_put_back(hard_grid &g, hard_shot s)
 {
     if (s.cell) {
-        hard_cells[s.cell] = s.code;
-        hard_key ^= hard_zob.key[s.cell][s.code];
-        tally_drop<COUNT>(s.cell, s.code);
+        g.cells[s.cell] = s.code;
+        g.key ^= hard_zob.key[s.cell][s.code];
+        tally_drop<COUNT>(g, s.cell, s.code);
     }
 }
 
@@ -332,9 +364,10 @@ static inline bool hard_may_enter(int k, int side, int target)
 // Appends every move the command panel allows the piece on `cell`. Without
 // `every_turn`, a pharaoh's and a scarab's second turn are left out: they
 // play exactly as the first.
-static inline hard_move *hard_piece_moves(int cell, int side, hard_move *at, bool every_turn)
+static inline hard_move *hard_piece_moves(const hard_grid &g, int cell, int side, hard_move *at,
+                                         bool every_turn)
 {
-    int c = hard_cells[cell], k = hard_kind(c);
+    int c = g.cells[cell], k = hard_kind(c);
     if (k == SPHYNX) {
         int f = hard_facing(c);
         *at++ = hard_pack(cell, (f == UP || f == DOWN) ? COUNTERCLOCK : CLOCKWISE);
@@ -345,7 +378,7 @@ static inline hard_move *hard_piece_moves(int cell, int side, hard_move *at, boo
         *at++ = hard_pack(cell, COUNTERCLOCK);
     unsigned closed = refused.side[side == RED ? 0 : 1][cell];
     for (int kind = 0; kind < 8; kind++)
-        if (!((closed >> kind) & 1) && hard_may_enter(k, side, hard_cells[cell + step_offset[kind]]))
+        if (!((closed >> kind) & 1) && hard_may_enter(k, side, g.cells[cell + step_offset[kind]]))
             *at++ = hard_pack(cell, kind);
     return at;
 }
@@ -353,17 +386,18 @@ static inline hard_move *hard_piece_moves(int cell, int side, hard_move *at, boo
 // Appends the moves of the piece on `cell` that change a cell of `seen`, in
 // the order hard_piece_moves lists them: all of them when the piece stands
 // on such a cell, else only its steps onto one.
-static inline hard_move *hard_moves_touching(int cell, int side, const cell_set &seen, hard_move *at)
+static inline hard_move *hard_moves_touching(const hard_grid &g, int cell, int side,
+                                            const cell_set &seen, hard_move *at)
 {
     if (set_has(seen, cell))
-        return hard_piece_moves(cell, side, at, false);
-    int k = hard_kind(hard_cells[cell]);
+        return hard_piece_moves(g, cell, side, at, false);
+    int k = hard_kind(g.cells[cell]);
     if (k == SPHYNX)
         return at;
     unsigned closed = refused.side[side == RED ? 0 : 1][cell];
     for (int kind = 0; kind < 8; kind++) {
         int t = cell + step_offset[kind];
-        if (!((closed >> kind) & 1) && set_has(seen, t) && hard_may_enter(k, side, hard_cells[t]))
+        if (!((closed >> kind) & 1) && set_has(seen, t) && hard_may_enter(k, side, g.cells[t]))
             *at++ = hard_pack(cell, kind);
     }
     return at;
@@ -371,10 +405,10 @@ static inline hard_move *hard_moves_touching(int cell, int side, const cell_set 
 
 // Every move of `side` (RED or BLUE), piece by piece in the normal level's
 // scan order.
-static inline int hard_generate_inline(int side, hard_move *list, bool every_turn)
+static inline int hard_generate_inline(const hard_grid &g, int side, hard_move *list, bool every_turn)
 {
     hard_move *at = list;
-    each_cell(hard_men[side], [&](int cell) { at = hard_piece_moves(cell, side, at, every_turn); });
+    each_cell(g.men[side], [&](int cell) { at = hard_piece_moves(g, cell, side, at, every_turn); });
     return (int)(at - list);
 }
 
@@ -385,54 +419,23 @@ static inline bool hard_touches(hard_move m, const cell_set &seen)
     return set_has(seen, s) || (kind < 8 && set_has(seen, s + step_offset[kind]));
 }
 
-// A beam traced once with where it entered each cell it looked at, so that
-// the shot after a move can start from the first cell the move changes: up
-// to there the beam goes as it went.
-struct beam_record {
-    cell_set seen;
-    int16_t order[GRID_CELLS];  // when the beam first reached the cell (0: the corner)
-    uint8_t from[GRID_CELLS];   // the cell it came from then
-    uint8_t dir[GRID_CELLS];    // and the direction it travelled
-    uint8_t corner;
-};
-
 // Traces the laser of `side` into `r` (only cells in r.seen are written).
-static inline hard_shot hard_record(int side, beam_record &r)
+static inline hard_shot hard_record(const hard_grid &g, int side, beam_record &r)
 {
     int cell = side == RED ? RED_CORNER : BLUE_CORNER;
     r.corner = (uint8_t)cell;
     r.seen.bits[0] = r.seen.bits[1] = 0;
     set_add(r.seen, cell);
     r.order[cell] = 0;
-    int c = hard_cells[cell];
+    int c = g.cells[cell];
     if (c == 0)
         return hard_shot{0, 0};
-    int d = hard_facing(c);
-    for (int visits = 1; visits <= 4 * GRID_CELLS; visits++) {
-        int prev = cell;
-        cell += beam_step[d];
-        c = hard_cells[cell];
-        if (!set_has(r.seen, cell)) {
-            set_add(r.seen, cell);
-            r.order[cell] = (int16_t)visits;
-            r.from[cell] = (uint8_t)prev;
-            r.dir[cell] = (uint8_t)d;
-        }
-        int o = hard_beam.next[c][d];
-        if (o < HARD_BEAM_OFF) {
-            d = o;
-            continue;
-        }
-        if (o == HARD_BEAM_STRIKES)
-            return hard_shot{(uint8_t)cell, (uint8_t)c};
-        return hard_shot{0, 0};
-    }
-    return hard_shot{0, 0};
+    return hard_walk<NOTE_PATH>(g, cell, hard_facing(c), nullptr, &r);
 }
 
 // The shot of `side` after move m, which touches the recorded beam; the
 // board is as it was afterwards.
-static inline hard_shot hard_shot_after(hard_move m, int side, const beam_record &r)
+static inline hard_shot hard_shot_after(hard_grid &g, hard_move m, int side, const beam_record &r)
 {
     int s = hard_from(m), kind = hard_move_kind(m);
     int first = set_has(r.seen, s) ? s : 0;
@@ -441,9 +444,9 @@ static inline hard_shot hard_shot_after(hard_move m, int side, const beam_record
         if (set_has(r.seen, t) && (!first || r.order[t] < r.order[first]))
             first = t;
     }
-    hard_play_inline<false>(m);
-    hard_shot shot = first == r.corner ? hard_trace<false>(side, nullptr)
-                                       : hard_follow<false>(r.from[first], r.dir[first], nullptr);
-    hard_unplay_inline<false>(m);
+    hard_play_inline<false>(g, m);
+    hard_shot shot = first == r.corner ? hard_trace<false>(g, side, nullptr)
+                                       : hard_follow<false>(g, r.from[first], r.dir[first], nullptr);
+    hard_unplay_inline<false>(g, m);
     return shot;
 }

@@ -17,12 +17,11 @@
 #include "search/hard_ops.h"
 #include "search/movegen.h"
 
-#define HARD_WIN 30000             // the side to move strikes the other pharaoh now
-#define HARD_WON (HARD_WIN - 200)  // beyond this a score is a win the search has seen
-#define MAX_PLY 96
+#define MAX_PLY HARD_MAX_PLY
 #define MAX_DEPTH 40
 #define QUIESCE_PLIES 8
 #define TABLE_SIZE (1u << HARD_TABLE_BITS)
+#define THREAT_TABLE_BITS HARD_THREAT_BITS
 // Root moves this close to the best are as good as the best: the seed
 // chooses among them while every piece still stands. Six free squares next
 // to a mirror, an eighth of a pyramid: wide enough that the openings vary.
@@ -66,63 +65,10 @@ static inline bool may_reduce(int32_t order)
 
 enum { BOUND_UPPER = 1, BOUND_LOWER = 2, BOUND_EXACT = 3 };
 
-// One remembered position: its key, the best move found, and its value with
-// the depth it was searched to and what kind of bound that value is. An
-// entry of an earlier move's search has another generation and is ignored.
-struct table_entry {
-    uint64_t key;
-    hard_move move;
-    int16_t score;
-    int8_t depth;
-    uint8_t bound;
-    uint8_t generation;
-};
-static_assert(sizeof(table_entry) == 16, "16 bytes an entry");
-
-static table_entry table[TABLE_SIZE];
-static uint8_t generation;                  // this move's tag in the tables
-static int variety_margin;                  // VARIETY_MARGIN in the opening, else 0
-
-// What the threats against the side to move cost in a position, kept by its
-// key: the quiescence search meets the same positions again and again, and
-// finding the threats is the dearest part of its evaluation.
-struct threat_entry {
-    uint64_t key;
-    int16_t cost;
-    uint8_t generation;
-};
-#define THREAT_TABLE_BITS 14
-static threat_entry threat_table[1u << THREAT_TABLE_BITS];
-static hard_move killers[MAX_PLY][2];       // quiet moves that cut off, by ply
-static int32_t history[2][GRID_CELLS][10];  // cut-offs by side, cell and kind
-
-static int64_t node_limit;  // hard_nodes at which this move's search ends
-static bool may_stop;       // false until the first iteration is done
-static bool stopped;        // the budget ran out: the iteration is abandoned
-static int iteration;       // the depth of the root's present iteration
-static bool passed;         // the move into the next node is the side's pass
-
-// The positions of the game before this move (with the side to move in the
-// key), and a filter of their keys' low bits that rules most keys out at once.
-static uint64_t game_keys[HARD_GAME_POSITIONS];
-static int game_key_count;
-static uint64_t game_filter[16];
-// The keys of the positions on the line being searched, by ply.
-static uint64_t line_keys[MAX_PLY + 1];
-
-// A move of a node with the shot it gets and its place in the order.
-struct listed_move {
-    hard_move move;
-    hard_shot shot;
-    int32_t order;
-    bool touched;  // the move changes a cell of the beam
-};
-
-// A node's moves.
-struct move_set {
-    int count;
-    listed_move at[HARD_MAX_MOVES];
-};
+typedef hard_table_entry table_entry;
+typedef hard_threat_entry threat_entry;
+typedef hard_listed_move listed_move;
+typedef hard_move_set move_set;
 
 // How many plies shallower the n-th move searched (from 0) of a node
 // `depth` plies deep is searched: none for the first moves, captures and
@@ -136,9 +82,9 @@ static inline int reduction(int depth, int searched, const listed_move &m)
 
 // Stops the program when what the board keeps beside its cells has drifted
 // from them; only runs when the test suites switch hard_self_check on.
-static void check_board(const char *where)
+static void check_board(hard_context &cx, const char *where)
 {
-    if (hard_key == hard_key_of_cells() && hard_men_agree() && hard_tally_agrees())
+    if (cx.board.key == hard_key_of_cells(cx.board) && hard_men_agree(cx.board) && hard_tally_agrees(cx.board))
         return;
     fprintf(stderr, "hard board drifted from its cells %s\n", where);
     abort();
@@ -152,26 +98,26 @@ struct saved_counts {
 };
 
 // Makes a listed move with its shot, saving the tallies into `saved`.
-static inline void make(const listed_move &m, saved_counts &saved)
+static inline void make(hard_context &cx, const listed_move &m, saved_counts &saved)
 {
-    memcpy(saved.material, hard_count.material, sizeof saved.material);
-    memcpy(saved.mobility, hard_count.mobility, sizeof saved.mobility);
-    hard_play_inline(m.move);
-    hard_take(m.shot);
+    memcpy(saved.material, cx.board.count.material, sizeof saved.material);
+    memcpy(saved.mobility, cx.board.count.mobility, sizeof saved.mobility);
+    hard_play_inline(cx.board, m.move);
+    hard_take(cx.board, m.shot);
     if (hard_self_check)
-        check_board("after a move");
+        check_board(cx, "after a move");
 }
 
 // Takes back a move made by make: the cells, key and sets step back, the
 // tallies are copied back.
-static inline void unmake(const listed_move &m, const saved_counts &saved)
+static inline void unmake(hard_context &cx, const listed_move &m, const saved_counts &saved)
 {
-    hard_put_back<false>(m.shot);
-    hard_unplay_inline<true, false>(m.move);
-    memcpy(hard_count.material, saved.material, sizeof saved.material);
-    memcpy(hard_count.mobility, saved.mobility, sizeof saved.mobility);
+    hard_put_back<false>(cx.board, m.shot);
+    hard_unplay_inline<true, false>(cx.board, m.move);
+    memcpy(cx.board.count.material, saved.material, sizeof saved.material);
+    memcpy(cx.board.count.mobility, saved.mobility, sizeof saved.mobility);
     if (hard_self_check)
-        check_board("after taking a move back");
+        check_board(cx, "after taking a move back");
 }
 
 // Adds a move with its shot to a set.
@@ -188,22 +134,22 @@ static inline void list_move(move_set &set, hard_move m, hard_shot s, bool touch
 // that touch a cell of the present beam need a shot of their own; the others
 // leave the beam as it is. Returns the index of a move whose shot strikes the
 // other side's pharaoh, or -1.
-static int moves_and_shots(int side, move_set &set)
+static int moves_and_shots(hard_context &cx, int side, move_set &set)
 {
     beam_record beam;
-    hard_shot now = hard_record(side, beam);
+    hard_shot now = hard_record(cx.board, side, beam);
     int win = -1;
     set.count = 0;
     // A piece with no cell of the beam within a step cannot touch it.
-    each_cell(hard_men[side], [&](int cell) {
+    each_cell(cx.board.men[side], [&](int cell) {
         if (win >= 0)
             return;
         bool near = sets_meet(hard_near.reach[cell], beam.seen);
         hard_move moves[10];
-        int n = (int)(hard_piece_moves(cell, side, moves, false) - moves);
+        int n = (int)(hard_piece_moves(cx.board, cell, side, moves, false) - moves);
         for (int i = 0; i < n; i++) {
             bool touched = near && hard_touches(moves[i], beam.seen);
-            hard_shot s = touched ? hard_shot_after(moves[i], side, beam) : now;
+            hard_shot s = touched ? hard_shot_after(cx.board, moves[i], side, beam) : now;
             list_move(set, moves[i], s, touched);
             if (hard_winner_of(s) == side) {
                 win = set.count - 1;
@@ -230,14 +176,14 @@ static inline int victim(int side, hard_shot s)
 // beam strikes an enemy piece as it stands, the first two moves that leave
 // it alone are listed too: every such move takes that piece, and two stand
 // for the rest. Returns the index of a winning move, or -1.
-static int capture_moves(int side, move_set &set)
+static int capture_moves(hard_context &cx, int side, move_set &set)
 {
     beam_record beam;
-    hard_shot now = hard_record(side, beam);
+    hard_shot now = hard_record(cx.board, side, beam);
     bool strikes = victim(side, now) > 0;
     int win = -1, untouched = 0;
     set.count = 0;
-    each_cell(hard_men[side], [&](int cell) {
+    each_cell(cx.board.men[side], [&](int cell) {
         bool near = sets_meet(hard_near.reach[cell], beam.seen);
         if (win >= 0 || (!near && (!strikes || untouched >= 2)))
             return;
@@ -245,8 +191,8 @@ static int capture_moves(int side, move_set &set)
         // the moves that touch it are wanted.
         bool all = strikes && untouched < 2;
         hard_move moves[10];
-        int n = (int)((all ? hard_piece_moves(cell, side, moves, false)
-                           : hard_moves_touching(cell, side, beam.seen, moves)) - moves);
+        int n = (int)((all ? hard_piece_moves(cx.board, cell, side, moves, false)
+                           : hard_moves_touching(cx.board, cell, side, beam.seen, moves)) - moves);
         for (int i = 0; i < n && win < 0; i++) {
             if (!near || (all && !hard_touches(moves[i], beam.seen))) {
                 if (strikes && untouched < 2) {
@@ -257,7 +203,7 @@ static int capture_moves(int side, move_set &set)
                 }
                 continue;
             }
-            hard_shot s = hard_shot_after(moves[i], side, beam);
+            hard_shot s = hard_shot_after(cx.board, moves[i], side, beam);
             list_move(set, moves[i], s, true);
             if (hard_winner_of(s) == side)
                 win = set.count - 1;
@@ -308,11 +254,11 @@ static inline int from_table(int v, int ply)
 }
 
 // Counts a position; true once the move's budget is spent.
-static inline bool out_of_nodes()
+static inline bool out_of_nodes(hard_context &cx)
 {
-    if (++hard_nodes >= node_limit && may_stop)
-        stopped = true;
-    return stopped;
+    if (++cx.nodes >= cx.node_limit && cx.may_stop)
+        cx.stopped = true;
+    return cx.stopped;
 }
 
 // The filter bit of a key.
@@ -324,18 +270,18 @@ static inline void filter_bit(uint64_t key, int *word, uint64_t *bit)
 
 // True when the position `key` at `ply` stood earlier on the line (two,
 // four, ... plies before, with the same side to move) or in the game.
-static inline bool seen_before(uint64_t key, int ply)
+static inline bool seen_before(hard_context &cx, uint64_t key, int ply)
 {
     for (int p = ply - 2; p >= 0; p -= 2)
-        if (line_keys[p] == key)
+        if (cx.line_keys[p] == key)
             return true;
     int word;
     uint64_t bit;
     filter_bit(key, &word, &bit);
-    if (!(game_filter[word] & bit))
+    if (!(cx.game_filter[word] & bit))
         return false;
-    for (int i = 0; i < game_key_count; i++)
-        if (game_keys[i] == key)
+    for (int i = 0; i < cx.game_key_count; i++)
+        if (cx.game_keys[i] == key)
             return true;
     return false;
 }
@@ -343,53 +289,53 @@ static inline bool seen_before(uint64_t key, int ply)
 // Stops the program when the threat scan and trying every move of the other
 // side disagree on how many strike `side`'s pharaoh on `pharaoh`; only runs
 // when the test suites switch hard_self_check on.
-static void check_threats(int side, int pharaoh)
+static void check_threats(hard_context &cx, int side, int pharaoh)
 {
     int attacker = side == RED ? BLUE : RED;
-    if (!pharaoh || hard_trace<false>(attacker, nullptr).cell == pharaoh)
+    if (!pharaoh || hard_trace<false>(cx.board, attacker, nullptr).cell == pharaoh)
         return;
     hard_move list[HARD_MAX_MOVES];
-    int n = hard_generate_inline(attacker, list, false), tried = 0;
+    int n = hard_generate_inline(cx.board, attacker, list, false), tried = 0;
     for (int i = 0; i < n; i++) {
-        hard_play_inline<false>(list[i]);
-        tried += hard_trace<false>(attacker, nullptr).cell == pharaoh;
-        hard_unplay_inline<false>(list[i]);
+        hard_play_inline<false>(cx.board, list[i]);
+        tried += hard_trace<false>(cx.board, attacker, nullptr).cell == pharaoh;
+        hard_unplay_inline<false>(cx.board, list[i]);
     }
-    if (hard_threats(attacker, pharaoh, HARD_MAX_MOVES) == tried)
+    if (hard_threats(cx.board, attacker, pharaoh, HARD_MAX_MOVES) == tried)
         return;
     fprintf(stderr, "the threat scan found %d strikes where trying every move finds %d\n",
-            hard_threats(attacker, pharaoh, HARD_MAX_MOVES), tried);
+            hard_threats(cx.board, attacker, pharaoh, HARD_MAX_MOVES), tried);
     abort();
 }
 
 // What the threats against `side`'s pharaoh on `pharaoh` cost, from the
 // threat table when this move's search has already found them.
-static inline int threat_cost(int side, int pharaoh)
+static inline int threat_cost(hard_context &cx, int side, int pharaoh)
 {
-    uint64_t key = hard_key ^ (side == BLUE ? HARD_BLUE_KEY : 0);
-    threat_entry &e = threat_table[key >> (64 - THREAT_TABLE_BITS)];
-    if (e.key == key && e.generation == generation)
+    uint64_t key = cx.board.key ^ (side == BLUE ? HARD_BLUE_KEY : 0);
+    threat_entry &e = cx.threats[key >> (64 - THREAT_TABLE_BITS)];
+    if (e.key == key && e.generation == cx.generation)
         return e.cost;
     if (hard_self_check)
-        check_threats(side, pharaoh);
-    int cost = hard_threat_cost(side, pharaoh);
+        check_threats(cx, side, pharaoh);
+    int cost = hard_threat_cost(cx.board, side, pharaoh);
     e.key = key;
     e.cost = (int16_t)cost;
-    e.generation = generation;
+    e.generation = cx.generation;
     return cost;
 }
 
 // The table entry of the position `key`, the side to move in the key.
-static inline table_entry &entry_of(uint64_t key)
+static inline table_entry &entry_of(hard_context &cx, uint64_t key)
 {
-    return table[key & (TABLE_SIZE - 1)];
+    return cx.table[key & (TABLE_SIZE - 1)];
 }
 
 // True when entry e is this move's entry for `key` and its value, read at
 // `ply` into *s, settles a window from alpha to beta.
-static inline bool settles(const table_entry &e, uint64_t key, int ply, int alpha, int beta, int *s)
+static inline bool settles(hard_context &cx, const table_entry &e, uint64_t key, int ply, int alpha, int beta, int *s)
 {
-    if (e.key != key || e.generation != generation)
+    if (e.key != key || e.generation != cx.generation)
         return false;
     *s = from_table(e.score, ply);
     return e.bound == BOUND_EXACT || (e.bound == BOUND_LOWER && *s >= beta) ||
@@ -398,7 +344,7 @@ static inline bool settles(const table_entry &e, uint64_t key, int ply, int alph
 
 // Stores the value of a node with the depth it was searched to, and the
 // bound the window from first_alpha to beta makes of it.
-static inline void store(table_entry &e, uint64_t key, hard_move move, int v, int depth, int ply,
+static inline void store(hard_context &cx, table_entry &e, uint64_t key, hard_move move, int v, int depth, int ply,
                          int first_alpha, int beta)
 {
     e.key = key;
@@ -406,27 +352,27 @@ static inline void store(table_entry &e, uint64_t key, hard_move move, int v, in
     e.score = (int16_t)to_table(v, ply);
     e.depth = (int8_t)depth;
     e.bound = v >= beta ? BOUND_LOWER : v > first_alpha ? BOUND_EXACT : BOUND_UPPER;
-    e.generation = generation;
+    e.generation = cx.generation;
 }
 
-static int quiet_value(int ply, int alpha, int beta, int side, int qply);
+static int quiet_value(hard_context &cx, int ply, int alpha, int beta, int side, int qply);
 
 // The quiescence search of a position through the table: lines that reach
 // the same position by other moves, at the horizon or after captures, find
 // its quiet value there. Its entries have depth 0 and never take the place
 // of this move's deeper ones, which hold a move to try first.
-static int quiesce(int ply, int alpha, int beta, int side, int qply)
+static int quiesce(hard_context &cx, int ply, int alpha, int beta, int side, int qply)
 {
-    if (out_of_nodes())
+    if (out_of_nodes(cx))
         return 0;
-    uint64_t key = hard_key ^ (side == BLUE ? HARD_BLUE_KEY : 0);
-    table_entry &e = entry_of(key);
+    uint64_t key = cx.board.key ^ (side == BLUE ? HARD_BLUE_KEY : 0);
+    table_entry &e = entry_of(cx, key);
     int s;
-    if (settles(e, key, ply, alpha, beta, &s))
+    if (settles(cx, e, key, ply, alpha, beta, &s))
         return s;
-    int v = quiet_value(ply, alpha, beta, side, qply);
-    if (!stopped && (e.generation != generation || e.depth == 0))
-        store(e, key, 0, v, 0, ply, alpha, beta);
+    int v = quiet_value(cx, ply, alpha, beta, side, qply);
+    if (!cx.stopped && (e.generation != cx.generation || e.depth == 0))
+        store(cx, e, key, 0, v, 0, ply, alpha, beta);
     return v;
 }
 
@@ -435,20 +381,20 @@ static int quiesce(int ply, int alpha, int beta, int side, int qply)
 // Moves that leave the beam as it is all strike the same piece, so two of
 // them stand for the rest. A capture leaves fewer pieces than any earlier
 // position had, so no position here repeats one.
-static int quiet_value(int ply, int alpha, int beta, int side, int qply)
+static int quiet_value(hard_context &cx, int ply, int alpha, int beta, int side, int qply)
 {
     // The threats against the pharaoh cost the most to find; they are
     // looked for only when they can decide whether standing still will do.
     int pharaoh;
-    int stand = hard_calm_value(side, &pharaoh);
+    int stand = hard_calm_value(cx.board, side, &pharaoh);
     if (stand - HARD_MAX_THREAT_COST >= beta)
         return stand - HARD_MAX_THREAT_COST;
     if (stand > alpha)
-        stand -= threat_cost(side, pharaoh);
+        stand -= threat_cost(cx, side, pharaoh);
     if (stand >= beta || qply >= QUIESCE_PLIES || ply >= MAX_PLY - 1)
         return stand;
     move_set set;
-    if (capture_moves(side, set) >= 0)
+    if (capture_moves(cx, side, set) >= 0)
         return HARD_WIN - ply;
     if (stand > alpha)
         alpha = stand;
@@ -468,10 +414,10 @@ static int quiet_value(int ply, int alpha, int beta, int side, int qply)
         if (m.order == ORDER_SKIPPED)
             break;
         saved_counts saved;
-        make(m, saved);
-        int v = -quiesce(ply + 1, -beta, -alpha, other, qply + 1);
-        unmake(m, saved);
-        if (stopped)
+        make(cx, m, saved);
+        int v = -quiesce(cx, ply + 1, -beta, -alpha, other, qply + 1);
+        unmake(cx, m, saved);
+        if (cx.stopped)
             return 0;
         if (v > best) {
             best = v;
@@ -489,7 +435,7 @@ static int quiet_value(int ply, int alpha, int beta, int side, int qply)
 // killers, then quiet moves by history, and last the moves whose shot
 // strikes one of the mover's own pieces. Moves that strike the mover's own
 // pharaoh are never searched.
-static void order_moves(move_set &set, int side, int ply, hard_move table_move)
+static void order_moves(hard_context &cx, move_set &set, int side, int ply, hard_move table_move)
 {
     for (int i = 0; i < set.count; i++) {
         listed_move &l = set.at[i];
@@ -504,43 +450,43 @@ static void order_moves(move_set &set, int side, int ply, hard_move table_move)
             o = ORDER_CAPTURE + 16 * v;
         else if (v < 0)
             o = ORDER_OWN_LOSS + 16 * v;
-        else if (m == killers[ply][0])
+        else if (m == cx.killers[ply][0])
             o = ORDER_KILLER;
-        else if (m == killers[ply][1])
+        else if (m == cx.killers[ply][1])
             o = ORDER_SECOND_KILLER;
         else
-            o = history[side - 1][hard_from(m)][hard_move_kind(m)];
+            o = cx.history[side - 1][hard_from(m)][hard_move_kind(m)];
         l.order = o;
     }
 }
 
 // Remembers a quiet move that cut the search off.
-static void reward(hard_move m, int side, int ply, int depth)
+static void reward(hard_context &cx, hard_move m, int side, int ply, int depth)
 {
-    if (killers[ply][0] != m) {
-        killers[ply][1] = killers[ply][0];
-        killers[ply][0] = m;
+    if (cx.killers[ply][0] != m) {
+        cx.killers[ply][1] = cx.killers[ply][0];
+        cx.killers[ply][0] = m;
     }
-    int32_t &h = history[side - 1][hard_from(m)][hard_move_kind(m)];
+    int32_t &h = cx.history[side - 1][hard_from(m)][hard_move_kind(m)];
     h += depth * depth;
     if (h > ORDER_HISTORY_LIMIT) {
-        for (auto &bySide : history)
+        for (auto &bySide : cx.history)
             for (auto &byCell : bySide)
                 for (int32_t &k : byCell)
                     k /= 2;
     }
 }
 
-static int search(int depth, int ply, int alpha, int beta, int side, bool pv);
+static int search(hard_context &cx, int depth, int ply, int alpha, int beta, int side, bool pv);
 
 // True when `m` is a move the rules allow `side` now.
-static bool is_legal(hard_move m, int side)
+static bool is_legal(hard_context &cx, hard_move m, int side)
 {
-    int from = hard_from(m), c = hard_cells[from];
+    int from = hard_from(m), c = cx.board.cells[from];
     if (c == 0 || c == HARD_BORDER || hard_side(c) != side)
         return false;
     hard_move moves[10];
-    int n = (int)(hard_piece_moves(from, side, moves, false) - moves);
+    int n = (int)(hard_piece_moves(cx.board, from, side, moves, false) - moves);
     for (int i = 0; i < n; i++)
         if (moves[i] == m)
             return true;
@@ -553,21 +499,21 @@ static bool is_legal(hard_move m, int side)
 // shots decide whether the table move, a capture or a killer comes first.
 // Returns 1 with *first set, -1 when a move strikes the other pharaoh, and
 // 0 when the node must list every move to know.
-static int first_move(int side, int ply, hard_move table_move, listed_move *first)
+static int first_move(hard_context &cx, int side, int ply, hard_move table_move, listed_move *first)
 {
     beam_record beam;
-    hard_shot now = hard_record(side, beam);
+    hard_shot now = hard_record(cx.board, side, beam);
     if (victim(side, now) > 0 || hard_winner_of(now) != 0)
         return 0;
     hard_move moves[HARD_MAX_MOVES];
     hard_shot shots[HARD_MAX_MOVES];
     int count = 0, win = 0;
-    each_cell(hard_men[side], [&](int cell) {
+    each_cell(cx.board.men[side], [&](int cell) {
         if (win || !sets_meet(hard_near.reach[cell], beam.seen))
             return;
-        hard_move *end = hard_moves_touching(cell, side, beam.seen, moves + count);
+        hard_move *end = hard_moves_touching(cx.board, cell, side, beam.seen, moves + count);
         for (; moves + count < end; count++) {
-            shots[count] = hard_shot_after(moves[count], side, beam);
+            shots[count] = hard_shot_after(cx.board, moves[count], side, beam);
             if (hard_winner_of(shots[count]) == side)
                 win = 1;
         }
@@ -581,7 +527,7 @@ static int first_move(int side, int ply, hard_move table_move, listed_move *firs
                 return listed_move{m, shots[i], order, true};
         return listed_move{m, now, order, false};
     };
-    if (table_move && is_legal(table_move, side)) {
+    if (table_move && is_legal(cx, table_move, side)) {
         *first = listed(table_move, ORDER_TABLE_MOVE);
         return hard_winner_of(first->shot) == 0;
     }
@@ -598,8 +544,8 @@ static int first_move(int side, int ply, hard_move table_move, listed_move *firs
         return 1;
     }
     for (int k = 0; k < 2; k++) {
-        hard_move m = killers[ply][k];
-        if (!m || !is_legal(m, side))
+        hard_move m = cx.killers[ply][k];
+        if (!m || !is_legal(cx, m, side))
             continue;
         *first = listed(m, k == 0 ? ORDER_KILLER : ORDER_SECOND_KILLER);
         // a killer that now strikes one of the mover's own pieces is ordered
@@ -619,39 +565,39 @@ static inline bool decided(int v)
 // shallower with the window just below beta; at beta or above when the
 // other side, moving twice, still cannot bring it below beta. A pass never
 // follows a pass.
-static int pass_value(int depth, int ply, int beta, int side)
+static int pass_value(hard_context &cx, int depth, int ply, int beta, int side)
 {
-    passed = true;
-    int v = -search(depth - 1 - NULL_MOVE_CUT, ply + 1, -beta, -beta + 1, side == RED ? BLUE : RED, false);
-    passed = false;
+    cx.passed = true;
+    int v = -search(cx, depth - 1 - NULL_MOVE_CUT, ply + 1, -beta, -beta + 1, side == RED ? BLUE : RED, false);
+    cx.passed = false;
     return v;
 }
 
 // One node of the principal variation search, `side` to move, from its
 // point of view. `pv` is false for the null windows that only test a bound.
-static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
+static int search(hard_context &cx, int depth, int ply, int alpha, int beta, int side, bool pv)
 {
-    bool after_pass = passed;
-    passed = false;
+    bool after_pass = cx.passed;
+    cx.passed = false;
     // Step 1: a position seen before is a draw, which the computer (red)
     // takes only when it is clearly behind; at the horizon only the moves
     // that strike go on.
-    uint64_t key = hard_key ^ (side == BLUE ? HARD_BLUE_KEY : 0);
-    if (seen_before(key, ply))
+    uint64_t key = cx.board.key ^ (side == BLUE ? HARD_BLUE_KEY : 0);
+    if (seen_before(cx, key, ply))
         return side == RED ? -HARD_REPETITION_COST : HARD_REPETITION_COST;
-    line_keys[ply] = key;
+    cx.line_keys[ply] = key;
     if (depth <= 0 || ply >= MAX_PLY - 1)
-        return quiesce(ply, alpha, beta, side, 0);
-    if (out_of_nodes())
+        return quiesce(cx, ply, alpha, beta, side, 0);
+    if (out_of_nodes(cx))
         return 0;
 
     // Step 2: the table, for its move and perhaps its value.
-    table_entry &e = entry_of(key);
+    table_entry &e = entry_of(cx, key);
     hard_move table_move = 0;
-    if (e.key == key && e.generation == generation) {
+    if (e.key == key && e.generation == cx.generation) {
         table_move = e.move;
         int s;
-        if (!pv && e.depth >= depth && settles(e, key, ply, alpha, beta, &s))
+        if (!pv && e.depth >= depth && settles(cx, e, key, ply, alpha, beta, &s))
             return s;
     }
 
@@ -660,15 +606,15 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
     // deeper (within twice the iteration's depth); a side that nothing
     // threatens and that stands at beta already tries a pass first.
     int pharaoh;
-    int stand = hard_calm_value(side, &pharaoh);
-    int threat = threat_cost(side, pharaoh);
+    int stand = hard_calm_value(cx.board, side, &pharaoh);
+    int threat = threat_cost(cx, side, pharaoh);
     stand -= threat;
-    if (threat > 0 && ply < 2 * iteration)
+    if (threat > 0 && ply < 2 * cx.iteration)
         depth++;
     if (!pv && threat == 0 && !after_pass && depth >= NULL_MOVE_FROM_DEPTH && stand >= beta &&
         !decided(beta)) {
-        int v = pass_value(depth, ply, beta, side);
-        if (stopped)
+        int v = pass_value(cx, depth, ply, beta, side);
+        if (cx.stopped)
             return 0;
         if (v >= beta)
             return decided(v) ? beta : v;
@@ -680,14 +626,14 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
     move_set set;
     set.count = 0;
     listed_move first;
-    int found = first_move(side, ply, table_move, &first);
+    int found = first_move(cx, side, ply, table_move, &first);
     if (found < 0)
         return HARD_WIN - ply;
     bool listed = found == 0;
     if (listed) {
-        if (moves_and_shots(side, set) >= 0)
+        if (moves_and_shots(cx, side, set) >= 0)
             return HARD_WIN - ply;
-        order_moves(set, side, ply, table_move);
+        order_moves(cx, set, side, ply, table_move);
     }
 
     // Step 5: the first move with the whole window, the others with a null
@@ -699,8 +645,8 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
     hard_move best_move = 0;
     for (int n = 0;; n++) {
         if (n == 1 && !listed) {
-            moves_and_shots(side, set);  // no move wins: the touching moves hold every win
-            order_moves(set, side, ply, table_move);
+            moves_and_shots(cx, side, set);  // no move wins: the touching moves hold every win
+            order_moves(cx, set, side, ply, table_move);
             pick(set, 0);  // the first move again
             listed = true;
             if (hard_self_check && (set.at[0].move != first.move || set.at[0].order != first.order)) {
@@ -718,21 +664,21 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
         if (m.order == ORDER_SKIPPED)
             break;
         saved_counts saved;
-        make(m, saved);
+        make(cx, m, saved);
         int v;
         if (searched == 0) {
-            v = -search(depth - 1, ply + 1, -beta, -alpha, other, pv);
+            v = -search(cx, depth - 1, ply + 1, -beta, -alpha, other, pv);
         } else {
             int r = reduction(depth, searched, m);
             bool late = r > 0;
-            v = -search(depth - 1 - r, ply + 1, -alpha - 1, -alpha, other, false);
-            if (!stopped && v > alpha && late)
-                v = -search(depth - 1, ply + 1, -alpha - 1, -alpha, other, false);
-            if (!stopped && pv && v > alpha && v < beta)
-                v = -search(depth - 1, ply + 1, -beta, -alpha, other, true);
+            v = -search(cx, depth - 1 - r, ply + 1, -alpha - 1, -alpha, other, false);
+            if (!cx.stopped && v > alpha && late)
+                v = -search(cx, depth - 1, ply + 1, -alpha - 1, -alpha, other, false);
+            if (!cx.stopped && pv && v > alpha && v < beta)
+                v = -search(cx, depth - 1, ply + 1, -beta, -alpha, other, true);
         }
-        unmake(m, saved);
-        if (stopped)
+        unmake(cx, m, saved);
+        if (cx.stopped)
             return 0;
         searched++;
         if (v > best) {
@@ -742,7 +688,7 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
                 alpha = v;
                 if (v >= beta) {
                     if (!m.shot.cell)
-                        reward(m.move, side, ply, depth);
+                        reward(cx, m.move, side, ply, depth);
                     break;
                 }
             }
@@ -750,7 +696,7 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
     }
 
     // Step 6: what was learnt goes into the table.
-    store(e, key, best_move, best, depth, ply, first_alpha, beta);
+    store(cx, e, key, best_move, best, depth, ply, first_alpha, beta);
     return best;
 }
 
@@ -758,44 +704,38 @@ static int search(int depth, int ply, int alpha, int beta, int side, bool pv)
 // on its own position only: the table's entries by a new generation (the
 // table is cleared only when the tag comes round again), killers and
 // history by clearing. Changes generation, table, killers and history.
-static void forget()
+static void forget(hard_context &cx)
 {
-    if (++generation == 0) {
-        memset(table, 0, sizeof table);
-        memset(threat_table, 0, sizeof threat_table);
-        generation = 1;
+    if (++cx.generation == 0) {
+        memset(cx.table, 0, sizeof cx.table);
+        memset(cx.threats, 0, sizeof cx.threats);
+        cx.generation = 1;
     }
-    memset(killers, 0, sizeof killers);
-    memset(history, 0, sizeof history);
+    memset(cx.killers, 0, sizeof cx.killers);
+    memset(cx.history, 0, sizeof cx.history);
 }
 
-// Forgets the game's earlier positions: the next move is searched as if
-// its position began the game. Changes the game keys and their filter.
-void hard_forget_game()
+// Forgets the game's earlier positions in context cx: its next move is
+// searched as if its position began the game. Changes its game keys and
+// their filter.
+void hard_forget_game(hard_context &cx)
 {
-    game_key_count = 0;
-    memset(game_filter, 0, sizeof game_filter);
+    cx.game_key_count = 0;
+    memset(cx.game_filter, 0, sizeof cx.game_filter);
 }
 
-// Adds a position of the game before this move, as the search sees it (red
-// is the computer), with `side` to move; a position it meets again is a
+// Adds a position of the game before the next move of context cx by its
+// key, as hard_key_of gives it; a position the search meets again is a
 // draw. Beyond HARD_GAME_POSITIONS the oldest are kept and the rest dropped.
-// Changes hard_cells (every move's search builds its own board).
-void hard_add_game_position(const piece_record *pieces, int side)
+void hard_add_game_key(hard_context &cx, uint64_t key)
 {
-    hard_add_game_key(hard_position_key(pieces, side));
-}
-
-// Adds a position of the game by its key, as hard_position_key gives it.
-void hard_add_game_key(uint64_t key)
-{
-    if (game_key_count >= HARD_GAME_POSITIONS)
+    if (cx.game_key_count >= HARD_GAME_POSITIONS)
         return;
-    game_keys[game_key_count++] = key;
+    cx.game_keys[cx.game_key_count++] = key;
     int word;
     uint64_t bit;
     filter_bit(key, &word, &bit);
-    game_filter[word] |= bit;
+    cx.game_filter[word] |= bit;
 }
 
 // What one root iteration learnt of each root move: its value when it lies
@@ -804,9 +744,9 @@ void hard_add_game_key(uint64_t key)
 
 // The value below which a root move is no choice for the seed, when `best`
 // is the best so far. A decided game leaves no margin.
-static inline int margin_floor(int best)
+static inline int margin_floor(hard_context &cx, int best)
 {
-    return best >= HARD_WON || best <= -HARD_WON ? best : best - variety_margin;
+    return best >= HARD_WON || best <= -HARD_WON ? best : best - cx.variety_margin;
 }
 
 // One iteration at the root: every root move searched `depth` plies deep,
@@ -815,23 +755,23 @@ static inline int margin_floor(int best)
 // passes, so that every move within the margin gets its exact value in
 // values[]. Returns the index of the best move, or -1 when the budget ran
 // out before the first move was searched.
-static int search_root(move_set &root, int depth, int32_t *values)
+static int search_root(hard_context &cx, move_set &root, int depth, int32_t *values)
 {
     int beta = HARD_WIN + 1, best = -1, best_value = -HARD_WIN - 1;
     for (int n = 0; n < root.count; n++) {
         const listed_move &m = root.at[n];
         saved_counts saved;
-        make(m, saved);
-        int v, low = n == 0 ? -HARD_WIN - 1 : margin_floor(best_value);
+        make(cx, m, saved);
+        int v, low = n == 0 ? -HARD_WIN - 1 : margin_floor(cx, best_value);
         if (n == 0) {
-            v = -search(depth - 1, 1, -beta, -low, BLUE, true);
+            v = -search(cx, depth - 1, 1, -beta, -low, BLUE, true);
         } else {
-            v = -search(depth - 1, 1, -low - 1, -low, BLUE, false);
-            if (!stopped && v > low)
-                v = -search(depth - 1, 1, -beta, -low, BLUE, true);
+            v = -search(cx, depth - 1, 1, -low - 1, -low, BLUE, false);
+            if (!cx.stopped && v > low)
+                v = -search(cx, depth - 1, 1, -beta, -low, BLUE, true);
         }
-        unmake(m, saved);
-        if (stopped)
+        unmake(cx, m, saved);
+        if (cx.stopped)
             break;
         values[n] = v > low ? v : BELOW_MARGIN;
         if (v > best_value) {
@@ -850,18 +790,18 @@ static inline uint64_t scramble(unsigned seed)
 
 // The root move the seed chooses among those whose values lie within the
 // margin of the best one's; root.at[0] holds the best, and is the choice
-// when there is no margin. Sets hard_root_choices.
-static int seeded_choice(const move_set &root, const int32_t *values, int best_value, unsigned seed)
+// when there is no margin. Sets root_choices.
+static int seeded_choice(hard_context &cx, const move_set &root, const int32_t *values, int best_value, unsigned seed)
 {
-    hard_root_choices = 1;
-    if (variety_margin == 0)
+    cx.root_choices = 1;
+    if (cx.variety_margin == 0)
         return 0;
-    int low = margin_floor(best_value), count = 0;
+    int low = margin_floor(cx, best_value), count = 0;
     int choices[HARD_MAX_MOVES];
     for (int n = 0; n < root.count; n++)
         if (values[n] != BELOW_MARGIN && values[n] >= low)
             choices[count++] = n;
-    hard_root_choices = count > 0 ? count : 1;
+    cx.root_choices = count > 0 ? count : 1;
     return count > 0 ? choices[scramble(seed) % (uint64_t)count] : 0;
 }
 
@@ -887,39 +827,41 @@ static bool every_piece_stands(const piece_record *pieces)
 }
 
 // Chooses red's move for the position in `pieces` within `budget` positions
-// and writes it to `out` (NO_MOVE in every field when red has no move); in
-// the opening the seed chooses among the moves nearly as good as the best, and a position
-// of the game added with hard_add_game_position counts as a draw. Leaves
-// hard_cells as built from the pieces; changes the table, killers,
-// history, hard_nodes, hard_root_score, hard_root_depth and hard_root_choices.
-search_move *choose_hard_move(search_move *out, const piece_record *pieces, int64_t budget,
-                              unsigned seed)
+// with context cx and writes it to `out` (NO_MOVE in every field when red
+// has no move); in the opening the seed chooses among the moves nearly as
+// good as the best, and a position of the game added with hard_add_game_key
+// counts as a draw. Reads and writes cx alone: leaves its board as built
+// from the pieces, and its root_score, root_depth, root_finished and
+// root_choices saying what it found.
+search_move *hard_choose(hard_context &cx, search_move *out, const piece_record *pieces,
+                         int64_t budget, unsigned seed)
 {
     // Step 1: a fresh board and nothing remembered from earlier moves.
-    hard_build(pieces);
-    forget();
-    variety_margin = every_piece_stands(pieces) ? VARIETY_MARGIN : 0;
-    stopped = false;
-    may_stop = false;
-    node_limit = hard_nodes + budget;
-    hard_root_depth = 0;
-    hard_root_choices = 1;
-    line_keys[0] = hard_key;
+    hard_build(cx.board, pieces);
+    forget(cx);
+    cx.variety_margin = every_piece_stands(pieces) ? VARIETY_MARGIN : 0;
+    cx.stopped = false;
+    cx.may_stop = false;
+    cx.node_limit = cx.nodes + budget;
+    cx.root_depth = 0;
+    cx.root_finished = 0;
+    cx.root_choices = 1;
+    cx.line_keys[0] = cx.board.key;
 
     // Step 2: red's moves; none, a win at once, or only losing ones decide.
-    static move_set root;
-    int win = moves_and_shots(RED, root);
+    move_set &root = cx.root;
+    int win = moves_and_shots(cx, RED, root);
     if (root.count == 0) {
         *out = search_move{NO_MOVE, NO_MOVE, NO_MOVE, NO_MOVE};
-        hard_root_score = -HARD_WIN;
+        cx.root_score = -HARD_WIN;
         return out;
     }
     if (win >= 0) {
-        *out = hard_to_search_move(root.at[win].move);
-        hard_root_score = HARD_WIN;
+        *out = hard_to_search_move(cx.board, root.at[win].move);
+        cx.root_score = HARD_WIN;
         return out;
     }
-    order_moves(root, RED, 0, 0);
+    order_moves(cx, root, RED, 0, 0);
     int kept = 0;
     for (int n = 0; n < root.count; n++) {
         pick(root, n);
@@ -927,21 +869,21 @@ search_move *choose_hard_move(search_move *out, const piece_record *pieces, int6
             kept = n + 1;
     }
     if (kept == 0) {
-        *out = hard_to_search_move(root.at[0].move);
-        hard_root_score = -HARD_WIN;
+        *out = hard_to_search_move(cx.board, root.at[0].move);
+        cx.root_score = -HARD_WIN;
         return out;
     }
     root.count = kept;
 
     // Step 3: deeper and deeper until the budget is spent or the game is
     // decided; the best move of each iteration leads the next.
-    static int32_t values[HARD_MAX_MOVES], finished[HARD_MAX_MOVES];
+    int32_t *values = cx.values, *finished = cx.finished;
     int best_score = 0;
     bool overtaken = false;  // the unfinished iteration found a better move
     for (int depth = 1; depth <= MAX_DEPTH; depth++) {
-        iteration = depth;
-        int best = search_root(root, depth, values);
-        if (stopped) {
+        cx.iteration = depth;
+        int best = search_root(cx, root, depth, values);
+        if (cx.stopped) {
             // An unfinished iteration counts only when another move beat
             // the best of the last one; then that move is played.
             if (best > 0) {
@@ -954,15 +896,55 @@ search_move *choose_hard_move(search_move *out, const piece_record *pieces, int6
         best_score = values[best];
         lead_with(root, values, best);
         memcpy(finished, values, root.count * sizeof values[0]);
-        hard_root_depth = depth;
-        may_stop = true;
+        cx.root_depth = depth;
+        cx.root_finished = cx.nodes - (cx.node_limit - budget);
+        cx.may_stop = true;
         if (best_score >= HARD_WON || best_score <= -HARD_WON)
             break;
     }
 
     // Step 4: the seed's choice among the best moves, in the normal level's terms.
-    int chosen = overtaken ? 0 : seeded_choice(root, finished, best_score, seed);
-    hard_root_score = best_score;
-    *out = hard_to_search_move(root.at[chosen].move);
+    int chosen = overtaken ? 0 : seeded_choice(cx, root, finished, best_score, seed);
+    cx.root_score = best_score;
+    *out = hard_to_search_move(cx.board, root.at[chosen].move);
     return out;
+}
+
+// Chooses red's move with the shared context, as hard_choose does, and
+// reports it in the shared globals: hard_cells and what is kept with it as
+// built from the pieces, hard_nodes counting on, hard_root_score,
+// hard_root_depth, hard_root_finished and hard_root_choices.
+search_move *choose_hard_move(search_move *out, const piece_record *pieces, int64_t budget,
+                              unsigned seed)
+{
+    hard_context &cx = hard_shared_context;
+    int64_t before = cx.nodes;
+    hard_choose(cx, out, pieces, budget, seed);
+    hard_shared = cx.board;
+    hard_nodes += cx.nodes - before;
+    hard_root_score = cx.root_score;
+    hard_root_depth = cx.root_depth;
+    hard_root_finished = cx.root_finished;
+    hard_root_choices = cx.root_choices;
+    return out;
+}
+
+// Forgets the game's earlier positions in the shared context.
+void hard_forget_game()
+{
+    hard_forget_game(hard_shared_context);
+}
+
+// Adds a position of the game before this move to the shared context, as
+// the search sees it (red is the computer), with `side` to move. Changes
+// hard_cells (every move's search builds its own board).
+void hard_add_game_position(const piece_record *pieces, int side)
+{
+    hard_add_game_key(hard_position_key(pieces, side));
+}
+
+// Adds a position of the game by its key to the shared context.
+void hard_add_game_key(uint64_t key)
+{
+    hard_add_game_key(hard_shared_context, key);
 }

@@ -12,10 +12,11 @@
 #include "core/state.h"
 #include "search/board.h"
 #include "search/globals.h"
+#include "search/hard_context.h"
 
 #define HARD_NODE_BUDGET 210000  // positions per move: the same move on every machine
-#define HARD_TABLE_BITS 19       // 2^19 entries of 16 bytes: 8 MiB
-#define HARD_GAME_POSITIONS 1024 // earlier positions of the game the search knows
+#define HARD_WIN 30000             // the side to move strikes the other pharaoh now
+#define HARD_WON (HARD_WIN - 200)  // beyond this a score is a win the search has seen
 // What a position that comes back costs the computer: a draw, and most of an
 // anubis more, so that it plays on unless it is clearly behind. Against the
 // older hard level, which does not see repetitions, a cost of 25 drew 91 of
@@ -24,6 +25,11 @@
 #define HARD_REPETITION_COST 80
 
 
+search_move *hard_choose(hard_context &cx, search_move *out, const piece_record *pieces,
+                         int64_t budget, unsigned seed);
+void hard_forget_game(hard_context &cx);
+void hard_add_game_key(hard_context &cx, uint64_t key);
+// The same with the shared context of search/globals.h.
 search_move *choose_hard_move(search_move *out, const piece_record *pieces, int64_t budget,
                               unsigned seed);
 void hard_forget_game();

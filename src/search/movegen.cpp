@@ -42,16 +42,16 @@ static search_move *push_pieces(const int32_t *grid, search_move *at)
             if (SIDE == RED ? code >= 0 : code <= 0)
                 continue;
             int m = SIDE == RED ? -code : code;
-            if (m == 1) {
+            if (m == CODE_SPHYNX_COLUMN) {
                 at = push(at, row, col, code, COUNTERCLOCK);
-            } else if (m == 2) {
+            } else if (m == CODE_SPHYNX_ROW) {
                 at = push(at, row, col, code, CLOCKWISE);
-            } else if (m == 3) {
+            } else if (m == CODE_PHARAOH) {
                 at = push_steps(grid, at, row, col, code, false);
-            } else if (m <= 5) {
+            } else if (m <= CODE_SCARAB_RIGHT) {
                 at = push(at, row, col, code, CLOCKWISE);
                 at = push_steps(grid, at, row, col, code, true);
-            } else if (m <= 13) {
+            } else if (m <= CODE_LAST) {
                 at = push(at, row, col, code, CLOCKWISE);
                 at = push(at, row, col, code, COUNTERCLOCK);
                 at = push_steps(grid, at, row, col, code, false);
@@ -96,7 +96,7 @@ int killer_is_valid(const int32_t *grid, int row, int col, int code, int kind)
     if (t == 0)
         return 1;
     int m = code < 0 ? -code : code;
-    return (m == 4 || m == 5) && exchangeable(t);
+    return is_scarab_code(m) && exchangeable(t);
 }
 
 // Remembers a move that cut the search off at `depth`, replacing the older

@@ -30,9 +30,9 @@ int evaluate_side(const int32_t *grid, int side)
     for (int row = 1; row <= 10; row++)
         for (int col = 1; col <= 8; col++) {
             int c = grid[10 * row + col] * sign;
-            if (c >= 6 && c <= 9) {
+            if (is_anubis_code(c)) {
                 score += ANUBIS_VALUE;
-            } else if (c >= 10 && c <= 13) {
+            } else if (is_pyramid_code(c)) {
                 score += PYRAMID_VALUE;
                 if (row == edge_row)
                     edge = true;
@@ -142,9 +142,9 @@ static int search_node(int32_t *grid, int alpha, int beta, int depth, int side)
             fire_search_laser(grid, side, &hit);
             int h = hit.code;
             if (red) {
-                if (h == 3)
+                if (h == CODE_PHARAOH)
                     v = v > WIN ? v : WIN;
-                else if (h == -3)
+                else if (h == -CODE_PHARAOH)
                     v = v > -WIN ? v : -WIN;
                 else if (h >= 0) {
                     int s = depth == 1 ? leaf_value<Draws>(grid)
@@ -152,9 +152,9 @@ static int search_node(int32_t *grid, int alpha, int beta, int depth, int side)
                     v = v > s ? v : s;
                 }
             } else {
-                if (h == 3)
+                if (h == CODE_PHARAOH)
                     v = v < WIN ? v : WIN;
-                else if (h == -3)
+                else if (h == -CODE_PHARAOH)
                     v = v < -WIN ? v : -WIN;
                 else if (h <= 0) {
                     int s = depth == 1 ? leaf_value<Draws>(grid)
@@ -192,22 +192,22 @@ static int search_node(int32_t *grid, int alpha, int beta, int depth, int side)
     for (int row = 1; row <= 10; row++)
         for (int col = 1; col <= 8; col++) {
             int cell = 10 * row + col, code = grid[cell], m = code * sign;
-            if (m <= 0 || m > 13)
+            if (m <= CODE_EMPTY || m > CODE_LAST)
                 continue;
-            if (m == 1) {
+            if (m == CODE_SPHYNX_COLUMN) {
                 if (tried(row, col, code, COUNTERCLOCK))
                     return v;
                 continue;
             }
-            if (m == 2) {
+            if (m == CODE_SPHYNX_ROW) {
                 if (tried(row, col, code, CLOCKWISE))
                     return v;
                 continue;
             }
-            bool scarab = m == 4 || m == 5;
-            if (m != 3 && tried(row, col, code, CLOCKWISE))
+            bool scarab = is_scarab_code(m);
+            if (m != CODE_PHARAOH && tried(row, col, code, CLOCKWISE))
                 return v;
-            if (m >= 6 && tried(row, col, code, COUNTERCLOCK))
+            if (m >= CODE_ANUBIS && tried(row, col, code, COUNTERCLOCK))
                 return v;
             for (int kind = 0; kind < 8; kind++) {
                 int t = grid[cell + step_offset[kind]];
@@ -242,12 +242,12 @@ static int root_search(const search_move *list)
             continue;
         search_laser(game_board, RED, &hit);
         int h = hit.code;
-        if (h == 3) {
+        if (h == CODE_PHARAOH) {
             if (max < WIN) {
                 max = WIN;
                 best = i;
             }
-        } else if (h == -3) {
+        } else if (h == -CODE_PHARAOH) {
             if (max < -WIN) {
                 max = -WIN;
                 best = i;
@@ -269,15 +269,21 @@ static int root_search(const search_move *list)
 }
 
 // Chooses red's move for the position in `pieces` and writes it to `out`;
-// NO_MOVE in every field when red has no move at all. Leaves the search
-// board as built, and the root's best value in search_root_score.
+// NO_MOVE in every field when red has no move at all. The seed comes from
+// search_seed_source(). Leaves the search board as built, and the root's
+// best value in search_root_score.
 search_move *choose_move(search_move *out, const piece_record *pieces)
+{
+    return choose_move_seeded(out, pieces, search_seed_source());
+}
+
+// choose_move with the random amounts seeded by `seed`.
+search_move *choose_move_seeded(search_move *out, const piece_record *pieces, unsigned seed)
 {
     // Steps 1-3: a fresh board, the random amounts seeded, no killers. The
     // amounts are drawn inline when that gives rand()'s own sequence; the
     // library is then left where rand() would have left it.
     build_search_board(pieces);
-    unsigned seed = search_seed_source();
     bool inline_ok = inline_random_matches_rand();
     if (inline_ok)
         libc_random_seed(search_random, seed);

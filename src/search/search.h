@@ -28,6 +28,7 @@ int evaluate_side(const int32_t *grid, int side);
 int eval_noise();
 int alpha_beta(int32_t *grid, int alpha, int beta, int depth, int side);
 search_move *choose_move(search_move *out, const piece_record *pieces);
+search_move *choose_move_seeded(search_move *out, const piece_record *pieces, unsigned seed);
 
 int noise_from_rand(int r);
 int search_counters_agree(const int32_t *grid);

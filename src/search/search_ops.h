@@ -12,8 +12,8 @@
 // What a quarter turn makes of a code's magnitude (0 to 13). The sphynx
 // keeps to the two facings that point into the board from its corner, so a
 // turn that would point it outwards leaves it as it was.
-static constexpr int8_t turned_clockwise[14] = {0, 1, 1, 3, 5, 4, 7, 8, 9, 6, 11, 12, 13, 10};
-static constexpr int8_t turned_counter[14] = {0, 2, 2, 3, 5, 4, 9, 6, 7, 8, 13, 10, 11, 12};
+static constexpr int8_t turned_clockwise[CODE_MAGNITUDES] = {0, 1, 1, 3, 5, 4, 7, 8, 9, 6, 11, 12, 13, 10};
+static constexpr int8_t turned_counter[CODE_MAGNITUDES] = {0, 2, 2, 3, 5, 4, 9, 6, 7, 8, 13, 10, 11, 12};
 
 // Per cell, one bit per step kind that a piece of that side may not make
 // from it: [0] red, [1] blue. Built from the game's forbidden squares.
@@ -37,24 +37,24 @@ static constexpr refused_masks refused = build_refused();
 // The piece kind and facing behind a code's magnitude (0 to 13): the
 // sphynx's two codes point into the board from its corner (1 down or up,
 // 2 right or left), a scarab's two codes are its two diagonals.
-static constexpr int8_t code_kind[14] = {
+static constexpr int8_t code_kind[CODE_MAGNITUDES] = {
     0, SPHYNX, SPHYNX, PHARAOH, SCARAB, SCARAB,
     ANUBIS, ANUBIS, ANUBIS, ANUBIS, PYRAMID, PYRAMID, PYRAMID, PYRAMID,
 };
-static constexpr int8_t code_facing[14] = {
+static constexpr int8_t code_facing[CODE_MAGNITUDES] = {
     0, 0, 0, 0, UP, RIGHT, UP, RIGHT, DOWN, LEFT, UP, RIGHT, DOWN, LEFT,
 };
 
 // Per magnitude, whether a scarab may exchange squares with that code: the
 // game's exchange rule for a scarab mover, which ignores the sides.
 struct scarab_targets {
-    bool may[14];
+    bool may[CODE_MAGNITUDES];
 };
 
 static constexpr scarab_targets build_scarab_targets()
 {
     scarab_targets t{};
-    for (int m = 1; m < 14; m++)
+    for (int m = 1; m < CODE_MAGNITUDES; m++)
         t.may[m] = may_exchange(SCARAB, RED, code_kind[m], BLUE);
     return t;
 }
@@ -66,13 +66,13 @@ static constexpr scarab_targets scarab_swaps = build_scarab_targets();
 static inline bool exchangeable(int target)
 {
     unsigned m = (unsigned)(target < 0 ? -target : target);
-    return m < 14 && scarab_swaps.may[m];
+    return m < CODE_MAGNITUDES && scarab_swaps.may[m];
 }
 
 // Material that a code adds to the balance, red positive and blue negative,
 // indexed by code + 13: pyramids 75000, anubis 25000; pharaohs, scarabs and
 // sphynxes weigh nothing.
-static constexpr int32_t material_of[27] = {
+static constexpr int32_t material_of[2 * CODE_LAST + 1] = {
     75000, 75000, 75000, 75000, 25000, 25000, 25000, 25000,  // red -13..-6
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                          // -5..5
     -25000, -25000, -25000, -25000, -75000, -75000, -75000, -75000,  // blue 6..13
@@ -81,7 +81,7 @@ static constexpr int32_t material_of[27] = {
 // True for a code that the counters follow (every piece code, not the border).
 static inline bool counted(int code)
 {
-    return (unsigned)(code + 13) <= 26u;
+    return (unsigned)(code + CODE_LAST) <= 2u * CODE_LAST;
 }
 
 // Per cell, which side's edge column it lies in: 0 red's (grid row 1,
@@ -110,7 +110,7 @@ static inline int edge_slot(int code, int cell)
     int e = edge.side_of[cell];
     if (e < 0)
         return -1;
-    bool pyramid = e == 0 ? (code <= -10 && code >= -13) : (code >= 10 && code <= 13);
+    bool pyramid = is_pyramid_code(e == 0 ? -code : code);
     return pyramid ? e : -1;
 }
 
@@ -131,7 +131,7 @@ static inline void take_material(int code, int cell, int sign)
 {
     if (!counted(code))
         return;
-    search_material.balance += sign * material_of[code + 13];
+    search_material.balance += sign * material_of[code + CODE_LAST];
     int e = edge_slot(code, cell);
     if (e >= 0)
         search_material.edge_pyramids[e] += sign;
@@ -142,7 +142,7 @@ static inline void take_material(int code, int cell, int sign)
 static inline int turn_code(int code, int kind)
 {
     int m = code < 0 ? -code : code;
-    if (m > 13)
+    if (m > CODE_LAST)
         return code;
     int t = kind == CLOCKWISE ? turned_clockwise[m] : turned_counter[m];
     return code < 0 ? -t : t;
@@ -217,13 +217,13 @@ static inline void undo_move(int32_t *grid, int row, int col, int code, int kind
 enum { BEAM_ENDS = BEAM_HELD };
 
 struct beam_outcomes {
-    int8_t next[14][4];
+    int8_t next[CODE_MAGNITUDES][4];
 };
 
 static constexpr beam_outcomes build_beam_outcome()
 {
     beam_outcomes t{};
-    for (int m = 0; m < 14; m++)
+    for (int m = 0; m < CODE_MAGNITUDES; m++)
         for (int d = 0; d < 4; d++)
             t.next[m][d] = (int8_t)(code_kind[m] == SPHYNX ? BEAM_ENDS
                                                            : beam_at(code_kind[m], code_facing[m], d));
@@ -249,11 +249,11 @@ static inline int fire_search_laser(int32_t *grid, int side, laser_hit *hit)
     hit->struck = 0;
     int cell, dir;
     if (side == RED) {
-        bool down = grid[18] == -1;
+        bool down = grid[18] == -CODE_SPHYNX_COLUMN;
         cell = down ? 17 : 28;
         dir = down ? DOWN : RIGHT;
     } else {
-        bool up = grid[101] == 1;
+        bool up = grid[101] == CODE_SPHYNX_COLUMN;
         cell = up ? 102 : 91;
         dir = up ? UP : LEFT;
     }
@@ -265,7 +265,7 @@ static inline int fire_search_laser(int32_t *grid, int side, laser_hit *hit)
         if (code == BORDER)
             return 0;
         int m = code < 0 ? -code : code;
-        if (m > 13)
+        if (m > CODE_LAST)
             continue;  // not a piece: the beam goes on as over an empty cell
         int next = beam_outcome.next[m][dir];
         if (next < BEAM_ENDS) {

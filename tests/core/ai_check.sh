@@ -3,13 +3,7 @@
 # ones, the stored positions, what reply and playout save), one line per
 # problem on standard output and status 1 for broken ones, one line on
 # standard error and status 2 for files that cannot be read.
-set -uo pipefail
-bin=${1:?usage: ai_check.sh BIN_DIR}
-ai="$bin/laserboard-ai"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/ai_script.bash" "$@"
 
 # Runs check on a file; leaves the status in $rc, the output in $tmp/out
 # and $tmp/err.
@@ -111,8 +105,4 @@ for args in "check" "check a b"; do
     [ ! -s "$tmp/out" ] || fail "'$args' printed: $(cat "$tmp/out")"
 done
 
-if [ $failures -ne 0 ]; then
-    echo "$failures failed" >&2
-    exit 1
-fi
-echo "laserboard-ai check behaves"
+finish "laserboard-ai check behaves"

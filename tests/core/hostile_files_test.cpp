@@ -17,20 +17,15 @@
 #include "core/layout_check.h"
 #include "core/state.h"
 #include "files/regular_file.h"
+#include "files/scratch_folder.h"
 
 namespace {
 
-struct HostileFiles : ::testing::Test {
-    char folder[64] = "/tmp/laserboard-hostile-XXXXXX";
+struct HostileFiles : ::testing::Test, scratch_folder {
+    HostileFiles() : scratch_folder("hostile") {}
     piece_record pieces[NUM_PIECES] = {};
     int32_t layout = 7, turn = 7, phase = 7;
-    void SetUp() override { ASSERT_NE(mkdtemp(folder), nullptr); }
-    void TearDown() override
-    {
-        std::string cmd = std::string("rm -rf ") + folder;
-        ASSERT_EQ(system(cmd.c_str()), 0);
-    }
-    std::string path(const char *name) { return std::string(folder) + "/" + name; }
+    void SetUp() override { ASSERT_TRUE(ready()); }
     bool nothing_loaded()
     {
         piece_record zeros[NUM_PIECES] = {};

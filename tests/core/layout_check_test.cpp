@@ -19,6 +19,7 @@
 #include "core/layout.h"
 #include "core/layout_check.h"
 #include "core/state.h"
+#include "files/scratch_folder.h"
 
 namespace {
 
@@ -102,21 +103,8 @@ check_outcome run_check(const char *path)
 
 // Runs each test in a scratch directory with data/boards/ in it (for
 // save_layout) and goes back afterwards.
-class LayoutCheck : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_NE(nullptr, getcwd(home, sizeof home));
-        strcpy(scratch, "/tmp/laserboard-check-XXXXXX");
-        ASSERT_NE(nullptr, mkdtemp(scratch));
-        ASSERT_EQ(0, chdir(scratch));
-        std::filesystem::create_directories("data/boards");
-    }
-    void TearDown() override
-    {
-        ASSERT_EQ(0, chdir(home));
-        std::filesystem::remove_all(scratch);
-    }
+struct LayoutCheck : in_scratch_boards {
+    LayoutCheck() : in_scratch_boards("check") {}
     // Checks a fixture written as "x.txt" and expects exactly these lines.
     void expect_lines(const std::string &text, const std::vector<std::string> &lines)
     {
@@ -128,8 +116,6 @@ protected:
         EXPECT_EQ(expected, c.printed);
         EXPECT_EQ((int)lines.size(), c.result) << "the result counts the lines printed";
     }
-    char home[4096];
-    char scratch[64];
 };
 
 struct problem_case {

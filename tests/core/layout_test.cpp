@@ -16,6 +16,7 @@
 
 #include "core/layout.h"
 #include "core/state.h"
+#include "files/scratch_folder.h"
 
 // Found by the assertions' argument lookup, so they live at global scope.
 static bool operator==(const piece_record &a, const piece_record &b)
@@ -125,23 +126,8 @@ load_outcome load_over(const char *path, const position &before,
 
 // Runs each test in a fresh scratch directory with data/boards/ inside it,
 // and goes back to where it was afterwards.
-class LayoutFile : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_NE(nullptr, getcwd(home, sizeof home));
-        strcpy(scratch, "/tmp/laserboard-layout-XXXXXX");
-        ASSERT_NE(nullptr, mkdtemp(scratch));
-        ASSERT_EQ(0, chdir(scratch));
-        std::filesystem::create_directories("data/boards");
-    }
-    void TearDown() override
-    {
-        ASSERT_EQ(0, chdir(home));
-        std::filesystem::remove_all(scratch);
-    }
-    char home[4096];
-    char scratch[64];
+struct LayoutFile : in_scratch_boards {
+    LayoutFile() : in_scratch_boards("layout") {}
 };
 
 struct header_case {

@@ -15,7 +15,7 @@
 #include "game/loop.h"
 #include "game/options.h"
 #include "harness.h"
-#include "placing.h"
+#include "core/placing.h"
 #include "rules/laser.h"
 #include "screen/buttons.h"
 #include "screen/globals.h"

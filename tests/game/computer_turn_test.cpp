@@ -165,10 +165,7 @@ TEST_F(ComputerTurn, WithoutARedMoveOnlyTheLaserFires)
 {
     // No red piece at all; a blue pyramid facing RIGHT on red's laser square
     // sends red's beam along row 0 into blue's pharaoh.
-    clear_pieces(game_pieces);
-    game_pieces[0] = piece_record{0, 0, PYRAMID, BLUE, RIGHT};
-    game_pieces[1] = piece_record{5, 0, PHARAOH, BLUE, UP};
-    game_pieces[2] = piece_record{9, 7, SPHYNX, BLUE, UP};
+    place({{0, 0, PYRAMID, BLUE, RIGHT}, {5, 0, PHARAOH, BLUE, UP}, {9, 7, SPHYNX, BLUE, UP}});
     player_turn = RED;
     piece_record before[NUM_PIECES];
     memcpy(before, game_pieces, sizeof before);
@@ -229,12 +226,11 @@ TEST_F(ComputerTurn, TheThinkingMarkShowsWhileOnlyTheDeeperLevelsSearch)
     // Red's pyramid on (5, 0) turns red's beam down onto blue's pharaoh:
     // every level finds the win at once.
     for (int level : {0, 1, 2}) {
-        clear_pieces(game_pieces);
-        game_pieces[0] = piece_record{0, 0, SPHYNX, RED, RIGHT};
-        game_pieces[1] = piece_record{9, 7, SPHYNX, BLUE, LEFT};
-        game_pieces[2] = piece_record{0, 7, PHARAOH, RED, UP};
-        game_pieces[3] = piece_record{5, 3, PHARAOH, BLUE, UP};
-        game_pieces[4] = piece_record{5, 0, PYRAMID, RED, UP};
+        place({{0, 0, SPHYNX, RED, RIGHT},
+               {9, 7, SPHYNX, BLUE, LEFT},
+               {0, 7, PHARAOH, RED, UP},
+               {5, 3, PHARAOH, BLUE, UP},
+               {5, 0, PYRAMID, RED, UP}});
         player_turn = RED;
         selected_piece = -1;
         draw_frame(screen);

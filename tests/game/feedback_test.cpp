@@ -17,7 +17,7 @@
 #include "game/options.h"
 #include "game/startup.h"
 #include "harness.h"
-#include "placing.h"
+#include "core/placing.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
 #include "screen/assets.h"

@@ -24,7 +24,7 @@
 #include "game/records.h"
 #include "game/startup.h"
 #include "harness.h"
-#include "placing.h"
+#include "core/placing.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
 #include "rules/record_text.h"

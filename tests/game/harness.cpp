@@ -105,22 +105,19 @@ void ensure_game_screen()
         board = load_image("data/board.png");
 }
 
-scratch_home::scratch_home(const char *name)
+scratch_home::scratch_home(const char *name) : scratch_folder(name)
 {
-    snprintf(folder, sizeof folder, "/tmp/laserboard-%s-XXXXXX", name);
-    if (!mkdtemp(folder)) {
-        ADD_FAILURE() << "no scratch folder: " << strerror(errno);
+    if (!ready())
         return;
-    }
     setenv("XDG_DATA_HOME", folder, 1);
     setenv("XDG_CONFIG_HOME", folder, 1);
 }
 
+// The folder itself goes with the scratch_folder, after this.
 scratch_home::~scratch_home()
 {
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(system((std::string("rm -rf ") + folder).c_str()), 0);
 }
 
 int parse_flags(std::initializer_list<const char *> args)

@@ -29,6 +29,7 @@
 
 #include "core/layout.h"
 #include "core/state.h"
+#include "files/scratch_folder.h"
 #include "game/actions.h"
 #include "game/aids.h"
 #include "game/computer_turn.h"
@@ -39,7 +40,7 @@
 #include "game/options_screen.h"
 #include "game/startup.h"
 #include "game/turn.h"
-#include "placing.h"
+#include "core/placing.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
@@ -141,23 +142,18 @@ enum { RED_SPHYNX_AT = 0, BLUE_SPHYNX_AT, RED_PHARAOH_AT, BLUE_PHARAOH_AT,
 // A quiet position: both lasers leave the board without striking anything.
 // Red's sphynx fires down column 0, blue's up column 9. The pieces in `more`
 // follow in slots QUIET_PIECES, ...; every other slot holds `rest`.
-inline void place_quiet(std::initializer_list<placed> more = {},
-                        piece_record rest = piece_record{-1, -1, 0, 0, 0})
+inline void place_quiet(std::initializer_list<placed> more = {}, piece_record rest = NO_PIECE)
 {
-    std::vector<placed> pieces = {
-        {0, 0, SPHYNX, RED, DOWN},
-        {9, 7, SPHYNX, BLUE, UP},
-        {4, 0, PHARAOH, RED, DOWN},
-        {5, 7, PHARAOH, BLUE, UP},
-        {4, 4, PYRAMID, BLUE, UP},
-        {2, 2, PYRAMID, RED, DOWN},
-    };
-    pieces.insert(pieces.end(), more.begin(), more.end());
-    for (auto &p : game_pieces)
-        p = rest;
-    for (size_t i = 0; i < pieces.size(); i++)
-        game_pieces[i] = piece_record{pieces[i].x, pieces[i].y, pieces[i].kind, pieces[i].side,
-                                      pieces[i].facing};
+    place({
+              {0, 0, SPHYNX, RED, DOWN},
+              {9, 7, SPHYNX, BLUE, UP},
+              {4, 0, PHARAOH, RED, DOWN},
+              {5, 7, PHARAOH, BLUE, UP},
+              {4, 4, PYRAMID, BLUE, UP},
+              {2, 2, PYRAMID, RED, DOWN},
+          },
+          rest);
+    put_pieces(game_pieces, QUIET_PIECES, more);
 }
 
 // The loop's quiet position: the one above with a blue anubis and scarab.
@@ -188,8 +184,7 @@ inline void fresh_program()
 // The player's folders in a scratch folder for the life of the object:
 // XDG_DATA_HOME and XDG_CONFIG_HOME point into it, and it is removed (and
 // the two variables unset) at the end.
-struct scratch_home {
-    char folder[64];
+struct scratch_home : scratch_folder {
     explicit scratch_home(const char *name = "home");
     ~scratch_home();
 };

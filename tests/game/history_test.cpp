@@ -11,7 +11,7 @@
 #include "game/history.h"
 #include "game/turn.h"
 #include "harness.h"
-#include "placing.h"
+#include "core/placing.h"
 #include "rules/laser.h"
 #include "rules/moves.h"
 #include "rules/panel.h"

@@ -22,21 +22,16 @@
 namespace {
 
 // A folder of the test's own, removed afterwards.
-struct Options : ::testing::Test {
-    char folder[64] = "/tmp/laserboard-options-XXXXXX";
+struct Options : ::testing::Test, scratch_folder {
+    Options() : scratch_folder("options") {}
     std::string path;
     void SetUp() override
     {
-        ASSERT_NE(mkdtemp(folder), nullptr);
+        ASSERT_TRUE(ready());
         path = std::string(folder) + "/laserboard/options";
         reset_options();
     }
-    void TearDown() override
-    {
-        std::string cmd = std::string("rm -rf ") + folder;
-        ASSERT_EQ(system(cmd.c_str()), 0);
-        reset_options();
-    }
+    void TearDown() override { reset_options(); }
     void write(const std::string &text) { write_text_file(path, text); }
     std::string read() { return text_of_file(path); }
 };

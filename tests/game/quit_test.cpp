@@ -104,11 +104,9 @@ TEST_F(Loop, EveryWayOutOfEveryScreenEndsWithStatusZeroAndItsOwnWords)
         {"the quit button in the winner's box, then the window", IN_PLAY, red_pharaoh_down,
          {nothing, quit_button, window}, ""},
     };
-    char folder[] = "/tmp/laserboard-ways-out-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    setenv("XDG_CONFIG_HOME", folder, 1);
-    setenv("XDG_DATA_HOME", folder, 1);
-    std::string out_path = std::string(folder) + "/stdout";
+    scratch_home home("ways-out");
+    ASSERT_TRUE(home.ready());
+    std::string out_path = home.path("stdout");
     char state_line[64];
     snprintf(state_line, sizeof state_line, "%d %d %d\n", layout_type, player_turn, game_phase);
     for (const way_out &c : cases) {
@@ -118,9 +116,6 @@ TEST_F(Loop, EveryWayOutOfEveryScreenEndsWithStatusZeroAndItsOwnWords)
         std::string want = c.out == STATE_LINE ? state_line : c.out;
         EXPECT_EQ(file_text(out_path.c_str()), want) << c.what;
     }
-    unsetenv("XDG_CONFIG_HOME");
-    unsetenv("XDG_DATA_HOME");
-    system((std::string("rm -rf ") + folder).c_str());
 }
 
 }  // namespace

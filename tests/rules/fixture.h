@@ -1,33 +1,38 @@
-// Small helpers shared by the rules tests: an empty table and placing pieces.
+// Small helpers shared by the rules tests: an empty table, the beam as a
+// path, and the moves the rules allow (core/placing.h places the pieces).
 #pragma once
 
 #include <vector>
 
+#include "core/placing.h"
 #include "core/state.h"
 #include "rules/laser.h"
 #include "rules/model.h"
 #include "rules/moves.h"
 #include "rules/panel.h"
-#include "screen/panel_layout.h"
 
-// Every slot off the board, the panel laid out as in the game, no beam, and
-// a fresh turn for `turn`.
+// The panel as far as the rules read it, as the game's start-up leaves it:
+// button b stands for move_order[b], and every button is off and unpressed.
+// Where the buttons sit on the screen is the screen's business.
+inline void fresh_panel()
+{
+    for (int b = 0; b < NUM_BUTTONS; b++) {
+        command_buttons[b].kind = move_order[b];
+        command_buttons[b].pressed = 0;
+    }
+    reset_panel();
+}
+
+// Every slot off the board, a fresh panel, no beam, and a fresh turn for
+// `turn`.
 inline void empty_table(int turn = RED)
 {
-    for (piece_record &p : game_pieces)
-        p = piece_record{-1, -1, PYRAMID, RED, UP};
+    clear_pieces(game_pieces, piece_record{-1, -1, PYRAMID, RED, UP});
     player_turn = turn;
     game_phase = MOVE;
     selected_piece = -1;
-    layout_panel(325, 60);
+    fresh_panel();
     clear_beam();
-}
-
-// Puts a piece into slot i and returns i.
-inline int place(int i, int kind, int side, int facing, int x, int y)
-{
-    game_pieces[i] = piece_record{x, y, kind, side, facing};
-    return i;
 }
 
 // The beam path as a list of points, up to the first -1 entry.

@@ -18,6 +18,18 @@ static path_t centres(std::initializer_list<std::pair<int, int>> squares)
     return path;
 }
 
+// A piece for place(): its slot, then as place() takes it.
+struct slot_piece {
+    int slot, kind, side, facing, x, y;
+};
+
+// Places a case's pieces.
+static void place_all(const std::vector<slot_piece> &pieces)
+{
+    for (const slot_piece &p : pieces)
+        place(p.slot, p.kind, p.side, p.facing, p.x, p.y);
+}
+
 // The number of pieces standing on the board.
 static int pieces_on_board()
 {
@@ -348,32 +360,29 @@ TEST(LaserPaths, TheRestOfALongBeamFollowsItsFirstTwentyEntries)
 
 TEST(LaserPaths, TheEndOfEveryShotIsNotedWithItsSquare)
 {
-    // Removed, stopped by a shield, and off the board, as the worked examples.
-    empty_table(RED);
-    place(0, SPHYNX, RED, RIGHT, 0, 0);
-    place(1, PHARAOH, RED, UP, 1, 0);
-    fire_laser();
-    EXPECT_EQ(beam_shot.last.outcome, SHOT_REMOVED);
-    EXPECT_EQ(beam_shot.last.x, 1);
-    EXPECT_EQ(beam_shot.last.y, 0);
-
-    empty_table(BLUE);
-    place(13, SPHYNX, BLUE, LEFT, 9, 7);
-    place(14, ANUBIS, RED, RIGHT, 5, 7);
-    fire_laser();
-    EXPECT_EQ(beam_shot.last.outcome, SHOT_STOPPED);
-    EXPECT_EQ(beam_shot.last.x, 5);
-    EXPECT_EQ(beam_shot.last.y, 7);
-
-    empty_table(RED);
-    place(0, SPHYNX, RED, UP, 0, 0);
-    fire_laser();
-    EXPECT_EQ(beam_shot.last.outcome, SHOT_LEFT_BOARD);
-    EXPECT_EQ(beam_shot.last.y, -1);
-
-    empty_table(RED);  // nothing on the corner: no shot
-    fire_laser();
-    EXPECT_EQ(beam_shot.last.outcome, SHOT_NONE);
+    // Removed, stopped by a shield, and off the board, as the worked
+    // examples; ANY where the square is not part of what the case pins.
+    const int ANY = -99;
+    struct { const char *what; int turn; std::vector<slot_piece> pieces; int outcome, x, y; } cases[] = {
+        {"removed", RED, {{0, SPHYNX, RED, RIGHT, 0, 0}, {1, PHARAOH, RED, UP, 1, 0}},
+         SHOT_REMOVED, 1, 0},
+        {"stopped", BLUE, {{13, SPHYNX, BLUE, LEFT, 9, 7}, {14, ANUBIS, RED, RIGHT, 5, 7}},
+         SHOT_STOPPED, 5, 7},
+        {"off the board", RED, {{0, SPHYNX, RED, UP, 0, 0}}, SHOT_LEFT_BOARD, 0, -1},
+        {"nothing on the corner: no shot", RED, {}, SHOT_NONE, ANY, ANY},
+    };
+    for (const auto &c : cases) {
+        empty_table(c.turn);
+        place_all(c.pieces);
+        fire_laser();
+        EXPECT_EQ(beam_shot.last.outcome, c.outcome) << c.what;
+        if (c.x != ANY) {
+            EXPECT_EQ(beam_shot.last.x, c.x) << c.what;
+        }
+        if (c.y != ANY) {
+            EXPECT_EQ(beam_shot.last.y, c.y) << c.what;
+        }
+    }
 }
 
 TEST(LaserPaths, BeamCrossingTheWholeBoardStillReachesItsTarget)
@@ -431,28 +440,34 @@ static path_t endless_round(std::pair<int, int> a, std::pair<int, int> b, std::p
 
 TEST(LaserPaths, MirrorOnTheLaserSquareEndsAfterTheBoundWithNoCapture)
 {
-    // A scarab on red's corner sends the beam round a square of scarabs
-    // and back into itself for ever.
-    empty_table(RED);
-    place(0, SCARAB, RED, RIGHT, 0, 0);  // up -> right
-    place(1, SCARAB, RED, UP, 5, 0);     // right -> down
-    place(2, SCARAB, RED, RIGHT, 5, 5);  // down -> left
-    place(3, SCARAB, BLUE, UP, 0, 5);    // left -> up
-    place(4, PHARAOH, BLUE, UP, 7, 7);
-    EXPECT_EQ(fire_laser(), 0);
-    EXPECT_EQ(beam_path(), endless_round({0, 0}, {5, 0}, {5, 5}, {0, 5}));
-    EXPECT_EQ(pieces_on_board(), 5);
-
-    // The same on blue's corner, going the other way round.
-    empty_table(BLUE);
-    place(13, SCARAB, BLUE, LEFT, 9, 7);  // down -> left
-    place(14, SCARAB, RED, UP, 2, 7);     // left -> up
-    place(15, SCARAB, RED, RIGHT, 2, 2);  // up -> right
-    place(16, SCARAB, BLUE, UP, 9, 2);    // right -> down
-    place(17, PHARAOH, RED, UP, 0, 0);
-    EXPECT_EQ(fire_laser(), 0);
-    EXPECT_EQ(beam_path(), endless_round({9, 7}, {2, 7}, {2, 2}, {9, 2}));
-    EXPECT_EQ(pieces_on_board(), 5);
+    // A scarab on the mover's corner sends the beam round a square of
+    // scarabs and back into itself for ever: on red's corner one way
+    // round, on blue's the other.
+    typedef std::pair<int, int> square;
+    struct { int turn; std::vector<slot_piece> pieces; square round[4]; } cases[] = {
+        {RED,
+         {{0, SCARAB, RED, RIGHT, 0, 0},   // up -> right
+          {1, SCARAB, RED, UP, 5, 0},      // right -> down
+          {2, SCARAB, RED, RIGHT, 5, 5},   // down -> left
+          {3, SCARAB, BLUE, UP, 0, 5},     // left -> up
+          {4, PHARAOH, BLUE, UP, 7, 7}},
+         {{0, 0}, {5, 0}, {5, 5}, {0, 5}}},
+        {BLUE,
+         {{13, SCARAB, BLUE, LEFT, 9, 7},  // down -> left
+          {14, SCARAB, RED, UP, 2, 7},     // left -> up
+          {15, SCARAB, RED, RIGHT, 2, 2},  // up -> right
+          {16, SCARAB, BLUE, UP, 9, 2},    // right -> down
+          {17, PHARAOH, RED, UP, 0, 0}},
+         {{9, 7}, {2, 7}, {2, 2}, {9, 2}}},
+    };
+    for (const auto &c : cases) {
+        empty_table(c.turn);
+        place_all(c.pieces);
+        EXPECT_EQ(fire_laser(), 0) << "turn " << c.turn;
+        EXPECT_EQ(beam_path(), endless_round(c.round[0], c.round[1], c.round[2], c.round[3]))
+            << "turn " << c.turn;
+        EXPECT_EQ(pieces_on_board(), 5) << "turn " << c.turn;
+    }
 }
 
 TEST(LaserPaths, PyramidOnTheLaserSquareIsStruckByItsReturningBeam)

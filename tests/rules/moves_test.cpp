@@ -82,7 +82,7 @@ TEST(ApplyButton, UsesTheButtonsKindNotItsNumber)
     EXPECT_EQ(game_pieces[i].x, 5);
     EXPECT_EQ(game_pieces[i].y, 6);
     EXPECT_EQ(game_pieces[i].facing, UP);
-    layout_panel(325, 60);
+    fresh_panel();
 }
 
 TEST(RotateSelected, TurnsOnlyWhenItsButtonIsOn)

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/placing.h"
 #include "core/state.h"
 #include "fixture.h"
 #include "rules/laser.h"
@@ -162,8 +163,7 @@ TEST_F(Beam, ABeamOfMoreThanTenSegmentsIsDrawnToItsRealEnd)
     // segment lies beyond the twenty entries of segments_x/segments_y.
     static const int steps[10][2] = {{1, 0}, {1, 1}, {2, 1}, {2, 2}, {3, 2},
                                      {3, 3}, {4, 3}, {4, 4}, {5, 4}, {5, 5}};
-    for (piece_record &p : game_pieces)
-        p = piece_record{-1, -1, PYRAMID, RED, UP};
+    clear_pieces(game_pieces, piece_record{-1, -1, PYRAMID, RED, UP});
     game_pieces[0] = piece_record{0, 0, SPHYNX, RED, RIGHT};
     for (int i = 0; i < 10; i++)
         game_pieces[1 + i] = piece_record{steps[i][0], steps[i][1], SCARAB, RED, UP};

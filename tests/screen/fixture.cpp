@@ -147,26 +147,15 @@ void set32(SDL_Surface *s, int x, int y, Uint8 r, Uint8 g, Uint8 b, Uint8 a)
     reinterpret_cast<Uint32 *>(row)[x] = SDL_MapRGBA(s->format, r, g, b, a);
 }
 
-scratch_data::scratch_data(bool with_font)
+scratch_data::scratch_data(bool with_font) : scratch_folder("screen", ENTER)
 {
     namespace fs = std::filesystem;
-    home = fs::current_path().string();
-    char name[] = "/tmp/screen-test-XXXXXX";
-    dir = mkdtemp(name);
-    fs::create_directories(dir + "/data/boards");
-    fs::create_directories(dir + "/data/fonts");
+    if (!ready())
+        return;
+    fs::create_directories("data/boards");
+    fs::create_directories("data/fonts");
     if (with_font)
-        fs::copy_file(home + "/data/fonts/FreeSansBold.ttf",
-                      dir + "/data/fonts/FreeSansBold.ttf");
-    if (chdir(dir.c_str()) != 0)
-        ADD_FAILURE() << "cannot enter " << dir;
-}
-
-scratch_data::~scratch_data()
-{
-    if (chdir(home.c_str()) != 0)
-        ADD_FAILURE() << "cannot go back to " << home;
-    std::filesystem::remove_all(dir);
+        fs::copy_file(home + "/data/fonts/FreeSansBold.ttf", "data/fonts/FreeSansBold.ttf");
 }
 
 void scratch_data::image(const std::string &path, int w, int h, Uint8 r, Uint8 g, Uint8 b)
@@ -180,7 +169,7 @@ void scratch_data::image(const std::string &path, int w, int h, Uint8 r, Uint8 g
 
 void scratch_data::layout(const std::string &name)
 {
-    std::filesystem::copy_file(home + "/data/boards/" + name, dir + "/data/boards/" + name);
+    std::filesystem::copy_file(home + "/data/boards/" + name, path("data/boards/" + name));
 }
 
 std::string stderr_of(const std::function<void()> &run)

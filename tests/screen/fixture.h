@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "files/scratch_folder.h"
+
 // The 320x240x16 video surface, set up once for the whole program.
 SDL_Surface *video();
 
@@ -58,11 +60,10 @@ SDL_Surface *solid32(int w, int h, Uint8 r, Uint8 g, Uint8 b);
 void set32(SDL_Surface *s, int x, int y, Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255);
 
 // A temporary working folder with data/, data/boards/ and data/fonts/,
-// entered on construction and left (and removed) on destruction.
-struct scratch_data {
-    std::string home, dir;
+// entered on construction and left (and removed) on destruction; `home` is
+// the folder the test ran in, with the game's own data/.
+struct scratch_data : scratch_folder {
     scratch_data(bool with_font = true);
-    ~scratch_data();
     // Writes an image file of one colour (BMP content; IMG_Load reads it
     // whatever its name says).
     void image(const std::string &path, int w, int h, Uint8 r, Uint8 g, Uint8 b);

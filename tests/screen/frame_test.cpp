@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "asset_table.h"
+#include "core/placing.h"
 #include "core/state.h"
 #include "fixture.h"
 #include "rules/panel.h"
@@ -75,8 +76,7 @@ protected:
                 *piece_handle(kind, side) = piece_image(piece_colour(kind, side));
         cover = solid32(29, 29, (Uint8)COVER.r, (Uint8)COVER.g, (Uint8)COVER.b);
         cursor_image = ring_image(CURSOR);
-        for (piece_record &p : game_pieces)
-            p = piece_record{-1, -1, PYRAMID, RED, UP};
+        clear_pieces(game_pieces, piece_record{-1, -1, PYRAMID, RED, UP});
         selected_piece = -1;
         player_turn = BLUE;
         game_phase = MOVE;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/placing.h"
 #include "core/state.h"
 #include "fixture.h"
 #include "screen/globals.h"
@@ -51,8 +52,7 @@ protected:
         reset_flips();
         reset_screen_state();  // the stick at rest, whatever the last test left
         menu_setup.menu_keys_on = 1;
-        for (piece_record &p : pieces)
-            p = piece_record{-1, -1, 0, 0, 0};
+        clear_pieces(pieces);
     }
     void TearDown() override
     {

@@ -17,12 +17,14 @@
 
 namespace {
 
-// The disk driver writes what the mixer plays into a file; a short write
-// delay keeps the test quick.
-struct DiskSound : ::testing::Test {
-    std::string file = "/tmp/laserboard-sound-" + std::to_string(getpid()) + ".raw";
+// The disk driver writes what the mixer plays into a file in a scratch
+// folder; a short write delay keeps the test quick.
+struct DiskSound : ::testing::Test, scratch_folder {
+    DiskSound() : scratch_folder("sound") {}
+    std::string file = path("sound.raw");
     void SetUp() override
     {
+        ASSERT_TRUE(ready());
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
         setenv("SDL_DISKAUDIODELAY", "5", 1);

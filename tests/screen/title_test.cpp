@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/placing.h"
 #include "core/state.h"
 #include "fixture.h"
 #include "screen/globals.h"
@@ -38,8 +39,7 @@ protected:
     {
         reset_flips();
         layout = turn = phase = -7;
-        for (piece_record &p : pieces)
-            p = piece_record{-1, -1, 0, 0, 0};
+        clear_pieces(pieces);
     }
     void TearDown() override { reset_flips(); }
     // Runs the screens over the scripted events; checks that every event

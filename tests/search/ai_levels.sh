@@ -3,13 +3,7 @@
 # level, a short match that plays whole games by the panel's rules to the
 # end, the reason given for every wrong argument and failed write, and the
 # note for a file with blue to move.
-set -uo pipefail
-bin=${1:?usage: ai_levels.sh BIN_DIR}
-ai="$bin/laserboard-ai"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/../core/ai_script.bash" "$@"
 red_file=tests/search/positions/classic_11.txt
 
 # think at either level prints the same three lines; --level=normal is the
@@ -170,8 +164,4 @@ if ! { [ $rc -eq 1 ] && grep -qx "laserboard-ai: cannot write $tmp: Is a directo
     fail "reply onto a folder: status $rc, $(cat "$tmp/err")"
 fi
 
-if [ $failures -ne 0 ]; then
-    echo "$failures failed" >&2
-    exit 1
-fi
-echo "laserboard-ai levels, match and messages behave"
+finish "laserboard-ai levels, match and messages behave"

@@ -3,13 +3,7 @@
 # the position printed at the start and after every move, and how the game
 # ended; a record whose move does not hold is refused with its line, status
 # 1; a file that cannot be read, status 2.
-set -uo pipefail
-bin=${1:?usage: ai_replay.sh BIN_DIR}
-ai="$bin/laserboard-ai"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/../core/ai_script.bash" "$@"
 
 # Blue wins in three (tests/e2e/blue_wins_in_three.txt): blue's anubis on
 # (6, 3) holds blue's beam until it steps up out of row 3.
@@ -58,8 +52,4 @@ sed 's/removes red pharaoh 4,3/removes nothing/' "$tmp/game.txt" >"$tmp/claim.tx
 "$ai" replay >/dev/null 2>"$tmp/err"; rc=$?
 [ $rc -eq 2 ] && grep -q "replay needs exactly one FILE" "$tmp/err" || fail "no FILE: status $rc"
 
-if [ $failures -ne 0 ]; then
-    echo "$failures failed" >&2
-    exit 1
-fi
-echo "laserboard-ai replay checks records and prints their positions"
+finish "laserboard-ai replay checks records and prints their positions"

@@ -1,13 +1,7 @@
 #!/usr/bin/env bash
 # The analysis tool's commands: the exact output of think, what reply saves,
 # and the exit status for files that cannot be loaded and wrong arguments.
-set -uo pipefail
-bin=${1:?usage: ai_tool.sh BIN_DIR}
-ai="$bin/laserboard-ai"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/../core/ai_script.bash" "$@"
 
 # think prints exactly four lines, and the same ones for the same seed: the
 # move on the search's grid, the nodes, the score, and the move in words.
@@ -134,8 +128,4 @@ for args in "" "think" "think data/boards/classic_layout.txt" "think data/boards
     grep -q '^usage: laserboard-ai' "$tmp/err" || fail "'$args' gave no usage line"
 done
 
-if [ $failures -ne 0 ]; then
-    echo "$failures failed" >&2
-    exit 1
-fi
-echo "laserboard-ai commands behave"
+finish "laserboard-ai commands behave"

@@ -49,13 +49,12 @@ TEST(SearchBoard, BuildWritesTheCodeOfEveryPieceAndFacing)
 TEST(SearchBoard, BuildMapsSquaresToCellsAndFramesTheBoard)
 {
     piece_record pieces[NUM_PIECES];
-    clear_pieces(pieces);
-    pieces[0] = piece_record{0, 0, SPHYNX, RED, DOWN};
-    pieces[1] = piece_record{9, 7, SPHYNX, BLUE, LEFT};
-    pieces[2] = piece_record{3, 4, PYRAMID, RED, LEFT};
-    pieces[3] = piece_record{9, 0, ANUBIS, BLUE, RIGHT};
-    pieces[4] = piece_record{0, 7, SCARAB, RED, UP};
-    pieces[5] = piece_record{-1, -1, PHARAOH, BLUE, UP};  // captured
+    place_in(pieces, {{0, 0, SPHYNX, RED, DOWN},
+                      {9, 7, SPHYNX, BLUE, LEFT},
+                      {3, 4, PYRAMID, RED, LEFT},
+                      {9, 0, ANUBIS, BLUE, RIGHT},
+                      {0, 7, SCARAB, RED, UP},
+                      {-1, -1, PHARAOH, BLUE, UP}});  // captured
     build_search_board(pieces);
     EXPECT_EQ(game_board[18], -1);
     EXPECT_EQ(game_board[101], 2);
@@ -76,9 +75,8 @@ TEST(SearchBoard, BuildMapsSquaresToCellsAndFramesTheBoard)
 TEST(SearchBoard, BuildLeavesASphynxTurnedOutOfTheBoardOut)
 {
     piece_record pieces[NUM_PIECES];
-    clear_pieces(pieces);
-    pieces[0] = piece_record{0, 0, SPHYNX, RED, UP};
-    pieces[1] = piece_record{0, 0, ANUBIS, BLUE, RIGHT};  // a blue anubis facing RIGHT on (0, 0)
+    place_in(pieces, {{0, 0, SPHYNX, RED, UP},
+                      {0, 0, ANUBIS, BLUE, RIGHT}});  // a blue anubis facing RIGHT on (0, 0)
     build_search_board(pieces);
     EXPECT_EQ(game_board[18], 7);
     pieces[1].x = pieces[1].y = -1;

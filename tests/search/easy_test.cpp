@@ -151,54 +151,47 @@ TEST_F(Easy, TheSeedDecidesTheMoveAndTheSameSeedRepeatsIt)
 
 TEST_F(Easy, StrikesAPharaohAtOnceAndNeverOffersItsOwnToOneAnswer)
 {
-    // Red's sphynx turned to fire right strikes blue's pharaoh on (6, 0).
-    clear_pieces(game_pieces);
-    game_pieces[0] = {0, 0, SPHYNX, RED, DOWN};
-    game_pieces[1] = {9, 7, SPHYNX, BLUE, UP};
-    game_pieces[2] = {0, 5, PHARAOH, RED, UP};
-    game_pieces[3] = {6, 0, PHARAOH, BLUE, UP};
-    game_pieces[4] = {4, 4, PYRAMID, RED, UP};
-    piece_record pieces[NUM_PIECES];
-    memcpy(pieces, game_pieces, sizeof pieces);
-    for (unsigned seed = 1; seed <= 20; seed++) {
-        fixed_seed = seed;
-        search_move m;
-        choose_easy_move(&m, pieces);
-        piece_record after[NUM_PIECES];
-        memcpy(after, pieces, sizeof after);
-        play(after, m, RED);
-        EXPECT_EQ(after[3].x, -1) << "seed " << seed << ": blue's pharaoh stands";
-    }
-
-    // Blue's beam runs up column 9 and is turned left along row 2 by blue's
-    // pyramid on (9, 2); a red anubis on (5, 2) holds it on its shield
-    // before it reaches red's pharaoh on (2, 2). Moving or turning the
-    // anubis would open the row.
-    clear_pieces(game_pieces);
-    game_pieces[0] = {0, 0, SPHYNX, RED, RIGHT};
-    game_pieces[1] = {9, 7, SPHYNX, BLUE, UP};
-    game_pieces[2] = {2, 2, PHARAOH, RED, UP};
-    game_pieces[3] = {5, 7, PHARAOH, BLUE, UP};
-    game_pieces[4] = {9, 2, PYRAMID, BLUE, UP};
-    game_pieces[5] = {5, 2, ANUBIS, RED, RIGHT};
-    memcpy(pieces, game_pieces, sizeof pieces);
-    for (unsigned seed = 1; seed <= 20; seed++) {
-        fixed_seed = seed;
-        search_move m;
-        choose_easy_move(&m, pieces);
-        piece_record after[NUM_PIECES];
-        memcpy(after, pieces, sizeof after);
-        play(after, m, RED);
-        // Now blue's every answer: none may strike red's pharaoh.
-        for (const square_move &answer : legal_set(after, BLUE)) {
-            piece_record reply[NUM_PIECES];
-            memcpy(reply, after, sizeof reply);
-            search_move b = {std::get<0>(answer) + 1, 8 - std::get<1>(answer), 0,
-                             std::get<2>(answer)};
-            play(reply, b, BLUE);
-            EXPECT_NE(reply[2].x, -1) << "seed " << seed << ": red played " << m.row << " "
-                                      << m.col << " " << m.kind << " and blue answered "
-                                      << b.row << " " << b.col << " " << b.kind;
+    // Red's pharaoh is in slot 2 and blue's in slot 3 in both positions.
+    enum { STRIKES_BLUES_PHARAOH, KEEPS_ITS_OWN };
+    struct { int expect; std::vector<placed> pieces; } cases[] = {
+        // Red's sphynx turned to fire right strikes blue's pharaoh on (6, 0).
+        {STRIKES_BLUES_PHARAOH,
+         {{0, 0, SPHYNX, RED, DOWN}, {9, 7, SPHYNX, BLUE, UP}, {0, 5, PHARAOH, RED, UP},
+          {6, 0, PHARAOH, BLUE, UP}, {4, 4, PYRAMID, RED, UP}}},
+        // Blue's beam runs up column 9 and is turned left along row 2 by
+        // blue's pyramid on (9, 2); a red anubis on (5, 2) holds it on its
+        // shield before it reaches red's pharaoh on (2, 2). Moving or
+        // turning the anubis would open the row.
+        {KEEPS_ITS_OWN,
+         {{0, 0, SPHYNX, RED, RIGHT}, {9, 7, SPHYNX, BLUE, UP}, {2, 2, PHARAOH, RED, UP},
+          {5, 7, PHARAOH, BLUE, UP}, {9, 2, PYRAMID, BLUE, UP}, {5, 2, ANUBIS, RED, RIGHT}}},
+    };
+    for (const auto &c : cases) {
+        place(c.pieces);
+        piece_record pieces[NUM_PIECES];
+        memcpy(pieces, game_pieces, sizeof pieces);
+        for (unsigned seed = 1; seed <= 20; seed++) {
+            fixed_seed = seed;
+            search_move m;
+            choose_easy_move(&m, pieces);
+            piece_record after[NUM_PIECES];
+            memcpy(after, pieces, sizeof after);
+            play(after, m, RED);
+            if (c.expect == STRIKES_BLUES_PHARAOH) {
+                EXPECT_EQ(after[3].x, -1) << "seed " << seed << ": blue's pharaoh stands";
+                continue;
+            }
+            // Now blue's every answer: none may strike red's pharaoh.
+            for (const square_move &answer : legal_set(after, BLUE)) {
+                piece_record reply[NUM_PIECES];
+                memcpy(reply, after, sizeof reply);
+                search_move b = {std::get<0>(answer) + 1, 8 - std::get<1>(answer), 0,
+                                 std::get<2>(answer)};
+                play(reply, b, BLUE);
+                EXPECT_NE(reply[2].x, -1) << "seed " << seed << ": red played " << m.row << " "
+                                          << m.col << " " << m.kind << " and blue answered "
+                                          << b.row << " " << b.col << " " << b.kind;
+            }
         }
     }
 }

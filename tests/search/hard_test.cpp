@@ -302,15 +302,6 @@ TEST(HardSearch, AMoveDependsOnlyOnItsPosition)
     }
 }
 
-// A position from a table of pieces {kind, side, facing, x, y}.
-void set_up(piece_record *pieces, std::initializer_list<piece_record> list)
-{
-    clear_pieces(pieces);
-    int i = 0;
-    for (const piece_record &p : list)
-        pieces[i++] = piece_record{p.x, p.y, p.kind, p.side, p.facing};
-}
-
 // The position after red plays `m` in `pieces` and red's laser fires, blue to move.
 void after_red_move(const piece_record *pieces, const search_move &m, piece_record *out)
 {
@@ -338,7 +329,7 @@ TEST(HardSearch, TakesAWinAtOnceAndParriesAThreat)
     // (5, 0) turns it down column 5 onto blue's pharaoh on (5, 3): every red
     // move that leaves the beam alone wins, and the search plays one.
     piece_record pieces[NUM_PIECES];
-    set_up(pieces, {{0, 0, SPHYNX, RED, RIGHT}, {9, 7, SPHYNX, BLUE, LEFT},
+    place_in(pieces, {{0, 0, SPHYNX, RED, RIGHT}, {9, 7, SPHYNX, BLUE, LEFT},
                     {0, 7, PHARAOH, RED, UP}, {5, 3, PHARAOH, BLUE, UP},
                     {5, 0, PYRAMID, RED, UP}});
     search_move m;
@@ -351,7 +342,7 @@ TEST(HardSearch, TakesAWinAtOnceAndParriesAThreat)
     // pyramid on (9, 2) facing RIGHT; turned to face UP, the pyramid would
     // send the beam LEFT along row 2 onto red's pharaoh on (2, 2). Red must
     // not leave its pharaoh open to that one blue move.
-    set_up(pieces, {{0, 0, SPHYNX, RED, DOWN}, {9, 7, SPHYNX, BLUE, UP},
+    place_in(pieces, {{0, 0, SPHYNX, RED, DOWN}, {9, 7, SPHYNX, BLUE, UP},
                     {2, 2, PHARAOH, RED, UP}, {5, 6, PHARAOH, BLUE, UP},
                     {9, 2, PYRAMID, BLUE, RIGHT}, {4, 5, ANUBIS, RED, UP}});
     hard_build(pieces);
@@ -374,7 +365,7 @@ TEST(HardSearch, TheHorizonSeesThePieceTheOtherBeamStrikesAlready)
     // that; red must turn the anubis to face the beam or step it aside,
     // though a step of its pyramid off the edge gains more free squares.
     piece_record pieces[NUM_PIECES];
-    set_up(pieces, {{0, 0, SPHYNX, RED, DOWN}, {9, 7, SPHYNX, BLUE, UP},
+    place_in(pieces, {{0, 0, SPHYNX, RED, DOWN}, {9, 7, SPHYNX, BLUE, UP},
                     {1, 4, PHARAOH, RED, UP}, {7, 2, PHARAOH, BLUE, UP},
                     {9, 3, ANUBIS, RED, LEFT}, {5, 0, PYRAMID, RED, UP}});
     hard_build(pieces);

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/placing.h"
 #include "rules/model.h"
 #include "search/board.h"
 
@@ -65,9 +66,3 @@ inline void fill_grid(int32_t *grid, const PieceList &pieces)
             put(grid, p[0], p[1], p[2]);
 }
 
-// An empty piece table: every slot unused and off the board.
-inline void clear_pieces(piece_record *pieces)
-{
-    for (int i = 0; i < NUM_PIECES; i++)
-        pieces[i] = piece_record{-1, -1, 0, 0, 0};
-}

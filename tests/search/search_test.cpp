@@ -81,12 +81,8 @@ TEST(Evaluation, NoiseDrawsOneValueOfRand)
 // anything to a leaf: the leaf's value is the same whoever is to move.
 void material_position(int32_t *grid)
 {
-    clear_grid(grid);
-    put(grid, 0, 3, -10);
-    put(grid, 4, 4, -7);
-    put(grid, 9, 1, 12);
-    put(grid, 6, 6, 11);
-    put(grid, 2, 5, 9);
+    const int pieces[][3] = {{0, 3, -10}, {4, 4, -7}, {9, 1, 12}, {6, 6, 11}, {2, 5, 9}};
+    fill_grid(grid, pieces);
 }
 
 TEST(AlphaBeta, ALeafIsTheNoiseDrawnFirstPlusTheMaterialBalance)
@@ -122,11 +118,8 @@ TEST(AlphaBeta, ASideWithoutMovesReturnsTheBoundItStartedFrom)
 // (the squares below are blocked by blue pharaohs out of the beam's way).
 void anubis_in_own_beam(int32_t *grid)
 {
-    clear_grid(grid);
-    put(grid, 3, 0, -7);
-    put(grid, 2, 1, 3);
-    put(grid, 3, 1, 3);
-    put(grid, 4, 1, 3);
+    const int pieces[][3] = {{3, 0, -7}, {2, 1, 3}, {3, 1, 3}, {4, 1, 3}};
+    fill_grid(grid, pieces);
 }
 
 TEST(AlphaBeta, MovesThatStrikeTheMoversOwnPieceGetNoValue)
@@ -181,15 +174,6 @@ TEST(AlphaBeta, StrikingOnesOwnPharaohIsWorthTheOtherSidesWin)
     EXPECT_EQ(alpha_beta(grid, -1000000, 999999, 1, RED), -999999);
 }
 
-// Loads a piece table from a table of (x, y, kind, side, facing).
-void load_pieces(piece_record *pieces, std::initializer_list<piece_record> list)
-{
-    clear_pieces(pieces);
-    int i = 0;
-    for (const piece_record &p : list)
-        pieces[i++] = p;
-}
-
 unsigned fixed_seed()
 {
     return 20261218u;
@@ -206,7 +190,7 @@ using ChooseMove = seeded;
 TEST_F(ChooseMove, NoRedMoveGivesTheEndEntry)
 {
     piece_record pieces[NUM_PIECES];
-    load_pieces(pieces, {{9, 7, SPHYNX, BLUE, UP}, {4, 4, PHARAOH, BLUE, UP}});
+    place_in(pieces, {{9, 7, SPHYNX, BLUE, UP}, {4, 4, PHARAOH, BLUE, UP}});
     search_move out = {1, 2, 3, 4};
     EXPECT_EQ(choose_move(&out, pieces), &out);
     EXPECT_EQ(out.row, NO_MOVE);
@@ -215,53 +199,53 @@ TEST_F(ChooseMove, NoRedMoveGivesTheEndEntry)
     EXPECT_EQ(out.kind, NO_MOVE);
 }
 
-TEST_F(ChooseMove, StrikingBluesPharaohIsChosenWithoutDeeperSearch)
-{
-    piece_record pieces[NUM_PIECES];
-    load_pieces(pieces, {{0, 0, SPHYNX, RED, DOWN},
-                         {6, 0, PHARAOH, BLUE, UP},
-                         {9, 7, SPHYNX, BLUE, LEFT},
-                         {3, 5, PYRAMID, RED, UP}});
-    search_move out;
-    int64_t nodes = search_nodes;
-    choose_move(&out, pieces);
-    EXPECT_EQ(out.row, 1);
-    EXPECT_EQ(out.col, 8);
-    EXPECT_EQ(out.code, -1);
-    EXPECT_EQ(out.kind, COUNTERCLOCK);
-    EXPECT_EQ(search_root_score, 999999);
-    EXPECT_GT(search_nodes - nodes, 0) << "the pyramid's moves are still searched";
-}
+// What a root case asks of the positions searched below the root.
+enum { NODES_ANY, NODES_SOME, NODES_NONE };
 
-TEST_F(ChooseMove, EveryMoveStrikingRedsOwnPieceLeavesTheFirstEntry)
+// Each row: a position, the move chosen (ANY_CODE where the piece's code is
+// not part of what the row pins), the root's value, and whether positions
+// below the root are searched.
+TEST_F(ChooseMove, TheRootKeepsItsWinsItsLossesAndTheEarliestOfEquals)
 {
-    piece_record pieces[NUM_PIECES];
-    load_pieces(pieces, {{3, 0, ANUBIS, RED, RIGHT},
-                         {2, 1, PHARAOH, BLUE, UP},
-                         {3, 1, PHARAOH, BLUE, UP},
-                         {4, 1, PHARAOH, BLUE, UP}});
-    search_move out;
-    int64_t nodes = search_nodes;
-    choose_move(&out, pieces);
-    EXPECT_EQ(out.row, 4);
-    EXPECT_EQ(out.col, 8);
-    EXPECT_EQ(out.code, -7);
-    EXPECT_EQ(out.kind, CLOCKWISE);
-    EXPECT_EQ(search_root_score, -1000000);
-    EXPECT_EQ(search_nodes - nodes, 0);
-}
-
-TEST_F(ChooseMove, EqualValuesKeepTheEarliestMove)
-{
-    // Blue has nothing to move, so every red move is worth blue's bound.
-    piece_record pieces[NUM_PIECES];
-    load_pieces(pieces, {{0, 0, SPHYNX, RED, RIGHT}, {5, 5, PYRAMID, RED, UP}});
-    search_move out;
-    choose_move(&out, pieces);
-    EXPECT_EQ(search_root_score, 999999);
-    EXPECT_EQ(out.row, 1);
-    EXPECT_EQ(out.col, 8);
-    EXPECT_EQ(out.kind, CLOCKWISE);
+    const int ANY_CODE = -99;
+    struct {
+        const char *what;
+        std::vector<placed> pieces;
+        search_move want;
+        int score, nodes;
+    } cases[] = {
+        {"striking blue's pharaoh is chosen without deeper search",
+         {{0, 0, SPHYNX, RED, DOWN}, {6, 0, PHARAOH, BLUE, UP}, {9, 7, SPHYNX, BLUE, LEFT},
+          {3, 5, PYRAMID, RED, UP}},
+         {1, 8, -1, COUNTERCLOCK}, 999999, NODES_SOME},
+        {"every move striking red's own piece leaves the first entry",
+         {{3, 0, ANUBIS, RED, RIGHT}, {2, 1, PHARAOH, BLUE, UP}, {3, 1, PHARAOH, BLUE, UP},
+          {4, 1, PHARAOH, BLUE, UP}},
+         {4, 8, -7, CLOCKWISE}, -1000000, NODES_NONE},
+        // Blue has nothing to move, so every red move is worth blue's bound.
+        {"equal values keep the earliest move",
+         {{0, 0, SPHYNX, RED, RIGHT}, {5, 5, PYRAMID, RED, UP}},
+         {1, 8, ANY_CODE, CLOCKWISE}, 999999, NODES_ANY},
+    };
+    for (const auto &c : cases) {
+        piece_record pieces[NUM_PIECES];
+        place_in(pieces, c.pieces);
+        search_move out;
+        int64_t nodes = search_nodes;
+        choose_move(&out, pieces);
+        EXPECT_EQ(out.row, c.want.row) << c.what;
+        EXPECT_EQ(out.col, c.want.col) << c.what;
+        if (c.want.code != ANY_CODE) {
+            EXPECT_EQ(out.code, c.want.code) << c.what;
+        }
+        EXPECT_EQ(out.kind, c.want.kind) << c.what;
+        EXPECT_EQ(search_root_score, c.score) << c.what;
+        if (c.nodes == NODES_SOME) {
+            EXPECT_GT(search_nodes - nodes, 0) << c.what << ": the other moves are still searched";
+        } else if (c.nodes == NODES_NONE) {
+            EXPECT_EQ(search_nodes - nodes, 0) << c.what;
+        }
+    }
 }
 
 TEST_F(ChooseMove, TheSameSeedGivesTheSameSearchAndLeavesTheBoardAsBuilt)

@@ -1,0 +1,90 @@
+// The hard level's search state, kept in a context of its own: the board it
+// searches, its tables, killers and history, its budget and what its last
+// move found. A search reads and writes only the context it is given, so two
+// contexts can search side by side (a hint beside the computer's own move).
+// A context starts zeroed, as static storage is; it holds 8 MiB of table, so
+// a program keeps one or two, never one a move.
+#pragma once
+
+#include <stdint.h>
+
+#include "search/grid.h"
+#include "search/hard_cells.h"
+
+#define HARD_TABLE_BITS 19        // 2^19 entries of 16 bytes: 8 MiB
+#define HARD_THREAT_BITS 14       // 2^14 threat entries of 16 bytes
+#define HARD_GAME_POSITIONS 1024  // earlier positions of the game the search knows
+#define HARD_MAX_PLY 96           // the deepest line, quiescence included
+
+// One remembered position: its key, the best move found, and its value with
+// the depth it was searched to and what kind of bound that value is. An
+// entry of an earlier move's search has another generation and is ignored.
+struct hard_table_entry {
+    uint64_t key;
+    hard_move move;
+    int16_t score;
+    int8_t depth;
+    uint8_t bound;
+    uint8_t generation;
+};
+static_assert(sizeof(hard_table_entry) == 16, "16 bytes an entry");
+
+// What the threats against the side to move cost in a position, kept by its
+// key: the quiescence search meets the same positions again and again, and
+// finding the threats is the dearest part of its evaluation.
+struct hard_threat_entry {
+    uint64_t key;
+    int16_t cost;
+    uint8_t generation;
+};
+
+// A move of a node with the shot it gets and its place in the order.
+struct hard_listed_move {
+    hard_move move;
+    hard_shot shot;
+    int32_t order;
+    bool touched;  // the move changes a cell of the beam
+};
+
+// A node's moves.
+struct hard_move_set {
+    int count;
+    hard_listed_move at[HARD_MAX_MOVES];
+};
+
+struct hard_context {
+    hard_grid board;  // the position searched, as built at the start of a move
+    hard_table_entry table[1u << HARD_TABLE_BITS];
+    hard_threat_entry threats[1u << HARD_THREAT_BITS];
+    uint8_t generation;                    // this move's tag in the tables
+    int variety_margin;                    // the seed's margin in the opening, else 0
+    hard_move killers[HARD_MAX_PLY][2];    // quiet moves that cut off, by ply
+    int32_t history[2][GRID_CELLS][10];    // cut-offs by side, cell and kind
+
+    int64_t nodes;       // positions visited, over every move searched here
+    int64_t node_limit;  // nodes at which this move's search ends
+    bool may_stop;       // false until the first iteration is done
+    bool stopped;        // the budget ran out: the iteration is abandoned
+    bool passed;         // the move into the next node is the side's pass
+    int iteration;       // the depth of the root's present iteration
+
+    // The positions of the game before this move (with the side to move in
+    // the key), and a filter of their keys' low bits that rules most keys
+    // out at once.
+    uint64_t game_keys[HARD_GAME_POSITIONS];
+    int game_key_count;
+    uint64_t game_filter[16];
+    uint64_t line_keys[HARD_MAX_PLY + 1];  // the positions on the line searched, by ply
+
+    hard_move_set root;                    // red's moves, best first
+    int32_t values[HARD_MAX_MOVES];        // what an iteration learnt of each
+    int32_t finished[HARD_MAX_MOVES];      // and the last finished one
+
+    // What the last move's search found: its value from red's side, the
+    // deepest iteration finished, the positions the finished iterations
+    // searched, and how many root moves the seed chose among.
+    int32_t root_score;
+    int32_t root_depth;
+    int64_t root_finished;
+    int32_t root_choices;
+};

@@ -22,5 +22,7 @@ enum {
     OPTION_HINTS,           // the hard level's move on request
     OPTION_REPETITION_DRAW, // a position standing for the third time draws, without the menu
     OPTION_CONFIRM,         // resign, restart and change board ask "Sure?" first
+    OPTION_ANIMATION_SPEED, // the beam's pace and the marks' pauses: normal, slow, fast, instant
+    OPTION_VOLUME,          // the sounds' loudness: value 0 is 10 (full), then 9 down to 0
     OPTION_COUNT
 };

@@ -32,6 +32,10 @@ const option_entry option_table[OPTION_COUNT] = {
     {"hints", {"off", "on"}, "--hints", "--no-hints", NULL},
     {"repetition_draw", {"off", "on"}, "--repetition-draw", "--no-repetition-draw", NULL},
     {"confirm", {"off", "on"}, "--confirm", "--no-confirm", NULL},
+    {"animation_speed", {"normal", "slow", "fast", "instant"}, NULL, NULL, "--animation-speed="},
+    // Full volume is the default, as the sounds have always played; each
+    // press on the options screen turns it one step down.
+    {"volume", {"10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}, NULL, NULL, "--volume="},
 };
 
 // What --desktop turns on for its run, besides a window fitted to the

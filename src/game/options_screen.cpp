@@ -42,6 +42,8 @@ static const struct {
     {"hints", "i, button 8 or the ? strip: the hard level's move"},
     {"repetition_draw", "A position seen a third time draws (on with the game menu)"},
     {"confirm", "Resign, Restart and Change board ask Sure? first"},
+    {"animation_speed", "How fast the beam runs and the marks stay up"},
+    {"volume", "How loud the sounds are, 10 to 0; each press one step down"},
 };
 
 // The one-line description of an option, or null.

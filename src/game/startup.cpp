@@ -54,6 +54,9 @@ static void follow_options()
     static bool close_registered = false, sound_failed = false;
     menu_setup.menu_keys_on = play_options.value[OPTION_MENU_KEYS];
     menu_setup.one_player_red = play_options.value[OPTION_PLAYER_SIDE] == 1;
+    devices.animation_speed = play_options.value[OPTION_ANIMATION_SPEED];
+    devices.volume = SOUND_VOLUME_FULL - play_options.value[OPTION_VOLUME];
+    follow_volume();
     // The pointer is hidden at start-up, as on the handheld.
     if (play_options.value[OPTION_POINTER] != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
         SDL_ShowCursor(play_options.value[OPTION_POINTER] ? SDL_ENABLE : SDL_DISABLE);

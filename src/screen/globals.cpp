@@ -61,7 +61,7 @@ title_button title_buttons[TITLE_BUTTON_COUNT] = {
 uint32_t button_map[BUTTON_JOBS] = {0x0f, 1u << 4, 1u << 5, 1u << 7, 1u << 6, 1u << 6, 1u << 8};
 
 // A window of 320x240 that the game draws on directly, and no sound yet.
-device_state devices = {1, NULL, 0};
+device_state devices = {1, NULL, 0, ANIMATION_NORMAL, SOUND_VOLUME_FULL};
 
 // A new game marks nothing and shows no turn keys. Changes play_marks.
 void reset_play_marks()

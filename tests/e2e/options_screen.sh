@@ -98,10 +98,10 @@ click 100 "$(row_y 4)"
 wait_for "the pointer on" 5 lamp_lit "$WORK/now.png" 4
 shot options_page2
 click 160 196
-# The last page: records on top, the pointer no longer in sight.
+# The third page: records on top, the pointer no longer in sight.
 page_turned() { [ "$(check differ "$WORK/options_page2.png" "$WORK/now.png" 0 0 319 239)" -gt 0 ]; }
-wait_for "the last page" 5 page_turned
-lamp_unlit "$WORK/now.png" 0 || fail "the last page starts with a lit row"
+wait_for "the third page" 5 page_turned
+lamp_unlit "$WORK/now.png" 0 || fail "the third page starts with a lit row"
 click 100 "$(row_y 3)"
 wait_for "hints on, in row 3" 5 lamp_lit "$WORK/now.png" 3
 click 100 "$(row_y 4)"

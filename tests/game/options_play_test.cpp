@@ -256,8 +256,9 @@ TEST_F(OptionsInPlay, YRedoesATurnTakenBackOnlyWithUndoOnAndAMappedButtonToo)
         set_option(OPTION_UNDO, on);
         handle_event(&redo);
         EXPECT_EQ(player_turn, on ? RED : BLUE) << "on=" << on;
-        if (on)
+        if (on) {
             EXPECT_EQ(memcmp(moved, game_pieces, sizeof moved), 0);
+        }
         std::string shown((const char *)screen->pixels, screen->pitch * screen->h);
         draw_frame(screen);
         EXPECT_EQ(shown, std::string((const char *)screen->pixels, screen->pitch * screen->h))

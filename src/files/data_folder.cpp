@@ -13,11 +13,17 @@
 
 #include "files/regular_file.h"
 
+// Where an installed game keeps data/, relative to the folder it is
+// installed in (PREFIX/bin beside PREFIX/share/laserboard); the build
+// passes the path between its install folders.
+#ifndef LASERBOARD_DATA_FROM_BIN
+#define LASERBOARD_DATA_FROM_BIN "/../share/laserboard"
+#endif
+
 // Where data/ may lie, relative to the folder of the executable: beside it
 // (an unpacked copy), two up (build/bin in the source tree), and the shared
-// folder of an installed game (PREFIX/lib/laserboard beside
-// PREFIX/share/laserboard).
-static const char *const data_places[] = {"", "/../..", "/../../share/laserboard"};
+// folder of an installed game.
+static const char *const data_places[] = {"", "/../..", LASERBOARD_DATA_FROM_BIN};
 
 // True when path is a folder.
 static bool is_folder(const char *path)

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Checks the rendered pictures in data/ the way the game will use them.
 
 Every file the game loads must be there at its size; piece images must be
@@ -9,9 +9,9 @@ the reserved squares of the board, buttons on the pixels the game listens to.
 Run from the repository root; prints every failure and exits 1 if any.
 """
 import math
-import struct
 import sys
-import zlib
+
+from PIL import Image as PILImage, UnidentifiedImageError
 
 PIECE_KINDS = ["sphynx", "pharaoh", "pyramid", "scarab", "anubis"]
 ARROWS = ["up", "right", "down", "left", "upright", "upleft", "downright", "downleft"]
@@ -60,55 +60,24 @@ def expected_files():
 
 
 class Image:
-    """A decoded 8-bit RGB or RGBA PNG: width, height, colour type, RGBA rows."""
+    """An 8-bit RGB or RGBA PNG decoded by Pillow: width, height, colour type
+    (2 for RGB, 6 for RGBA, as the PNG header names them), RGBA rows."""
 
     def __init__(self, path):
-        data = open(path, "rb").read()
-        if data[:8] != b"\x89PNG\r\n\x1a\n":
-            raise ValueError("not a PNG file")
-        pos, idat, ihdr = 8, b"", None
-        while pos < len(data):
-            length, ctype = struct.unpack(">I4s", data[pos:pos + 8])
-            chunk = data[pos + 8:pos + 8 + length]
-            if ctype == b"IHDR":
-                ihdr = struct.unpack(">IIBBBBB", chunk)
-            elif ctype == b"IDAT":
-                idat += chunk
-            pos += 12 + length
-        if ihdr is None:
-            raise ValueError("no IHDR chunk")
-        self.w, self.h, self.depth, self.ctype, _, _, interlace = ihdr
-        if self.depth != 8 or self.ctype not in (2, 6) or interlace:
-            raise ValueError(f"unsupported PNG: depth {self.depth}, colour type {self.ctype}")
-        self.rows = self._unfilter(zlib.decompress(idat), 4 if self.ctype == 6 else 3)
-
-    def _unfilter(self, raw, bpp):
-        """Undoes the PNG row filters and returns rows of RGBA tuples."""
-        stride = self.w * bpp
-        prev = bytearray(stride)
-        rows = []
-        for y in range(self.h):
-            ftype = raw[y * (stride + 1)]
-            line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-            for i in range(stride):
-                a = line[i - bpp] if i >= bpp else 0
-                b = prev[i]
-                c = prev[i - bpp] if i >= bpp else 0
-                if ftype == 1:
-                    line[i] = (line[i] + a) & 255
-                elif ftype == 2:
-                    line[i] = (line[i] + b) & 255
-                elif ftype == 3:
-                    line[i] = (line[i] + (a + b) // 2) & 255
-                elif ftype == 4:
-                    p = a + b - c
-                    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                    pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
-                    line[i] = (line[i] + pred) & 255
-            rows.append([tuple(line[x * bpp:x * bpp + bpp]) + ((255,) if bpp == 3 else ())
-                         for x in range(self.w)])
-            prev = line
-        return rows
+        with PILImage.open(path) as img:
+            if img.format != "PNG":
+                raise ValueError("not a PNG file")
+            # The raw mode says how the file stores its pixels: RGB and RGBA
+            # are 8 bits a channel, anything else (RGB;16B, P, L, ...) loads
+            # at another depth in the game.
+            raw = img.tile[0][3] if img.tile else img.mode
+            raw = raw[0] if isinstance(raw, tuple) else raw
+            if raw not in ("RGB", "RGBA") or img.info.get("interlace"):
+                raise ValueError(f"unsupported PNG: mode {img.mode}, stored as {raw}")
+            self.ctype = 6 if raw == "RGBA" else 2
+            self.w, self.h = img.size
+            pixels = list(img.convert("RGBA").getdata())
+        self.rows = [pixels[y * self.w:(y + 1) * self.w] for y in range(self.h)]
 
     def px(self, x, y):
         """The (r, g, b, a) of pixel (x, y)."""
@@ -163,7 +132,7 @@ def check_files(images):
     for name, (w, h) in expected_files().items():
         try:
             img = Image("data/" + name)
-        except (OSError, ValueError, zlib.error) as e:
+        except (OSError, ValueError, UnidentifiedImageError) as e:
             check(False, f"{name}: cannot be read ({e})")
             continue
         images[name] = img

@@ -25,7 +25,7 @@ hint_x=$((row - 1)) hint_y=$((8 - col))
 
 launch_game --laser-guide --show-legal --hints
 enter_game
-to_move red || fail "red is not to move"
+wait_for "red to move" 5 to_move red
 
 # reddish X Y: the pixel at (X, Y) leans to red, as the guide's red does.
 reddish() {
@@ -39,20 +39,25 @@ reddish 90 135 && fail "the guide runs along row 4 before anything is selected"
 
 # Red's pyramid on (0, 3) selected, the cursor on (1, 3): the laser would
 # now run on down to (0, 4), whose pyramid turns it right along row 4.
-keys Down Down Down Return Right
-wait_for "the guide along row 4" 5 reddish 90 135
-shot guide
-keep guide guide
 # The legal squares: a dot on (0, 2), (1, 2) and (1, 4) (the cursor stands
 # on (1, 3)); none on (0, 4), which another red pyramid holds. Each is
 # looked at a little above and right of the square's middle, inside a dot
-# and off the guide's lines, which run through the middles.
+# and off the guide's lines, which run through the middles. The guide and
+# the dots are waited for in one shot, so neither is judged on a frame
+# drawn before the other.
 dot_at() { reddish $((30 * $1 + 28)) $((30 * $2 + 11)); }
-for square in "0 2" "1 2" "1 4"; do
-  read -r c r <<<"$square"
-  dot_at "$c" "$r" || fail "no legal mark on ($c, $r)"
-done
+guide_and_dots() { reddish 90 135 && dot_at 0 2 && dot_at 1 2 && dot_at 1 4; }
+keys Down Down Down Return Right
+if ! wait_for_quietly 5 guide_and_dots; then
+  reddish 90 135 || fail "waited in vain for the guide along row 4"
+  for square in "0 2" "1 2" "1 4"; do
+    read -r c r <<<"$square"
+    dot_at "$c" "$r" || fail "no legal mark on ($c, $r)"
+  done
+fi
 dot_at 0 4 && fail "a legal mark on (0, 4), where a red pyramid stands"
+cp "$WORK/now.png" "$WORK/guide.png"
+keep guide guide
 
 # The hint: the hard level's move, outlined in gold on the piece's square.
 gold_on() { [ "$(check count "$WORK/now.png" $((30 * $1 + 11)) $((30 * $2 + 1)) $((30 * $1 + 12)) $((30 * $2 + 28)) 255 210 40)" -gt 20 ]; }

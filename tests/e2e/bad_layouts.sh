@@ -18,9 +18,10 @@ launch_game
 click 155 197
 wait_for "the layout choice" 5 holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
 click 150 170
-wait_for "the message box" 5 popup_shown "$WORK/now.png"
-shot missing
-[ "$(white_in "$WORK/missing.png" 20 55 300 115)" -gt 100 ] || fail "the box names nothing"
+# The box and its words, in one shot.
+box_says() { popup_shown "$WORK/now.png" && [ "$(white_in "$WORK/now.png" "$@")" -gt "$threshold" ]; }
+threshold=100
+wait_for "the message box naming the board" 5 box_says 20 55 300 115
 grep -q "data/boards/deepspace_layout.txt" "$WORK/err" || fail "no line on stderr for the missing board"
 click "$OKAY_X" "$OKAY_Y"
 wait_for "the layout choice again" 5 holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
@@ -29,9 +30,8 @@ wait_for "the layout choice again" 5 holds shows "$WORK/now.png" "$PLAY/data/map
 # first problem and its line; Go back keeps the layout choice, Play anyway
 # plays the board as it was read.
 click 150 127
-wait_for "the problem box" 5 popup_shown "$WORK/now.png"
-shot problem
-[ "$(white_in "$WORK/problem.png" 20 40 300 150)" -gt 300 ] || fail "the problem box says nothing"
+threshold=300
+wait_for "the problem box naming its problem" 5 box_says 20 40 300 150
 click 60 188
 wait_for "the layout choice after going back" 5 holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
 click 150 127

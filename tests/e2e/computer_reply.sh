@@ -30,18 +30,19 @@ cmp -s "$WORK/expected.txt" "$WORK/next_second.txt" &&
 
 launch_game
 choose_classic one
-wait_for "the board" 5 python3 "$E2E_DIR/position_check.py" "$WORK/now.png" "$PLAY/data" \
-  "$REPO/data/boards/classic_layout.txt" 0,0
-to_move blue || fail "blue does not move first"
+# on_board LAYOUT CURSOR: the screen shows the layout's pieces, blue to
+# move, in one shot (the pieces can be drawn before the background turns).
+on_board() {
+  python3 "$E2E_DIR/position_check.py" "$WORK/now.png" "$PLAY/data" "$1" "$2" && to_move blue
+}
+wait_for "the board with blue to move" 5 on_board "$REPO/data/boards/classic_layout.txt" 0,0
 
 # Cursor from (0, 0) to (2, 2), select the pyramid, turn it clockwise: the
 # computer's reply follows within the same event.
 keys Right Right Down Down Return
 sleep 0.3
 keys r
-wait_for "the computer's reply on the board" 15 python3 "$E2E_DIR/position_check.py" \
-  "$WORK/now.png" "$PLAY/data" "$WORK/expected.txt" 2,2
-to_move blue || fail "blue is not to move after the computer's reply"
+wait_for "the computer's reply on the board, blue to move" 15 on_board "$WORK/expected.txt" 2,2
 sleep 1
 shot settled
 python3 "$E2E_DIR/position_check.py" "$WORK/settled.png" "$PLAY/data" "$WORK/expected.txt" 2,2 ||

@@ -28,7 +28,13 @@ beam_over_board() {
 wait_for "the winning beam over the board" 15 beam_over_board
 cp "$WORK/now.png" "$WORK/won.png"
 rm -f "$WORK/hold"
-wait_for "the winner's pop-up" 15 popup_shown "$WORK/now.png"
+# The box and its line, in one shot. "BLUE WINS!" is wider than "RED
+# WINS!": its first letters reach left of where the shorter line begins.
+names_blue() { popup_shown "$WORK/now.png" && [ "$(white_in "$WORK/now.png" 60 55 92 95)" -gt 10 ]; }
+if ! wait_for_quietly 15 names_blue; then
+  popup_shown "$WORK/now.png" || fail "waited in vain for the winner's pop-up"
+  fail "the box does not name blue"
+fi
 cp "$WORK/now.png" "$WORK/winner.png"
 
 # Above the box (rows 0 to 19), right of the cursor's square, the top row is
@@ -37,9 +43,6 @@ holds shows-part "$WORK/winner.png" "$PLAY/data/blue_pharaoh.png" 161 1 0 0 28 1
   fail "blue's pharaoh was struck after blue had won"
 [ "$(check differ "$WORK/start.png" "$WORK/winner.png" 41 0 309 19)" -eq 0 ] ||
   fail "the top row changed: red moved after the game was decided"
-# "BLUE WINS!" is wider than "RED WINS!": its first letters reach left of
-# where the shorter line begins.
-[ "$(white_in "$WORK/winner.png" 60 55 92 95)" -gt 10 ] || fail "the box does not name blue"
 keys ctrl+c
 wait_exit 10
 echo "decided game: the computer made no move after blue's winning shot, and blue was named"

@@ -32,8 +32,12 @@ wait_for "the layout choice" 5 holds shows "$WORK/now.png" "$PLAY/data/map_scree
 cp "$WORK/now.png" "$WORK/layouts.png"
 keep layouts layout_choice
 click 150 127
-wait_for "the board" 5 holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
-to_move blue || fail "blue does not move first"
+# The board, its pieces and blue's colour, in one shot.
+started() {
+  holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6 && to_move blue &&
+    ! square_empty 6 3 && ! square_empty 4 3
+}
+wait_for "the board with blue to move" 5 started
 cp "$WORK/now.png" "$WORK/start.png"
 square_empty 5 3 || fail "(5, 3) should be empty"
 square_empty 6 3 && fail "blue's anubis is not on (6, 3)"
@@ -57,8 +61,12 @@ wait_for "the beam on its way" 10 bash -c "[ \$(python3 '$E2E_DIR/screen_check.p
 cp "$WORK/now.png" "$WORK/beam.png"
 to_move blue "$WORK/beam.png" || fail "the turn was handed over before the beam"
 rm -f "$WORK/slow" "$WORK/stall"
-wait_for "red to move" 10 to_move red
-[ "$(beam_pixels)" -eq 0 ] || fail "the beam stayed on the board after the turn"
+# Red to move with the beam gone: the turn's last frame.
+handed_over() { to_move red && [ "$(beam_pixels)" -eq 0 ]; }
+if ! wait_for_quietly 10 handed_over; then
+  to_move red || fail "waited in vain for red to move"
+  fail "the beam stayed on the board after the turn"
+fi
 holds shows "$WORK/now.png" "$WORK/anubis_right.png" 191 181 0.7 ||
   fail "the anubis on (6, 6) does not face right"
 holds shows "$WORK/now.png" "$WORK/anubis_up.png" 191 181 0.7 &&
@@ -74,25 +82,31 @@ square_empty 4 1 && fail "red's pyramid did not reach (4, 1)"
 
 # Blue: the anubis on (6, 3) steps up out of the beam; the beam runs on to
 # red's pharaoh.
+# The winner's box with its Okay, in one shot.
+winner_shown() { popup_shown "$WORK/now.png" && [ "$(white_in "$WORK/now.png" 237 180 298 206)" -gt 20 ]; }
 win_by_keys() {
   keys "$@" Return Up Return
-  wait_for "the winner's pop-up" 15 popup_shown "$WORK/now.png"
+  wait_for "the winner's pop-up with its Okay" 15 winner_shown
 }
 win_by_keys Right Right Down Down
 cp "$WORK/now.png" "$WORK/winner.png"
 keep winner popup
 [ "$(white_in "$WORK/winner.png" 140 180 223 206)" -lt 20 ] || fail "the winner's box shows Cancel"
-[ "$(white_in "$WORK/winner.png" 237 180 298 206)" -gt 20 ] || fail "the winner's box shows no Okay"
 
 # Okay, then "Play again?" (with both words) answered Okay: the layout
 # starts again, blue to move, with the cursor where it was.
 answer_winner_then_play_again() {
   click "$OKAY_X" "$OKAY_Y"
-  wait_for "Play again?" 5 bash -c \
-    "[ \$(python3 '$E2E_DIR/screen_check.py' count '$WORK/now.png' 140 180 223 206 255 255 255) -gt 20 ]"
-  popup_shown "$WORK/now.png" || fail "Play again? is not in the box"
-  [ "$(check differ "$WORK/winner.png" "$WORK/now.png" 20 55 300 95)" -gt 50 ] ||
+  # Cancel, the box and a line other than the winner's, in one shot.
+  asks_again() {
+    [ "$(white_in "$WORK/now.png" 140 180 223 206)" -gt 20 ] && popup_shown "$WORK/now.png" &&
+      [ "$(check differ "$WORK/winner.png" "$WORK/now.png" 20 55 300 95)" -gt 50 ]
+  }
+  if ! wait_for_quietly 5 asks_again; then
+    [ "$(white_in "$WORK/now.png" 140 180 223 206)" -gt 20 ] || fail "waited in vain for Play again?"
+    popup_shown "$WORK/now.png" || fail "Play again? is not in the box"
     fail "the question reads like the winner's line"
+  fi
   cp "$WORK/now.png" "$WORK/again.png"
   click "$@"
 }

@@ -80,8 +80,11 @@ wait_for "the board after Help" 5 holds same-except "$WORK/moved.png" "$WORK/now
 # Options (entry 5): the options screen, with the description line.
 open_entry 5
 keys Return
-wait_for "the options screen" 5 holds shows-part "$WORK/now.png" "$PLAY/data/options_screen.png" 0 0 0 0 320 35 0.95
-[ "$(white_in "$WORK/now.png" 20 190 300 202)" -gt 30 ] || fail "no description under the rows"
+described() {
+  holds shows-part "$WORK/now.png" "$PLAY/data/options_screen.png" 0 0 0 0 320 35 0.95 &&
+    [ "$(white_in "$WORK/now.png" 20 190 300 202)" -gt 30 ]
+}
+wait_for "the options screen with the description under its rows" 5 described
 shot options
 keys Escape
 wait_for "the board after Options" 5 holds same-except "$WORK/moved.png" "$WORK/now.png"
@@ -90,8 +93,8 @@ wait_for "the board after Options" 5 holds same-except "$WORK/moved.png" "$WORK/
 open_entry 1
 keys Return
 # The cursor stays where it was, as after "Play again?".
-wait_for "the start position" 5 holds same-except "$WORK/start.png" "$WORK/now.png" 0,0 6,2
-to_move blue || fail "blue is not to move after Restart"
+restarted() { holds same-except "$WORK/start.png" "$WORK/now.png" 0,0 6,2 && to_move blue; }
+wait_for "the start position, blue to move" 5 restarted
 
 # Change board (entry 2): the title; Escape on the layout choice goes back
 # to it; then a new game.
@@ -103,16 +106,16 @@ wait_for "the layout choice" 5 holds shows "$WORK/now.png" "$PLAY/data/map_scree
 keys Escape
 wait_for "the title after Escape on the layout choice" 5 title
 enter_game
-holds same-except "$WORK/start.png" "$WORK/now.png" 0,0 6,2 || fail "the new game is not the board's start"
+wait_for "the new game at the board's start" 5 restarted
 
 # Resign (entry 3) by a touch on it: blue to move gives the game to red.
 keys Escape
 wait_for "the menu" 5 menu_open 0
 click 159 "$(entry_y 3)"
-wait_for "the winner's box" 5 popup_shown "$WORK/now.png"
-shot resigned
+names_winner() { popup_shown "$WORK/now.png" && [ "$(white_in "$WORK/now.png" 60 60 260 90)" -gt 100 ]; }
+wait_for "the winner's box naming the winner" 5 names_winner
+cp "$WORK/now.png" "$WORK/resigned.png"
 keep resigned resigned
-[ "$(white_in "$WORK/resigned.png" 60 60 260 90)" -gt 100 ] || fail "the box names no winner"
 to_move blue "$WORK/resigned.png" || fail "the box is not over blue's turn"
 click "$OKAY_X" "$OKAY_Y"
 wait_for "Play again?" 5 bash -c \
@@ -130,8 +133,9 @@ wait_exit 10
 # is Continue.
 launch_game --game-menu --touch-play
 enter_game
-[ "$(white_in "$WORK/now.png" 312 8 317 21)" -gt 10 ] || fail "no bars in the strip"
-shot touch_board
+wait_for "the bars in the strip" 5 bash -c \
+  "[ \$(python3 '$E2E_DIR/screen_check.py' count '$WORK/now.png' 312 8 317 21 255 255 255) -gt 10 ]"
+cp "$WORK/now.png" "$WORK/touch_board.png"
 click 314 15
 wait_for "the menu by touch" 5 menu_open 0
 click 30 220

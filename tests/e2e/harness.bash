@@ -131,6 +131,26 @@ start_x() {
   [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
   DISPLAY=":$(head -n1 "$WORK/display")"
   export DISPLAY
+  # The display number is written once the server listens; a game started
+  # before it answers finds no video device. Wait until a client is served
+  # the screen asked for.
+  local size=${XVFB_SCREEN:-640x480x24}
+  size=${size%x*}
+  for i in $(seq $((PATIENCE * SLACK * 10))); do
+    xdpyinfo 2>/dev/null | grep -q "dimensions: *$size pixels" && return 0
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "Xvfb on $DISPLAY never answered with a $size screen: $(cat "$WORK/xvfb.log")"
+}
+
+# stop_x: ends the X server and waits until it has gone, its display
+# number free again.
+stop_x() {
+  [ -n "$XVFB_PID" ] || return 0
+  kill "$XVFB_PID" 2>/dev/null || true
+  wait "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=""
 }
 
 # launch_game [ARG...]: starts the game in $PLAY with its output in

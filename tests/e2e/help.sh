@@ -41,7 +41,7 @@ wait_for "the title by page 1's key" 5 title
 
 # Nothing of the help stays behind: two players, the classic layout, blue first.
 enter_game
-to_move blue || fail "blue is not to move after the help"
+wait_for "blue to move after the help" 5 to_move blue
 keys ctrl+c
 wait_exit 10
 [ "$GAME_STATUS" -eq 0 ] || fail "status $GAME_STATUS"

@@ -55,13 +55,13 @@ wait_for "the ring on CLASSIC" 5 ring_round "$WORK/now.png" "${CLASSIC[@]}"
 keys Down
 wait_for "the ring on DEEP SPACE" 5 ring_round "$WORK/now.png" "${DEEP[@]}"
 keys Escape
-wait_for "the title again" 5 ring_round "$WORK/now.png" "${ONE[@]}"
-holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0 || fail "Escape did not go back to the title"
+title_with_ring() { holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0 && ring_round "$WORK/now.png" "${ONE[@]}"; }
+wait_for "the title again with the ring on ONE PLAYER" 5 title_with_ring
 keys Down Return
 wait_for "the layout choice again" 5 ring_round "$WORK/now.png" "${CLASSIC[@]}"
 keys Return
-wait_for "the board" 5 holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
-to_move blue || fail "blue does not move first"
+board_blue() { holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6 && to_move blue; }
+wait_for "the board with blue to move" 5 board_blue
 # Two players were chosen: after blue's move red is to move, not the computer.
 
 # The three winning moves of game.sh, by keys.
@@ -70,9 +70,14 @@ win_in_three
 wait_for "the ring round Okay" 5 ring_round "$WORK/now.png" 237 180 299 206
 cp "$WORK/now.png" "$WORK/winner.png"
 keys Return
-wait_for "Play again?" 5 bash -c \
-  "[ \$(python3 '$E2E_DIR/screen_check.py' count '$WORK/now.png' 140 180 223 206 255 255 255) -gt 20 ]"
-ring_round "$WORK/now.png" 237 180 299 206 || fail "Play again? does not start on Okay"
+# Play again? (its Cancel) with the ring round Okay, in one shot.
+again_on_okay() {
+  [ "$(white_in "$WORK/now.png" 140 180 223 206)" -gt 20 ] && ring_round "$WORK/now.png" 237 180 299 206
+}
+if ! wait_for_quietly 5 again_on_okay; then
+  [ "$(white_in "$WORK/now.png" 140 180 223 206)" -gt 20 ] || fail "waited in vain for Play again?"
+  fail "Play again? does not start on Okay"
+fi
 keys Left
 wait_for "the ring round Cancel" 5 ring_round "$WORK/now.png" 140 180 223 206
 keep now menu_keys_popup

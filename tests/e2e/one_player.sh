@@ -12,7 +12,7 @@ e2e_init "$1"
 
 launch_game
 enter_game one
-to_move blue || fail "blue does not move first"
+wait_for "blue to move first" 5 to_move blue
 cp "$WORK/now.png" "$WORK/start.png"
 
 # replied: the final frame of the whole event. Blue is to move, its pyramid

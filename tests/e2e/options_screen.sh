@@ -26,15 +26,21 @@ focus_on() {
   [ "$(check count "$WORK/now.png" 20 $((38 + 24 * $1)) 300 $((38 + 24 * $1)) 255 210 40)" -gt 250 ]
 }
 
+# first_shown: the screen with the focus on the first row and the first
+# four rows at their defaults, in one shot.
+first_shown() {
+  options_shown && focus_on 0 && lamp_unlit "$WORK/now.png" 0 && lamp_unlit "$WORK/now.png" 1 &&
+    lamp_unlit "$WORK/now.png" 2 && lamp_unlit "$WORK/now.png" 3
+}
 launch_game
 keys o
-wait_for "the options screen" 5 options_shown
-shot options_first
-cp "$WORK/options_first.png" "$WORK/now.png"
-focus_on 0 || fail "the first row has no focus"
-for row in 0 1 2 3; do
-  lamp_unlit "$WORK/options_first.png" $row || fail "row $row is not at its default"
-done
+if ! wait_for_quietly 5 first_shown; then
+  options_shown || fail "waited in vain for the options screen"
+  focus_on 0 || fail "the first row has no focus"
+  for row in 0 1 2 3; do
+    lamp_unlit "$WORK/now.png" $row || fail "row $row is not at its default"
+  done
+fi
 [ -e "$options_file" ] && fail "the options file was written before anything changed"
 
 # A touch on the first row (show_moves) turns it on.
@@ -53,9 +59,14 @@ keep options_changed options
 # Escape: back on the title, and the file holds the choices.
 keys Escape
 wait_for "the title again" 5 holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0
-grep -qx 'show_moves=on' "$options_file" || fail "show_moves=on not saved: $(cat "$options_file")"
-grep -qx 'resume=on' "$options_file" || fail "resume=on not saved"
-grep -qx 'undo=off' "$options_file" || fail "undo=off not saved"
+# saved LINE...: the options file holds every line (waited for: the file is
+# written as the screen is left).
+saved() {
+  local line
+  for line in "$@"; do grep -qx "$line" "$options_file" 2>/dev/null || return 1; done
+}
+wait_for_quietly 5 saved show_moves=on resume=on undo=off ||
+  fail "show_moves=on resume=on undo=off not saved: $(cat "$options_file" 2>&1)"
 keys ctrl+c
 wait_exit 10
 
@@ -63,10 +74,13 @@ wait_exit 10
 # button returns to the title.
 launch_game
 keys o
-wait_for "the options screen after a restart" 5 options_shown
-lamp_lit "$WORK/now.png" 0 || fail "show_moves is not on after the restart"
-lamp_lit "$WORK/now.png" 2 || fail "resume is not on after the restart"
-lamp_unlit "$WORK/now.png" 1 || fail "undo is not off after the restart"
+restored() { options_shown && lamp_lit "$WORK/now.png" 0 && lamp_lit "$WORK/now.png" 2 && lamp_unlit "$WORK/now.png" 1; }
+if ! wait_for_quietly 5 restored; then
+  options_shown || fail "waited in vain for the options screen after a restart"
+  lamp_lit "$WORK/now.png" 0 || fail "show_moves is not on after the restart"
+  lamp_lit "$WORK/now.png" 2 || fail "resume is not on after the restart"
+  fail "undo is not off after the restart"
+fi
 click 160 223
 wait_for "the title after Back" 5 holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0
 
@@ -108,14 +122,16 @@ click 100 "$(row_y 4)"
 wait_for "repetition draw on, in row 4" 5 lamp_lit "$WORK/now.png" 4
 shot options_page3
 click 160 20
-wait_for "a page back: scale in row 2, the pointer in row 4" 5 lamp_lit "$WORK/now.png" 2
-lamp_lit "$WORK/now.png" 4 || fail "the pointer is not in row 4 a page back"
-lamp_unlit "$WORK/now.png" 0 || fail "sound changed without being touched"
+paged_back() { lamp_lit "$WORK/now.png" 2 && lamp_lit "$WORK/now.png" 4 && lamp_unlit "$WORK/now.png" 0; }
+if ! wait_for_quietly 5 paged_back; then
+  lamp_lit "$WORK/now.png" 2 || fail "waited in vain for a page back: scale in row 2"
+  lamp_lit "$WORK/now.png" 4 || fail "the pointer is not in row 4 a page back"
+  fail "sound changed without being touched"
+fi
 click 160 223
 wait_for "the title after Back" 5 holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0
-for line in scale=2 pointer=on hints=on repetition_draw=on fullscreen=off; do
-  grep -qx "$line" "$options_file" || fail "$line not saved: $(cat "$options_file")"
-done
+wait_for_quietly 5 saved scale=2 pointer=on hints=on repetition_draw=on fullscreen=off ||
+  fail "scale=2 pointer=on hints=on repetition_draw=on fullscreen=off not saved: $(cat "$options_file")"
 keys ctrl+c
 wait_exit 10
 echo "options screen: toggled by touch and keys, saved, shown again after a restart; every row by touch"

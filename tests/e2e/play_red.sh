@@ -28,10 +28,13 @@ grep -qx 'A R D 4 0' "$WORK/opening.txt" || fail "blue's opening took red's anub
 grep -q ' 4 1$' "$WORK/opening.txt" && fail "blue's opening put a piece on (4, 1)"
 
 launch_game --play-red
-# The title says the one player plays red: its corner drawn for red.
-holds shows-part "$WORK/now.png" "$PLAY/data/title_red_side.png" 40 130 5 3 30 30 0.97 &&
-  ! holds shows-part "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0 45 133 30 30 0.9 ||
-  fail "the title does not say that the player plays red"
+# The title says the one player plays red: its corner drawn for red
+# (waited for, as the frame the title was first seen on may come before it).
+red_title() {
+  holds shows-part "$WORK/now.png" "$PLAY/data/title_red_side.png" 40 130 5 3 30 30 0.97 &&
+    ! holds shows-part "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0 45 133 30 30 0.9
+}
+wait_for_quietly 5 red_title || fail "the title does not say that the player plays red"
 cp "$WORK/now.png" "$WORK/title.png"
 choose_classic one
 # The pieces of blue's opening can show before the background has turned

@@ -22,7 +22,8 @@ replay_key && fail "the title shows Replay before any game was recorded"
 enter_game
 win_in_three
 click "$OKAY_X" "$OKAY_Y"
-sleep 1
+wait_for "Play again?" 5 bash -c \
+  "[ \$(python3 '$E2E_DIR/screen_check.py' count '$WORK/now.png' 140 180 223 206 255 255 255) -gt 20 ]"
 click "$CANCEL_X" "$CANCEL_Y"
 wait_exit 10
 [ -f "$records/game-000001.txt" ] || fail "no record in $records: $(ls -A "$records" 2>&1)"
@@ -32,32 +33,48 @@ wait_exit 10
 
 # Started again: Replay on the title, pressed with its key.
 launch_game --records
-replay_key || fail "the title shows no Replay after a recorded game"
-shot title_with_replay
+wait_for "Replay on the title after a recorded game" 5 replay_key
+cp "$WORK/now.png" "$WORK/title_with_replay.png"
 keys r
 board_shown() { holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 200 0.6; }
 caption_shown() { [ "$(white_in "$WORK/now.png" 12 227 200 239)" -gt 20 ]; }
 beam_count() { check count "$WORK/now.png" 10 0 309 224 0 230 0; }
-wait_for "the replay at its start" 5 board_shown
-caption_shown || fail "the replay shows no caption"
-[ "$(beam_count)" -eq 0 ] || fail "the start shows a beam"
+# Each step's frame is judged whole, in one shot: the board, its caption
+# and its beam (or none).
+at_start() { board_shown && caption_shown && [ "$(beam_count)" -eq 0 ]; }
+if ! wait_for_quietly 5 at_start; then
+  board_shown || fail "waited in vain for the replay at its start"
+  caption_shown || fail "the replay shows no caption"
+  fail "the start shows a beam"
+fi
 cp "$WORK/now.png" "$WORK/step0.png"
 
 /usr/bin/convert "$PLAY/data/blue_anubis.png" -rotate 90 "$WORK/anubis_right.png"
 keys Right
-wait_for "move 1: the anubis on (6, 6) turned" 5 holds shows "$WORK/now.png" "$WORK/anubis_right.png" 191 181 0.7
-[ "$(beam_count)" -gt 30 ] || fail "move 1 shows no beam"
+step1() { holds shows "$WORK/now.png" "$WORK/anubis_right.png" 191 181 0.7 && [ "$(beam_count)" -gt 30 ]; }
+if ! wait_for_quietly 5 step1; then
+  holds shows "$WORK/now.png" "$WORK/anubis_right.png" 191 181 0.7 ||
+    fail "waited in vain for move 1: the anubis on (6, 6) turned"
+  fail "move 1 shows no beam"
+fi
 cp "$WORK/now.png" "$WORK/step1.png"
 keys Right
-wait_for "move 2: red's pyramid off (3, 1)" 5 square_empty 3 1
-square_empty 4 1 && fail "move 2: red's pyramid is not on (4, 1)"
+step2() { square_empty 3 1 && ! square_empty 4 1; }
+if ! wait_for_quietly 5 step2; then
+  square_empty 3 1 || fail "waited in vain for move 2: red's pyramid off (3, 1)"
+  fail "move 2: red's pyramid is not on (4, 1)"
+fi
 keys Right
-wait_for "move 3: blue's anubis on (6, 2)" 5 holds shows "$WORK/now.png" "$WORK/anubis_right.png" 191 61 0.7
 # The cross on the pharaoh's square (4, 3), in red over the beam.
-[ "$(check count "$WORK/now.png" 130 90 159 119 255 40 40)" -gt 20 ] ||
-  fail "move 3 shows no cross where red's pharaoh was struck"
-[ "$(beam_count)" -gt 30 ] || fail "move 3 shows no beam"
-shot step3
+cross_shown() { [ "$(check count "$WORK/now.png" 130 90 159 119 255 40 40)" -gt 20 ]; }
+step3() { holds shows "$WORK/now.png" "$WORK/anubis_right.png" 191 61 0.7 && cross_shown && [ "$(beam_count)" -gt 30 ]; }
+if ! wait_for_quietly 5 step3; then
+  holds shows "$WORK/now.png" "$WORK/anubis_right.png" 191 61 0.7 ||
+    fail "waited in vain for move 3: blue's anubis on (6, 2)"
+  cross_shown || fail "move 3 shows no cross where red's pharaoh was struck"
+  fail "move 3 shows no beam"
+fi
+cp "$WORK/now.png" "$WORK/step3.png"
 keep step3 replay
 # A fourth step goes nowhere: the game has three moves.
 keys Right

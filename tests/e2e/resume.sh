@@ -18,8 +18,8 @@ continue_shown && fail "Continue is offered with no game saved"
 enter_game
 # Blue turns its anubis on (6, 6); red steps its pyramid from (3, 1) to (4, 1).
 win_in_three 2
-shot before_closing
-[ -s "$save" ] || fail "no save after two turns"
+cp "$WORK/now.png" "$WORK/before_closing.png"
+wait_for "the save after two turns" 5 test -s "$save"
 [ ! -e "$PLAY/data/boards/save_layout.txt" ] || fail "the game wrote into its data folder"
 python3 "$E2E_DIR/close_window.py" "$WIN"
 wait_exit 10
@@ -29,17 +29,23 @@ launch_game --resume
 wait_for "the Continue button" 5 continue_shown
 shot title_with_continue
 keys Return
-wait_for "the board" 5 holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
-shot continued
-to_move blue "$WORK/continued.png" || fail "blue is not to move in the continued game"
-holds same-except "$WORK/before_closing.png" "$WORK/continued.png" 0,0 4,1 ||
+# The board, blue to move and the position that was left, in one shot.
+continued() {
+  holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6 && to_move blue &&
+    holds same-except "$WORK/before_closing.png" "$WORK/now.png" 0,0 4,1
+}
+if ! wait_for_quietly 5 continued; then
+  holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6 ||
+    fail "waited in vain for the board"
+  to_move blue || fail "blue is not to move in the continued game"
   fail "the continued game is not the position that was left"
+fi
 
 # Blue wins: the anubis on (6, 3) steps out of the beam, which strikes red's
 # pharaoh. The save goes with the game.
 keys Left Left Left Left Down Down Down Return Up Return
 wait_for "the winner's pop-up" 15 popup_shown "$WORK/now.png"
-[ ! -e "$save" ] || fail "the save of a won game was kept"
+wait_for "the save of the won game gone" 5 test ! -e "$save"
 click "$OKAY_X" "$OKAY_Y"
 wait_for "Play again?" 5 bash -c \
   "[ \$(python3 '$E2E_DIR/screen_check.py' count '$WORK/now.png' 140 180 223 206 255 255 255) -gt 20 ]"

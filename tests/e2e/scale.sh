@@ -21,7 +21,8 @@ window_size() { xdotool getwindowgeometry "$WIN" | sed -n 's/^ *Geometry: //p'; 
 launch_game
 [ "$(window_size)" = 320x240 ] || fail "the plain window is $(window_size), not 320x240"
 enter_game
-shot plain
+wait_for "the first frame of play, blue to move" "$PATIENCE" to_move blue
+cp "$WORK/now.png" "$WORK/plain.png"
 keys ctrl+c
 wait_exit 10
 
@@ -32,10 +33,13 @@ launch_game --scale=2
 click 310 394  # TWO PLAYERS, at (155, 197) at 1x
 wait_for "the layout choice" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
 click 300 254  # the classic layout, at (150, 127) at 1x
-wait_for "the board" "$PATIENCE" holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
-shot doubled
-different=$(check differ "$WORK/plain.png" "$WORK/doubled.png" 0 0 319 239)
-[ "$different" -eq 0 ] || fail "the first frame at 2x, every second pixel, differs from 1x in $different pixels"
+# The first frame at 2x, taken every second pixel, is the 1x one.
+same_as_plain() { [ "$(check differ "$WORK/plain.png" "$WORK/now.png" 0 0 319 239)" -eq 0 ]; }
+if ! wait_for_quietly "$PATIENCE" same_as_plain; then
+  fail "the first frame at 2x, every second pixel, differs from 1x in $(check differ "$WORK/plain.png" "$WORK/now.png" 0 0 319 239) pixels"
+fi
+cp "$WORK/now.png" "$WORK/doubled.png"
+cp "$WORK/now-full.png" "$WORK/doubled-full.png"
 # Every pixel of the window belongs to a square of four of one colour.
 holds squares "$WORK/doubled-full.png" 2 || fail "the 2x window is not made of 2x2 squares"
 keys Right Return
@@ -70,21 +74,47 @@ wait_exit 10
 SCALE=2
 launch_game --desktop
 [ "$(window_size)" = 640x480 ] || fail "--desktop opened $(window_size), not 640x480"
+wait_for "--desktop: the ring on ONE PLAYER" "$PATIENCE" holds colour "$WORK/now.png" 80 148 255 224 0
 holds squares "$WORK/now-full.png" 2 || fail "--desktop: the window is not made of 2x2 squares"
-holds colour "$WORK/now.png" 80 148 255 224 0 || fail "--desktop: no ring on ONE PLAYER"
 click 310 394
 wait_for "the layout choice" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0 0.8
 keys Return  # the ring is on CLASSIC
 wait_for "the board" "$PATIENCE" holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
 click 230 210  # blue's pyramid on (3, 3), at (115, 105) at 1x
-wait_for "the pyramid selected by a touch" "$PATIENCE" bash -c \
-  "[ \$(python3 '$E2E_DIR/screen_check.py' count '$WORK/now.png' 100 90 129 119 255 224 64) -gt 25 ]"
-cursor_at 3 3 || fail "the touch did not bring the cursor to (3, 3)"
+# Selected, and the cursor brought there: both come with the same frame.
+selected_by_touch() {
+  [ "$(check count "$WORK/now.png" 100 90 129 119 255 224 64)" -gt 25 ] && cursor_at 3 3
+}
+wait_for "the pyramid selected by a touch, the cursor on (3, 3)" "$PATIENCE" selected_by_touch
 keys ctrl+c
 wait_exit 10
 
 # The options screen's Scale row shows the scale --desktop chose: the
-# screen is the same as when that scale is asked for by name.
+# screen is the same as when that scale is asked for by name. Each screen
+# is judged once the eight Downs have moved the gold focus frame off the
+# first row and two shots in a row agree; the second is waited for until
+# it is the first.
+# focus_row: the row whose top the gold focus frame runs along (none: empty).
+focus_row() {
+  local r
+  for r in 0 1 2 3 4 5 6; do
+    if [ "$(check count "$WORK/now.png" 20 $((38 + 24 * r)) 300 $((38 + 24 * r)) 255 210 40)" -gt 250 ]; then
+      echo "$r"
+      return
+    fi
+  done
+}
+settled() {
+  local r status=1
+  r=$(focus_row)
+  if [ -n "$r" ] && [ "$r" -gt 0 ] && [ -f "$WORK/prev.png" ] &&
+     [ "$(check differ "$WORK/prev.png" "$WORK/now.png" 0 0 319 239)" -eq 0 ]; then
+    status=0
+  fi
+  cp "$WORK/now.png" "$WORK/prev.png"
+  return $status
+}
+same_as_fitted() { [ "$(check differ "$WORK/options-fitted.png" "$WORK/now.png" 0 0 319 239)" -eq 0 ]; }
 for run in fitted named; do
   args=(--desktop)
   [ "$run" = named ] && args+=(--scale=2)
@@ -92,13 +122,16 @@ for run in fitted named; do
   click 82 450  # OPTIONS, at (41, 225) at 1x
   wait_for "the options screen" "$PATIENCE" holds shows-part "$WORK/now.png" "$PLAY/data/options_screen.png" 0 0 0 0 320 36
   keys Down Down Down Down Down Down Down Down
-  sleep 0.5
-  shot "options-$run"
+  if [ "$run" = fitted ]; then
+    rm -f "$WORK/prev.png"
+    wait_for "the focus moved down the options screen, the screen at rest" "$PATIENCE" settled
+  elif ! wait_for_quietly "$PATIENCE" same_as_fitted; then
+    fail "the Scale row under --desktop does not show the scale in use ($(check differ "$WORK/options-fitted.png" "$WORK/now.png" 0 0 319 239) pixels differ)"
+  fi
+  cp "$WORK/now.png" "$WORK/options-$run.png"
   keys ctrl+c
   wait_exit 10
 done
-different=$(check differ "$WORK/options-fitted.png" "$WORK/options-named.png" 0 0 319 239)
-[ "$different" -eq 0 ] || fail "the Scale row under --desktop does not show the scale in use ($different pixels differ)"
 
 # Full screen on a 640x480 screen, like a handheld's. Classic SDL cannot
 # change the screen's mode here, so the game fills it at twice the size,
@@ -106,8 +139,9 @@ different=$(check differ "$WORK/options-fitted.png" "$WORK/options-named.png" 0 
 # twice the size full screen, which fills the screen with no window
 # manager too: the whole screen shows the title, not a corner of it.
 if :; then
-  kill "$XVFB_PID"
-  wait "$XVFB_PID" 2>/dev/null || true
+  # The server is ended and gone before the new one starts, and the new one
+  # answers with its 640x480 screen before the game is launched on it.
+  stop_x
   XVFB_SCREEN=640x480x24 start_x
   SCALE=2
   SHOOT_ROOT=1  # the picture is in SDL's full-screen window, not the named one

@@ -39,8 +39,11 @@ keys Left Left Left Left Up Up Return r
 wait_for "the beam held at its end" 10 held_beam
 cp "$WORK/now.png" "$WORK/held.png"
 rm -f "$WORK/hold"
-wait_for "red to move" 5 to_move red
-[ "$(beam_end_pixels "$WORK/now.png")" -eq 0 ] || fail "the beam stayed after the pause"
+handed_over() { to_move red && [ "$(beam_end_pixels "$WORK/now.png")" -eq 0 ]; }
+if ! wait_for_quietly 5 handed_over; then
+  to_move red || fail "waited in vain for red to move"
+  fail "the beam stayed after the pause"
+fi
 # The cursor stands on the anubis; once it moves away the outline shows.
 keys Left
 wait_for "blue's quarter turn marked" 5 marked 6 6 blue
@@ -51,8 +54,11 @@ wait_for "blue to move" 10 to_move blue
 # The cursor leaves the square red's pyramid reached, which it hid.
 keys Down
 wait_for "the cursor below the pyramid" 10 cursor_at 4 2
-wait_for "red's step marked" 10 marked 3 1 red
-marked 4 1 red || fail "the square red's pyramid reached is not marked"
+both_marked() { marked 3 1 red && marked 4 1 red; }
+if ! wait_for_quietly 10 both_marked; then
+  marked 3 1 red || fail "waited in vain for red's step marked"
+  fail "the square red's pyramid reached is not marked"
+fi
 marked 6 6 blue && fail "blue's old mark is still shown"
 shot marked
 keep marked marked_move

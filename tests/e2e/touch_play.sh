@@ -35,7 +35,7 @@ keys_up() {
 use_layout "$E2E_DIR/touch_opening.txt"
 launch_game
 enter_game
-to_move blue || fail "blue does not move first"
+wait_for "blue to move first" 5 to_move blue
 cp "$WORK/now.png" "$WORK/start.png"
 
 # Blue: a touch selects the pyramid on (6, 4), a touch on (6, 5) steps it
@@ -43,8 +43,11 @@ cp "$WORK/now.png" "$WORK/start.png"
 # pyramid while it runs must be dropped: red is to move afterwards, and that
 # touch would otherwise select the pyramid and move the cursor there.
 touch_square 6 4
-wait_for "the blue pyramid selected" 5 selected_at 6 4
-cursor_at 6 4 || fail "the touch did not bring the cursor to (6, 4)"
+selected_here() { selected_at "$1" "$2" && cursor_at "$1" "$2"; }
+if ! wait_for_quietly 5 selected_here 6 4; then
+  selected_at 6 4 || fail "waited in vain for the blue pyramid selected"
+  fail "the touch did not bring the cursor to (6, 4)"
+fi
 # The beam stalls on its way until that touch has been made, so the touch
 # cannot come after it on a busy machine.
 touch "$WORK/slow" "$WORK/stall"
@@ -53,11 +56,15 @@ wait_for "blue's beam on its way" 10 bash -c \
   "[ \$(python3 '$E2E_DIR/screen_check.py' count '$WORK/now.png' 294 120 296 205 0 230 0) -gt 30 ]"
 touch_square 2 2
 rm -f "$WORK/slow" "$WORK/stall"
-wait_for "red to move" 10 to_move red
+stepped() { to_move red && square_empty 6 4 && ! square_empty 6 5; }
+if ! wait_for_quietly 10 stepped; then
+  to_move red || fail "waited in vain for red to move"
+  square_empty 6 4 || fail "the blue pyramid did not leave (6, 4)"
+  fail "the blue pyramid did not reach (6, 5)"
+fi
+# Time for the touch made during the beam to show, were it not dropped.
 sleep 0.5
 shot now
-square_empty 6 4 || fail "the blue pyramid did not leave (6, 4)"
-square_empty 6 5 && fail "the blue pyramid did not reach (6, 5)"
 cursor_at 6 5 || fail "a touch made during the beam moved the cursor"
 selected_at 2 2 && fail "a touch made during the beam selected red's pyramid"
 
@@ -78,11 +85,17 @@ wait_for "the turn keys again" 5 keys_up 2 2
 # The clockwise key, on (3, 2): the pyramid turns from facing down to left.
 /usr/bin/convert "$PLAY/data/red_pyramid.png" -rotate 270 "$WORK/pyramid_left.png"
 touch_square 3 2
-wait_for "blue to move again" 10 to_move blue
-sleep 0.3
-shot now
-holds shows-part "$WORK/now.png" "$WORK/pyramid_left.png" 71 61 4 4 21 21 0.8 || fail "red's pyramid on (2, 2) does not face left"
-holds shows "$WORK/now.png" "$PLAY/data/turn_cw.png" 101 61 0.5 && fail "the turn keys stayed after the turn"
+# Blue to move, the pyramid facing left and the keys gone: the turn's last frame.
+turned() {
+  to_move blue && holds shows-part "$WORK/now.png" "$WORK/pyramid_left.png" 71 61 4 4 21 21 0.8 &&
+    ! holds shows "$WORK/now.png" "$PLAY/data/turn_cw.png" 101 61 0.5
+}
+if ! wait_for_quietly 10 turned; then
+  to_move blue || fail "waited in vain for blue to move again"
+  holds shows-part "$WORK/now.png" "$WORK/pyramid_left.png" 71 61 4 4 21 21 0.8 ||
+    fail "red's pyramid on (2, 2) does not face left"
+  fail "the turn keys stayed after the turn"
+fi
 
 # Blue: the pyramid on (8, 2) steps right into column 9, into its own beam,
 # and turns it left along row 2 onto red's anubis on (5, 2), which is removed.
@@ -90,11 +103,12 @@ square_empty 5 2 && fail "red's anubis is not on (5, 2)"
 touch_square 8 2
 wait_for "the pyramid on (8, 2) selected" 5 selected_at 8 2
 touch_square 9 2
-wait_for "red to move again" 10 to_move red
-sleep 0.3
-shot now
-square_empty 8 2 || fail "the blue pyramid did not leave (8, 2)"
-square_empty 5 2 || fail "red's anubis on (5, 2) was not captured"
+captured() { to_move red && square_empty 8 2 && square_empty 5 2; }
+if ! wait_for_quietly 10 captured; then
+  to_move red || fail "waited in vain for red to move again"
+  square_empty 8 2 || fail "the blue pyramid did not leave (8, 2)"
+  fail "red's anubis on (5, 2) was not captured"
+fi
 keys ctrl+c
 wait_exit 10
 echo "touch play: select, step, turn keys, a capture, and a touch during the beam dropped"

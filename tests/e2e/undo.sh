@@ -31,13 +31,18 @@ wait_for "the pyramid struck" 5 square_empty 5 3
 square_empty 6 3 || fail "the anubis did not leave (6, 3)"
 shot captured
 keys u
-wait_for "blue to move again" 5 to_move blue
-shot undone
-square_empty 5 3 && fail "u did not bring the red pyramid back"
-square_empty 6 3 && fail "u did not bring the anubis back to (6, 3)"
-holds same-except "$WORK/start.png" "$WORK/undone.png" 0,0 6,2 ||
+# Blue to move with both pieces back where they started, in one shot.
+undone() { to_move blue && ! square_empty 5 3 && ! square_empty 6 3 && holds same-except "$WORK/start.png" "$WORK/now.png" 0,0 6,2; }
+if ! wait_for_quietly 5 undone; then
+  to_move blue || fail "waited in vain for blue to move again"
+  square_empty 5 3 && fail "u did not bring the red pyramid back"
+  square_empty 6 3 && fail "u did not bring the anubis back to (6, 3)"
   fail "the position after u is not the starting one"
+fi
+cp "$WORK/now.png" "$WORK/undone.png"
 keys u
+# Time for a change to show, were there one.
+sleep 0.5
 shot nothing_more
 holds same-except "$WORK/undone.png" "$WORK/nothing_more.png" ||
   fail "u at the start of the game changed the board"
@@ -55,8 +60,8 @@ replied() { to_move blue && square_empty 5 3 && square_empty 6 3; }
 wait_for "the computer's reply" 30 replied
 shot replied
 keys BackSpace
-wait_for "the starting position again" 5 holds same-except "$WORK/start1.png" "$WORK/now.png" 0,0 6,2
-to_move blue || fail "blue is not to move after Backspace"
+back_at_start() { holds same-except "$WORK/start1.png" "$WORK/now.png" 0,0 6,2 && to_move blue; }
+wait_for "the starting position again, blue to move" 5 back_at_start
 keys ctrl+c
 wait_exit 10
 echo "undo: the struck pyramid came back, in two-player and in one-player play"

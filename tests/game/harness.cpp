@@ -175,9 +175,20 @@ struct end_listener : testing::EmptyTestEventListener {
     void OnTestProgramEnd(const testing::UnitTest &) override { all_tests_ran = true; }
 };
 
+// True when the program was asked only to list its tests (as CTest does
+// to register them one by one), which runs none.
+static bool only_listing()
+{
+#ifdef GTEST_FLAG_GET
+    return GTEST_FLAG_GET(list_tests);
+#else
+    return testing::GTEST_FLAG(list_tests);
+#endif
+}
+
 static void check_all_tests_ran()
 {
-    if (getpid() == main_pid && !all_tests_ran) {
+    if (getpid() == main_pid && !all_tests_ran && !only_listing()) {
         fprintf(stderr, "the test program ended before its tests had finished\n");
         _exit(1);
     }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The installed game, started through its launcher from an unrelated folder
+# The installed game, started by its path from an unrelated folder
 # in a real X window, gets past the title and layout-choice screens onto the
 # board: every piece image, every button image and the font then open from
 # the installed data folder, and the game leaves through its event loop with
@@ -63,7 +63,7 @@ game_window() {
 # connections: start the game again until it keeps a window.
 window=""
 for _ in $(seq 10); do
-  (cd "$work/elsewhere" && exec "$prefix/bin/laserboard" >"$work/out" 2>"$work/err") &
+  (cd "$work/elsewhere" && exec "$prefix/games/laserboard" >"$work/out" 2>"$work/err") &
   game_pid=$!
   for _ in $(seq 200); do
     # Xvfb refuses xwininfo now and then too: that is no window yet, not

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The installed game starts from any working directory: its launcher finds
-# the game and changes into the installed data folder's parent, so every
+# The installed game starts from any working directory: it finds the
+# installed data folder from its own place and works from there, so every
 # image, layout and the font open, and the game runs headless until SIGTERM
-# (which SDL turns into a quit) and then exits with status 0. The launcher is
+# (which SDL turns into a quit) and then exits with status 0. The game is
 # also started through a symbolic link, and the prefix holds a space.
 # $1: the bin folder of a configured, built tree.
 set -euo pipefail
@@ -25,30 +25,30 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 prefix="$work/my games"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/laserboard lib/laserboard/laserboard \
+for f in games/laserboard \
          share/laserboard/data/fonts/FreeSansBold.ttf \
          share/laserboard/data/boards/classic_layout.txt \
-         share/applications/laserboard.desktop \
+         share/applications/laserboard.desktop share/doc/laserboard/LICENSE \
          share/icons/hicolor/64x64/apps/laserboard.png; do
   [ -e "$prefix/$f" ] || fail "the install has no $f"
 done
-[ -x "$prefix/bin/laserboard" ] || fail "the launcher is not executable"
-grep -Fx "Exec=$prefix/bin/laserboard" "$prefix/share/applications/laserboard.desktop" >/dev/null \
-  || fail "the menu entry does not start $prefix/bin/laserboard"
+[ -x "$prefix/games/laserboard" ] || fail "the game is not executable"
+grep -Fx "Exec=$prefix/games/laserboard" "$prefix/share/applications/laserboard.desktop" >/dev/null \
+  || fail "the menu entry does not start $prefix/games/laserboard"
 
 # True once the process is the installed game itself with its own SIGTERM
 # handler, that is once SDL_Init has run: a SIGTERM sent earlier would kill
 # it instead of quitting it. The game's program is asked for too, because
-# the subshell that starts the launcher is at first a copy of this script,
+# the subshell that starts the game is at first a copy of this script,
 # whose exit trap catches SIGTERM as well, and is still in the old folder.
 catches_term() {
   local mask
-  [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$prefix/lib/laserboard/laserboard" ] || return 1
+  [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$prefix/games/laserboard" ] || return 1
   mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
   [ -n "$mask" ] && (( (16#$mask >> 14) & 1 ))
 }
 
-# Starts the launcher LAUNCHER from the folder ELSEWHERE, lets it reach its
+# Starts the game by the path LAUNCHER from the folder ELSEWHERE, lets it reach its
 # first screen, ends it with SIGTERM and checks what it did.
 run_installed() {
   local launcher=$1 elsewhere=$2 out=$work/out err=$work/err
@@ -85,7 +85,7 @@ run_installed() {
 }
 
 mkdir -p "$work/elsewhere" "$work/links"
-run_installed "$prefix/bin/laserboard" "$work/elsewhere"
-ln -s "$prefix/bin/laserboard" "$work/links/laserboard"
+run_installed "$prefix/games/laserboard" "$work/elsewhere"
+ln -s "$prefix/games/laserboard" "$work/links/laserboard"
 run_installed "$work/links/laserboard" /
 echo "PASS: the installed game starts from anywhere"

@@ -95,7 +95,7 @@ static void toggle(int option)
 
 // Writes the options file when something was changed; a file that cannot
 // be written is reported, and the changes still hold for this run.
-static void save_changes(bool changed)
+void save_changed_options(bool changed)
 {
     char path[4096];
     if (!changed)
@@ -237,7 +237,7 @@ int options_screen(SDL_Surface *surface)
             show_options(surface, &art, focus);
     }
     free_options_view(&art);
-    save_changes(changed);
+    save_changed_options(changed);
     if (action == CLOSE_AND_QUIT)
         hand_back_quit(&e);
     return 0;

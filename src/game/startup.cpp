@@ -101,6 +101,17 @@ int options_from_title(SDL_Surface *surface)
     return 0;
 }
 
+// The title's pharaoh beside ONE PLAYER, touched or c pressed: the one
+// player takes the other colour, which the title shows at once and the
+// options file keeps, as the options screen's player_side row would.
+static int switch_side(SDL_Surface *)
+{
+    set_option(OPTION_PLAYER_SIDE, play_options.value[OPTION_PLAYER_SIDE] == 1 ? 0 : 1);
+    menu_setup.one_player_red = play_options.value[OPTION_PLAYER_SIDE] == 1;
+    save_changed_options(true);
+    return 0;
+}
+
 // The options screen opened from the menu in play: the options chosen
 // there hold from the next frame on, touch play's keys included.
 int options_in_play(SDL_Surface *surface)
@@ -221,6 +232,7 @@ int start_game()
     offer_replay();
     // How to play is always there, whatever the options say.
     title_buttons[TITLE_HELP].press = help_screen;
+    title_buttons[TITLE_SIDE].press = switch_side;
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
                       &single_player)) {
         printf("%d %d %d\n", layout_type, player_turn, game_phase);

@@ -14,6 +14,7 @@
 #include "screen/assets.h"
 #include "screen/globals.h"
 #include "screen/path_view.h"
+#include "screen/status_line.h"
 #include "screen/turn_buttons.h"
 #include "search/hard_search.h"
 #include "search/level.h"
@@ -256,6 +257,8 @@ enum { HINT_KEY_X = 0, HINT_KEY_Y = 172 };
 void draw_play_aids(SDL_Surface *surface)
 {
     target = surface;
+    if (play_options.value[OPTION_STATUS_LINE])
+        draw_status_line(surface, game_pieces, player_turn, turn_log.history_count + 1);
     static SDL_Surface *hint_key = NULL;
     if (play_options.value[OPTION_HINTS] && play_options.value[OPTION_TOUCH_PLAY]) {
         if (!hint_key)
@@ -278,7 +281,7 @@ void draw_play_aids(SDL_Surface *surface)
 void follow_aid_options()
 {
     bool any = play_options.value[OPTION_LASER_GUIDE] || play_options.value[OPTION_SHOW_LEGAL] ||
-               play_options.value[OPTION_HINTS];
+               play_options.value[OPTION_HINTS] || play_options.value[OPTION_STATUS_LINE];
     frame_overlay = any ? draw_play_aids : NULL;
     if (!play_options.value[OPTION_HINTS])
         game_play.hint_shown = 0;

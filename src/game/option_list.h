@@ -24,5 +24,6 @@ enum {
     OPTION_CONFIRM,         // resign, restart and change board ask "Sure?" first
     OPTION_ANIMATION_SPEED, // the beam's pace and the marks' pauses: normal, slow, fast, instant
     OPTION_VOLUME,          // the sounds' loudness: value 0 is 10 (full), then 9 down to 0
+    OPTION_STATUS_LINE,     // the side strips show the lost pieces and the move number
     OPTION_COUNT
 };

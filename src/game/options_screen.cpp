@@ -44,6 +44,7 @@ static const struct {
     {"confirm", "Resign, Restart and Change board ask Sure? first"},
     {"animation_speed", "How fast the beam runs and the marks stay up"},
     {"volume", "How loud the sounds are, 10 to 0; each press one step down"},
+    {"status_line", "The side strips show lost pieces and the move number"},
 };
 
 // The one-line description of an option, or null.

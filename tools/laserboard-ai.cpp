@@ -132,18 +132,20 @@ static int write_error(const char *path, int error)
     return 1;
 }
 
-// Writes the game state into the temporary file that replaces OUT.
-static int write_position(FILE *file, void *)
+// Writes a position, with the loaded layout's name, into the temporary
+// file that replaces OUT.
+static int write_position(FILE *file, void *data)
 {
-    return write_layout(file, game_pieces, &layout_type, &player_turn, &game_phase);
+    const position *pos = (const position *)data;
+    return write_layout(file, pos->pieces, &layout_type, &pos->turn, &pos->phase);
 }
 
-// Saves the game state to `path`, replacing it only with a complete file;
-// 0, or 1 after saying why it failed.
-static int save_position(const char *path)
+// Saves a position to `path`, replacing it only with a complete file; 0,
+// or 1 after saying why it failed.
+static int save_position(const char *path, const position &pos)
 {
     errno = 0;
-    if (write_replacing(path, write_position, NULL) == 0)
+    if (write_replacing(path, write_position, (void *)&pos) == 0)
         return 0;
     // EINVAL: OUT is a FIFO or a device, which a rename would throw away.
     if (errno == EINVAL) {
@@ -214,13 +216,13 @@ static int earlier_count;
 // What the last think found: the depth its level reached.
 static int thought_depth;
 
-// Chooses red's move for the loaded position at `level` with a fixed seed,
-// knowing the earlier positions in earlier_keys; returns the number of
-// positions the search visited and sets *score to its value of the move
-// (hundredths of a pyramid from red's side).
-static int64_t think(search_move *m, unsigned seed, int level, int *score)
+// Chooses red's move in `at` at `level` with a fixed seed, knowing the
+// earlier positions in earlier_keys; returns the number of positions the
+// search visited and sets *score to its value of the move (hundredths of a
+// pyramid from red's side).
+static int64_t think(const position &at, search_move *m, unsigned seed, int level, int *score)
 {
-    position pos = current_position();
+    position pos = at;
     pos.turn = RED;
     search_result r = search_position(hard_shared_context, pos, level, earlier_keys, earlier_count,
                                       seed, 0);
@@ -333,16 +335,15 @@ static int command_think(int argc, char **argv)
     if (blue)
         fprintf(stderr, "laserboard-ai: %s has BLUE to move; searched for blue, the position "
                         "turned round\n", plain[0]);
-    piece_record pieces[NUM_PIECES];
-    memcpy(pieces, game_pieces, sizeof pieces);
+    // The game as loaded, and as the search sees it: always red to move.
+    position pos = current_position(), seen = pos;
     if (blue)
-        turn_pieces_round(game_pieces);
+        turn_pieces_round(seen.pieces);
     search_move m;
     int score;
-    int64_t nodes = think(&m, (unsigned)seed, level, &score);
-    memcpy(game_pieces, pieces, sizeof pieces);
+    int64_t nodes = think(seen, &m, (unsigned)seed, level, &score);
     if (blue)
-        m = turned_back(m, pieces);
+        m = turned_back(m, pos.pieces);
     printf("move %d %d %d %d\n", m.row, m.col, m.code, m.kind);
     printf("nodes %lld\n", (long long)nodes);
     printf("score %d\n", score);
@@ -350,13 +351,25 @@ static int command_think(int argc, char **argv)
     return 0;
 }
 
-// Plays red's move `m` as the computer's turn does, without drawing: the
-// move, red's laser and its capture, the turn handed to blue.
-static void play_red_reply(const search_move *m)
+// The piece of `pos` standing on the square of a move of the search; -1 for
+// NO_MOVE, a kind that is not a move, or an empty square.
+static int search_move_piece_in(const position &pos, const search_move &m)
 {
-    player_turn = RED;
-    play_search_move(m);
-    close_turn();
+    if (m.kind < 0 || m.kind >= NUM_MOVE_KINDS)
+        return -1;
+    return position_piece_at(pos, square_x(m.row), square_y(m.col));
+}
+
+// Plays red's move `m` on `pos` as the computer's turn does, without
+// drawing: the move, red's laser and its capture, the turn handed to blue.
+static void play_red_reply(position &pos, const search_move &m)
+{
+    pos.turn = RED;
+    int piece = search_move_piece_in(pos, m);
+    if (piece >= 0)
+        position_apply(pos, piece, m.kind);
+    position_fire(pos, NULL);
+    position_hand_over(pos);
 }
 
 // reply [--level=LEVEL] [--history=FILE] FILE SEED OUT: plays that move as
@@ -373,31 +386,43 @@ static int command_reply(int argc, char **argv)
         return 2;
     search_move m;
     int score;
-    think(&m, (unsigned)seed, level, &score);
-    clear_beam();
-    play_red_reply(&m);
-    return save_position(plain[2]);
+    position pos = current_position();
+    think(pos, &m, (unsigned)seed, level, &score);
+    play_red_reply(pos, m);
+    return save_position(plain[2], pos);
 }
 
-// One random legal move for the side to move, by the game's rules, that
-// leaves both pharaohs standing; 0 when there is none.
-static int random_move()
+// One random legal move for the side to move in `pos`, by the game's
+// rules, that leaves both pharaohs standing, played with its laser (the
+// side to move stays); 0, with `pos` as it was, when there is none.
+static int random_move(position &pos)
 {
     turn_move moves[MAX_SIDE_MOVES];
-    int count = side_moves(player_turn, moves);
-    piece_record before[NUM_PIECES];
-    memcpy(before, game_pieces, sizeof before);
+    int count = position_side_moves(pos, pos.turn, moves);
     while (count > 0) {
         int pick = rand() % count;
-        apply_move(moves[pick].piece, moves[pick].kind);
-        fire_laser();
-        clear_beam();
-        if (find_winner() == -1)
+        position tried = pos;
+        position_apply(tried, moves[pick].piece, moves[pick].kind);
+        position_fire(tried, NULL);
+        if (position_winner(tried) == -1) {
+            pos = tried;
             return 1;
-        memcpy(game_pieces, before, sizeof before);  // a game that ends is no midgame
-        moves[pick] = moves[--count];
+        }
+        moves[pick] = moves[--count];  // a game that ends is no midgame
     }
     return 0;
+}
+
+// `plies` random moves from `pos`, each side in turn, as random_move plays
+// them; false when the side to move runs out of them first.
+static bool random_plies(position &pos, unsigned plies, unsigned *played)
+{
+    for (*played = 0; *played < plies; (*played)++) {
+        if (!random_move(pos))
+            return false;
+        pos.turn = pos.turn == RED ? BLUE : RED;
+    }
+    return true;
 }
 
 // playout FILE SEED PLIES OUT: random legal play with the game's rules.
@@ -416,16 +441,14 @@ static int command_playout(int argc, char **argv)
     if (load_position(argv[0]) != 0)
         return 2;
     srand((unsigned)seed);
-    clear_beam();
-    game_phase = MOVE;
-    for (unsigned p = 0; p < plies; p++) {
-        if (!random_move()) {
-            fprintf(stderr, "laserboard-ai: no move left after %u plies\n", p);
-            return 1;
-        }
-        player_turn = player_turn == RED ? BLUE : RED;
+    position pos = current_position();
+    pos.phase = MOVE;
+    unsigned played;
+    if (!random_plies(pos, (unsigned)plies, &played)) {
+        fprintf(stderr, "laserboard-ai: no move left after %u plies\n", played);
+        return 1;
     }
-    return save_position(argv[3]);
+    return save_position(argv[3], pos);
 }
 
 // The bench suite: the three openings and stored midgame positions, each
@@ -474,7 +497,7 @@ static int64_t bench_one(const char *path, unsigned seed, int level, double *tot
     search_move m;
     int score;
     double start = now_ms();
-    int64_t nodes = think(&m, seed, level, &score);
+    int64_t nodes = think(current_position(), &m, seed, level, &score);
     double ms = now_ms() - start;
     *total_ms += ms;
     bool deep = level_searches_long(level);
@@ -546,16 +569,16 @@ static int command_bench(int argc, char **argv)
     return 0;
 }
 
-// True when red may play `m` in game_pieces by the game's rules; NO_MOVE
-// only when red has no move at all.
-static bool rules_allow(const search_move &m)
+// True when red may play `m` in `pos` by the game's rules; NO_MOVE only
+// when red has no move at all.
+static bool rules_allow(const position &pos, const search_move &m)
 {
     if (m.row == NO_MOVE) {
         turn_move moves[MAX_SIDE_MOVES];
-        return side_moves(RED, moves) == 0;
+        return position_side_moves(pos, RED, moves) == 0;
     }
-    int piece = search_move_piece(&m);
-    return piece >= 0 && game_pieces[piece].side == RED && is_legal(piece, m.kind);
+    int piece = search_move_piece_in(pos, m);
+    return piece >= 0 && pos.pieces[piece].side == RED && position_is_legal(pos, piece, m.kind);
 }
 
 // The keys of a match game's positions so far, as the board stands (red's
@@ -573,13 +596,14 @@ static void tell_match_history(int side, int ply)
         earlier_keys[earlier_count++] = match_keys[side == BLUE ? 1 : 0][p];
 }
 
-// Keeps the keys of the position in game_pieces, `side` to move, for ply.
-static void note_match_position(int side, int ply)
+// Keeps the keys of `pos`, `side` to move, for ply: as it stands and
+// turned round.
+static void note_match_position(const position &pos, int side, int ply)
 {
-    match_keys[0][ply] = hard_position_key(game_pieces, side);
-    turn_pieces_round(game_pieces);
-    match_keys[1][ply] = hard_position_key(game_pieces, side == RED ? BLUE : RED);
-    turn_pieces_round(game_pieces);
+    position turned = pos;
+    turn_pieces_round(turned.pieces);
+    match_keys[0][ply] = hard_position_key(pos.pieces, side);
+    match_keys[1][ply] = hard_position_key(turned.pieces, side == RED ? BLUE : RED);
 }
 
 // How many of the positions before ply are the position at ply.
@@ -591,23 +615,27 @@ static int times_seen(int ply)
     return seen;
 }
 
-// Plays one ply of a match: `side`'s move chosen at `level` and its laser
-// fired, as the computer's turn plays red's. The levels always play red, so
-// blue's move is chosen on the position turned round. Changes game_pieces.
-// False, with nothing played, for a move the rules do not allow.
-static bool play_match_ply(int side, int level, unsigned seed, int ply, search_move *m)
+// Plays one ply of a match on `game`: `side`'s move chosen at `level` and
+// its laser fired, as the computer's turn plays red's. The levels always
+// play red, so blue's move is chosen and played on the position turned
+// round, which is then turned back. False, with nothing played, for a move
+// the rules do not allow.
+static bool play_match_ply(position &game, int side, int level, unsigned seed, int ply,
+                           search_move *m)
 {
     tell_match_history(side, ply);
+    position seen = game;
     if (side == BLUE)
-        turn_pieces_round(game_pieces);
+        turn_pieces_round(seen.pieces);
     int score;
-    think(m, seed, level, &score);
-    bool allowed = rules_allow(*m);
-    if (allowed)
-        play_red_reply(m);
+    think(seen, m, seed, level, &score);
+    if (!rules_allow(seen, *m))
+        return false;
+    play_red_reply(seen, *m);
     if (side == BLUE)
-        turn_pieces_round(game_pieces);
-    return allowed;
+        turn_pieces_round(seen.pieces);
+    game = seen;
+    return true;
 }
 
 // The seed of one move of a match: every move of every game its own.
@@ -619,40 +647,33 @@ static unsigned match_move_seed(unsigned game_seed, int ply)
 // How a match game ended.
 enum { GAME_DRAWN_LONG = 0, GAME_DRAWN_REPEATED = 3, GAME_REFUSED = -1 };
 
-// A match game's start: the layout with its opening plies played.
-struct match_start {
-    piece_record pieces[NUM_PIECES];
-    int32_t turn;
-};
 
 // One game of a match from `start`: the winning side, GAME_DRAWN_LONG after
 // `plies` plies, GAME_DRAWN_REPEATED when a position occurs for the third
 // time, or GAME_REFUSED after saying that a level chose a move the rules do
 // not allow. *played is set to the plies played.
-static int play_match_game(const char *path, const match_start &start, int blue_level,
+static int play_match_game(const char *path, const position &start, int blue_level,
                            int red_level, unsigned seed, int plies, int *played)
 {
-    memcpy(game_pieces, start.pieces, sizeof game_pieces);
-    clear_beam();
-    selected_piece = -1;
-    game_phase = MOVE;
+    position game = start;
+    game.phase = MOVE;
     *played = 0;
     int side = start.turn == RED ? RED : BLUE;
     for (int ply = 0; ply < plies; ply++) {
-        note_match_position(side, ply);
+        note_match_position(game, side, ply);
         if (times_seen(ply) >= 2)
             return GAME_DRAWN_REPEATED;
         int level = side == BLUE ? blue_level : red_level;
         search_move m;
         *played = ply + 1;
-        if (!play_match_ply(side, level, match_move_seed(seed, ply), ply, &m)) {
+        if (!play_match_ply(game, side, level, match_move_seed(seed, ply), ply, &m)) {
             fprintf(stderr,
                     "laserboard-ai: %s seed %u ply %d: %s chose %d %d %d %d, which the panel "
                     "does not allow\n",
                     path, seed, ply + 1, level_name(level), m.row, m.col, m.code, m.kind);
             return GAME_REFUSED;
         }
-        int winner = find_winner();
+        int winner = position_winner(game);
         if (winner != -1)
             return winner;
         side = side == BLUE ? RED : BLUE;
@@ -663,21 +684,15 @@ static int play_match_game(const char *path, const match_start &start, int blue_
 // The start of every game of one pair: the layout at `path` and `opening`
 // random legal plies from it, drawn from `seed`, that leave both pharaohs
 // standing. False when the layout runs out of such moves first.
-static bool make_match_start(const char *path, int opening, unsigned seed, match_start *start)
+static bool make_match_start(const char *path, int opening, unsigned seed, position *start)
 {
     load_position(path);
-    clear_beam();
-    game_phase = MOVE;
-    player_turn = BLUE;
+    *start = current_position();
+    start->phase = MOVE;
+    start->turn = BLUE;
     srand(seed);
-    for (int p = 0; p < opening; p++) {
-        if (!random_move())
-            return false;
-        player_turn = player_turn == RED ? BLUE : RED;
-    }
-    memcpy(start->pieces, game_pieces, sizeof start->pieces);
-    start->turn = player_turn;
-    return true;
+    unsigned played;
+    return random_plies(*start, (unsigned)opening, &played);
 }
 
 // Reads the options of match; false after saying what is wrong. `first`
@@ -750,7 +765,7 @@ static int command_match(int argc, char **argv)
         games = 2 * (unsigned long)count;
 
     double points = 0;
-    static match_start start;
+    static position start;
     for (unsigned long g = 0; g < games; g++) {
         unsigned long pair = g / 2;
         const char *path = layouts[pair % count];

@@ -8,34 +8,6 @@
 
 #include "files/regular_file.h"
 
-#define RECORD_BYTES 10
-#define WORD_MAX 10  // no keyword is longer than 7; longer words match nothing
-
-// The header keywords in the order they are tried, and what each one sets.
-enum { SETS_LAYOUT, SETS_TURN, SETS_PHASE };
-static const struct {
-    const char *word;
-    int sets;
-    int32_t value;
-} header_words[] = {
-    {"CLASSIC", SETS_LAYOUT, CLASSIC}, {"HYPER", SETS_LAYOUT, HYPER},
-    {"DEEP", SETS_LAYOUT, DEEP},       {"BLUE", SETS_TURN, BLUE},
-    {"RED", SETS_TURN, RED},           {"MOVE", SETS_PHASE, MOVE},
-    {"FIRE", SETS_PHASE, FIRE},
-};
-
-static const char kind_letters[] = "SPYCA";   // kinds 1-5
-static const char side_letters[] = "RB";      // sides 1-2
-static const char facing_letters[] = "URDL";  // facings 0-3
-
-// The value of a letter in a field's table (offset added), or -1 when the
-// letter is not in it. The terminating zero never matches.
-static int letter_value(const char *table, char c, int offset)
-{
-    const char *hit = c ? strchr(table, c) : NULL;
-    return hit ? (int)(hit - table) + offset : -1;
-}
-
 // A stream read with a budget of bytes, so that no input, however long,
 // can make the reader count past what its numbers hold or read for ever.
 struct budget_reader {
@@ -76,26 +48,23 @@ static long long read_word(budget_reader *r, char *word)
     if (c == EOF)
         return -1;
     for (; c != EOF && !isspace(c); c = next_byte(r)) {
-        if (length < WORD_MAX + 1)
+        if (length < LAYOUT_WORD_MAX + 1)
             word[length] = (char)c;
         length++;
     }
     if (c != EOF)
         put_back(r, c);
-    word[length < WORD_MAX + 1 ? length : WORD_MAX + 1] = 0;
+    word[length < LAYOUT_WORD_MAX + 1 ? length : LAYOUT_WORD_MAX + 1] = 0;
     return length;
 }
 
 // Applies one header word to the three variables; other words set nothing.
 static void apply_word(const char *word, long long length, int32_t vars[3])
 {
-    if (length > WORD_MAX)
-        return;
-    for (const auto &w : header_words)
-        if (strcmp(word, w.word) == 0) {
-            vars[w.sets] = w.value;
-            return;
-        }
+    int32_t value;
+    int sets = layout_word_sets(word, length, &value);
+    if (sets != SETS_NOTHING)
+        vars[sets] = value;
 }
 
 // Stores the fields of one record that hold a known character; the others
@@ -106,9 +75,9 @@ static void apply_word(const char *word, long long length, int32_t vars[3])
 static void apply_record(const unsigned char *r, piece_record *p)
 {
     int v;
-    if ((v = letter_value(kind_letters, r[1], 1)) >= 0) p->kind = v;
-    if ((v = letter_value(side_letters, r[3], 1)) >= 0) p->side = v;
-    if ((v = letter_value(facing_letters, r[5], 0)) >= 0) p->facing = v;
+    if ((v = layout_letter_value(layout_kind_letters, r[1], 1)) >= 0) p->kind = v;
+    if ((v = layout_letter_value(layout_side_letters, r[3], 1)) >= 0) p->side = v;
+    if ((v = layout_letter_value(layout_facing_letters, r[5], 0)) >= 0) p->facing = v;
     if (r[7] == '-' && r[9] == '-') {
         p->x = p->y = -1;
         return;
@@ -135,7 +104,7 @@ int read_layout(FILE *file, piece_record *pieces, int32_t *layout, int32_t *turn
     piece_record copy[NUM_PIECES];
     memcpy(copy, pieces, sizeof copy);
     int32_t vars[3] = {*layout, *turn, *phase};
-    char word[WORD_MAX + 2];
+    char word[LAYOUT_WORD_MAX + 2];
     bool complete = true;
 
     for (int w = 0; w < 3 && complete; w++) {
@@ -146,11 +115,11 @@ int read_layout(FILE *file, piece_record *pieces, int32_t *layout, int32_t *turn
             apply_word(word, length, vars);
     }
     for (int i = 0; i < NUM_PIECES && complete; i++) {
-        unsigned char record[RECORD_BYTES];
+        unsigned char record[LAYOUT_RECORD_BYTES];
         int k = 0, c;
-        while (k < RECORD_BYTES && (c = next_byte(&r)) != EOF)
+        while (k < LAYOUT_RECORD_BYTES && (c = next_byte(&r)) != EOF)
             record[k++] = (unsigned char)c;
-        if (k != RECORD_BYTES)
+        if (k != LAYOUT_RECORD_BYTES)
             complete = false;
         else
             apply_record(record, &copy[i]);
@@ -205,21 +174,6 @@ int load_layout(const char *path, piece_record *pieces, int32_t *layout,
     return -1;
 }
 
-// Writes one piece as a line; a captured piece gets "-" for both
-// coordinates so that every record stays 10 bytes long.
-static void save_record(FILE *file, const piece_record &p)
-{
-    if (p.kind >= 1 && p.kind <= 5) fprintf(file, "%c ", kind_letters[p.kind - 1]);
-    if (p.side >= 1 && p.side <= 2) fprintf(file, "%c ", side_letters[p.side - 1]);
-    if (p.facing >= 0 && p.facing <= 3) fprintf(file, "%c ", facing_letters[p.facing]);
-    if (p.x == -1 && p.y == -1) {
-        fputs("- -\n", file);
-        return;
-    }
-    if (p.x >= 0 && p.x <= 9) fprintf(file, "%d ", p.x);
-    if (p.y >= 0 && p.y <= 7) fprintf(file, "%d\n", p.y);
-}
-
 // Writes the game to the save file in the layout format. Returns 0, or -1
 // (and writes nothing) when the file cannot be opened.
 int save_layout(const piece_record *pieces, const int32_t *layout,
@@ -248,14 +202,14 @@ int save_layout_to(const char *path, const piece_record *pieces, const int32_t *
 int write_layout(FILE *file, const piece_record *pieces, const int32_t *layout,
                  const int32_t *turn, const int32_t *phase)
 {
-    static const char *layout_words[] = {"CLASSIC\n", "HYPER\n", "DEEP\n"};
-    if (*layout >= 0 && *layout <= 2) fputs(layout_words[*layout], file);
-    if (*turn == RED) fputs("RED\n", file);
-    if (*turn == BLUE) fputs("BLUE\n", file);
-    if (*phase == MOVE) fputs("MOVE\n", file);
-    if (*phase == FIRE) fputs("FIRE\n", file);
+    const int32_t *vars[3] = {layout, turn, phase};
+    for (int sets = SETS_LAYOUT; sets <= SETS_PHASE; sets++) {
+        const char *word = layout_word_for(sets, *vars[sets]);
+        if (word)
+            fprintf(file, "%s\n", word);
+    }
     for (int i = 0; i < NUM_PIECES; i++)
-        save_record(file, pieces[i]);
+        write_piece_line(file, pieces[i]);
     // A full disk shows only when the buffer is written out: a save that did
     // not reach the file is a failed save, not a success.
     if (fflush(file) != 0)

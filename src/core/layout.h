@@ -3,12 +3,8 @@
 
 #include <stdio.h>
 
+#include "core/layout_format.h"
 #include "core/state.h"
-
-#define CLASSIC_LAYOUT_FILE "data/boards/classic_layout.txt"
-#define HYPER_LAYOUT_FILE "data/boards/hyperspace_layout.txt"
-#define DEEP_LAYOUT_FILE "data/boards/deepspace_layout.txt"
-#define SAVE_LAYOUT_FILE "data/boards/save_layout.txt"
 
 int load_layout(const char *path, piece_record *pieces, int32_t *layout,
                 int32_t *turn, int32_t *phase);

@@ -31,12 +31,12 @@
 #include <errno.h>
 #include <string.h>
 
+#include "core/board_check.h"
 #include "core/check_report.h"
+#include "core/layout_format.h"
 #include "core/state.h"
 #include "files/regular_file.h"
 
-#define RECORD_BYTES 10
-#define WORD_MAX 10    // the reader's longest word; no keyword is longer than 7
 #define WORD_SHOWN 12  // how much of a header word a message quotes
 #define UNKNOWN (-9)   // a field no record byte set
 
@@ -113,23 +113,13 @@ static const char *describe(int c, char *buf, size_t size)
     return buf;
 }
 
-// What a header word sets, and its keywords in the reader's order.
-enum { SETS_LAYOUT, SETS_TURN, SETS_PHASE, SETS_NOTHING };
-static const struct {
-    const char *word;
-    int sets;
-} header_words[] = {
-    {"CLASSIC", SETS_LAYOUT}, {"HYPER", SETS_LAYOUT}, {"DEEP", SETS_LAYOUT},
-    {"BLUE", SETS_TURN},      {"RED", SETS_TURN},     {"MOVE", SETS_PHASE},
-    {"FIRE", SETS_PHASE},
-};
 static const char *variable_names[] = {"the layout", "the side to move", "the phase"};
 
 // One header word as read: where it starts, how long it is and as much of
 // it as a message quotes.
 struct header_word {
     int line, length;  // the length is at most LAYOUT_FILE_MAX
-    char word[WORD_MAX + 2];     // what the reader compares
+    char word[LAYOUT_WORD_MAX + 2];     // what the reader compares
     char shown[WORD_SHOWN + 4];  // printable, "..." added to a longer word
 };
 
@@ -146,7 +136,7 @@ static int read_header_word(byte_source *s, header_word *w)
     w->line = line;
     w->length = 0;
     for (; c != EOF && !isspace(c); c = next_byte(s, &line)) {
-        if (w->length < WORD_MAX + 1)
+        if (w->length < LAYOUT_WORD_MAX + 1)
             w->word[w->length] = (char)c;
         if (w->length < WORD_SHOWN)
             w->shown[w->length] = c > ' ' && c < 127 ? (char)c : '?';
@@ -154,22 +144,18 @@ static int read_header_word(byte_source *s, header_word *w)
     }
     if (c != EOF)
         give_back(s, c, line);
-    w->word[w->length < WORD_MAX + 1 ? w->length : WORD_MAX + 1] = 0;
+    w->word[w->length < LAYOUT_WORD_MAX + 1 ? w->length : LAYOUT_WORD_MAX + 1] = 0;
     int n = w->length < WORD_SHOWN ? w->length : WORD_SHOWN;
     strcpy(w->shown + n, w->length > WORD_SHOWN ? "..." : "");
     return 0;
 }
 
 // Which variable a header word sets, SETS_NOTHING for a word the reader does
-// not know. A word longer than the reader's buffer matches nothing.
+// not know, as the reader's own table says.
 static int word_sets(const header_word &w)
 {
-    if (w.length > WORD_MAX)
-        return SETS_NOTHING;
-    for (const auto &k : header_words)
-        if (strcmp(w.word, k.word) == 0)
-            return k.sets;
-    return SETS_NOTHING;
+    int32_t value;
+    return layout_word_sets(w.word, w.length, &value);
 }
 
 // Reads and checks the three header words. Returns how many were read
@@ -199,24 +185,22 @@ static int check_header(byte_source *s)
             setter[sets] = i;
     }
     if (setter[SETS_PHASE] >= 0 && strcmp(words[setter[SETS_PHASE]].word, "FIRE") == 0)
-        report_add(words[setter[SETS_PHASE]].line,
-                   "the phase FIRE offers no move to either side, so the game can never go on; "
-                   "a board starts in MOVE");
+        report_add(words[setter[SETS_PHASE]].line, "%s", board_fire_phase_text);
     return 3;
 }
 
 // The 26 records as the reader takes them, with the line of every byte.
 struct read_records {
     int count;  // complete records; fewer than 26 when the file ends early
-    unsigned char bytes[NUM_PIECES][RECORD_BYTES];
-    int line[NUM_PIECES][RECORD_BYTES];
+    unsigned char bytes[NUM_PIECES][LAYOUT_RECORD_BYTES];
+    int line[NUM_PIECES][LAYOUT_RECORD_BYTES];
 };
 
 // Reads up to 26 records of 10 bytes; changes *s and *r.
 static void read_all_records(byte_source *s, read_records *r)
 {
     for (r->count = 0; r->count < NUM_PIECES; r->count++)
-        for (int k = 0; k < RECORD_BYTES; k++) {
+        for (int k = 0; k < LAYOUT_RECORD_BYTES; k++) {
             int c = next_byte(s, &r->line[r->count][k]);
             if (c == EOF)
                 return;
@@ -230,7 +214,7 @@ static int stray_line_feed(const unsigned char *r)
 {
     if (r[0] != '\n')
         return 0;
-    for (int k = 1; k < RECORD_BYTES; k++)
+    for (int k = 1; k < LAYOUT_RECORD_BYTES; k++)
         if (r[k] == '\n')
             return k;
     return -1;
@@ -242,15 +226,15 @@ static const struct {
     const char *letters;  // the characters it takes; NULL for a blank
     const char *what;
 } record_fields[] = {
-    {1, "SPYCA", "the kind letter (S, P, Y, C or A)"},
+    {1, layout_kind_letters, "the kind letter (S, P, Y, C or A)"},
     {2, NULL, "a blank"},
-    {3, "RB", "the side letter (R or B)"},
+    {3, layout_side_letters, "the side letter (R or B)"},
     {4, NULL, "a blank"},
-    {5, "URDL", "the facing letter (U, R, D or L)"},
+    {5, layout_facing_letters, "the facing letter (U, R, D or L)"},
     {6, NULL, "a blank"},
-    {7, "0123456789", "the column digit (0 to 9)"},
+    {7, layout_column_digits, "the column digit (0 to 9)"},
     {8, NULL, "a blank"},
-    {9, "01234567", "the row digit (0 to 7)"},
+    {9, layout_row_digits, "the row digit (0 to 7)"},
 };
 
 // The name of what belongs in a record byte.
@@ -264,7 +248,7 @@ static const char *what_belongs(int byte)
 // True when a character is one of a field's letters (zero never is).
 static bool in_field(const char *letters, unsigned char c)
 {
-    return c && strchr(letters, c);
+    return layout_letter_value(letters, c, 0) >= 0;
 }
 
 // Reports every wrong byte of a record from byte 1 up to (not including)
@@ -283,8 +267,8 @@ static void check_fields(const read_records &r, int i, int end)
             good = false;
         if (!good) {
             bool column = f.byte == 7, row = f.byte == 9;
-            bool other_digit = (column && end > 9 && in_field("01234567", b[9])) ||
-                               (row && in_field("0123456789", b[7]));
+            bool other_digit = (column && end > 9 && in_field(layout_row_digits, b[9])) ||
+                               (row && in_field(layout_column_digits, b[7]));
             report_add(r.line[i][f.byte], "%s where %s belongs%s", describe(c, buf, sizeof buf),
                        f.what,
                        !other_digit ? "" : column ? ", so the record names only its row"
@@ -293,7 +277,7 @@ static void check_fields(const read_records &r, int i, int end)
     }
     // A dash is good alone only as half of "- -".
     bool col_dash = b[7] == '-', row_dash = b[9] == '-';
-    if (col_dash != row_dash && in_field(col_dash ? "01234567" : "0123456789", b[col_dash ? 9 : 7]))
+    if (col_dash != row_dash && in_field(col_dash ? layout_row_digits : layout_column_digits, b[col_dash ? 9 : 7]))
         report_add(r.line[i][7],
                    "a record naming only its %s: a square needs a column and a row, a "
                    "captured piece '-' for both",
@@ -309,7 +293,7 @@ static int report_step_out(const read_records &r, int i)
     while (j < r.count && stray_line_feed(r.bytes[j]) != -1)
         j++;
     char buf[24], reach[80];
-    int line = r.line[i][at], end_line = r.line[j - 1][RECORD_BYTES - 1];
+    int line = r.line[i][at], end_line = r.line[j - 1][LAYOUT_RECORD_BYTES - 1];
     if (j == r.count)
         snprintf(reach, sizeof reach, "every record from here on is");
     else if (end_line <= line)
@@ -327,7 +311,7 @@ static void check_records(const read_records &r)
     for (int i = 0; i < r.count;) {
         int stray = stray_line_feed(r.bytes[i]);
         if (stray == -1) {
-            check_fields(r, i, RECORD_BYTES);
+            check_fields(r, i, LAYOUT_RECORD_BYTES);
             i++;
             continue;
         }
@@ -337,212 +321,69 @@ static void check_records(const read_records &r)
     }
 }
 
-// An entry as the records leave it, with UNKNOWN for what no byte set.
-struct read_piece {
-    int x, y, kind, side, facing;
-    int line;  // the line the record ends on
-};
-
 // The value of a character in a field's letters, or UNKNOWN.
 static int field_value(const char *letters, unsigned char c, int offset)
 {
-    return in_field(letters, c) ? (int)(strchr(letters, c) - letters) + offset : UNKNOWN;
+    int value = layout_letter_value(letters, c, offset);
+    return value < 0 ? UNKNOWN : value;
 }
 
-// Takes the fields out of a record as the reader does; a square counts only
-// when the record names both of its coordinates.
-static read_piece piece_from(const read_records &r, int i)
+// Takes the fields out of a record as the reader does, with UNKNOWN for
+// what no byte sets (the board check leaves such a field out); a square
+// counts only when the record names both of its coordinates.
+static piece_record piece_from(const read_records &r, int i)
 {
     const unsigned char *b = r.bytes[i];
-    read_piece p;
-    p.kind = field_value("SPYCA", b[1], 1);
-    p.side = field_value("RB", b[3], 1);
-    p.facing = field_value("URDL", b[5], 0);
-    p.x = field_value("0123456789", b[7], 0);
-    p.y = field_value("01234567", b[9], 0);
+    piece_record p;
+    p.kind = field_value(layout_kind_letters, b[1], 1);
+    p.side = field_value(layout_side_letters, b[3], 1);
+    p.facing = field_value(layout_facing_letters, b[5], 0);
+    p.x = field_value(layout_column_digits, b[7], 0);
+    p.y = field_value(layout_row_digits, b[9], 0);
     if (b[7] == '-' && b[9] == '-')
         p.x = p.y = -1;
     if (p.x == UNKNOWN || p.y == UNKNOWN)
         p.x = p.y = UNKNOWN;
-    p.line = r.line[i][RECORD_BYTES - 1];
     return p;
 }
 
-static const char *side_names[] = {"", "red", "blue"};
-static const char *kind_names[] = {"", "sphynx", "pharaoh", "pyramid", "scarab", "anubis"};
-
-// "a blue pyramid", "a red piece", "a piece": what stands somewhere.
-static const char *piece_name(const read_piece &p, char *buf, size_t size)
+// The line a record ends on, where the board's problems with its piece are
+// reported; the last record's for the board as a whole.
+static const read_records *named_records;
+static int record_line(int piece)
 {
-    const char *side = p.side == UNKNOWN ? "" : side_names[p.side];
-    const char *kind = p.kind == UNKNOWN ? "piece" : kind_names[p.kind];
-    snprintf(buf, size, "%s %s%s%s", p.kind == ANUBIS && p.side == UNKNOWN ? "an" : "a", side,
-             *side ? " " : "", kind);
-    return buf;
+    return named_records->line[piece >= 0 ? piece : NUM_PIECES - 1][LAYOUT_RECORD_BYTES - 1];
 }
 
-// The index of the first entry on a square, as the game's look-ups find
-// it; -1 when none.
-static int first_on(const read_piece *pieces, int x, int y)
+// Names another piece by its line, as "the one on line 12".
+static void name_by_line(int piece, char *out, size_t size)
 {
-    for (int i = 0; i < NUM_PIECES; i++)
-        if (pieces[i].x == x && pieces[i].y == y)
-            return i;
-    return -1;
+    snprintf(out, size, "the one on line %d", record_line(piece));
 }
 
-// Checks that a side's sphynx stands on its laser square; adds a problem.
-// A sphynx whose square the file does not give is already reported, and the
-// game may well find it there.
-static void check_sphynx(const read_piece *pieces, int side, int x, int y)
-{
-    int there = first_on(pieces, x, y);
-    if (there >= 0 && pieces[there].kind == SPHYNX && pieces[there].side == side)
-        return;
-    char buf[40];
-    if (there >= 0) {
-        report_add(pieces[there].line, "%s on %s's laser square (%d, %d), where %s's sphynx belongs",
-                   piece_name(pieces[there], buf, sizeof buf), side_names[side], x, y,
-                   side_names[side]);
-        return;
-    }
-    int elsewhere = -1;
-    for (int i = 0; i < NUM_PIECES; i++)
-        if (pieces[i].kind == SPHYNX && pieces[i].side == side) {
-            if (pieces[i].x == UNKNOWN)
-                return;
-            if (elsewhere < 0)
-                elsewhere = i;
-        }
-    if (elsewhere < 0)
-        report_add(pieces[NUM_PIECES - 1].line, "no %s sphynx on %s's laser square (%d, %d)",
-                   side_names[side], side_names[side], x, y);
-    else if (pieces[elsewhere].x == -1)
-        report_add(pieces[elsewhere].line, "%s's sphynx off the board, not on its laser square (%d, %d)",
-                   side_names[side], x, y);
-    else
-        report_add(pieces[elsewhere].line, "%s's sphynx on (%d, %d), not on its laser square (%d, %d)",
-                   side_names[side], pieces[elsewhere].x, pieces[elsewhere].y, x, y);
-}
-
-// Checks that a side has a pharaoh on the board; adds a problem. A pharaoh
-// whose square the file does not give is already reported.
-static void check_pharaoh(const read_piece *pieces, int side)
-{
-    int captured = -1;
-    for (int i = 0; i < NUM_PIECES; i++)
-        if (pieces[i].kind == PHARAOH && pieces[i].side == side) {
-            if (pieces[i].x != -1)
-                return;
-            if (pieces[i].x == -1 && captured < 0)
-                captured = i;
-        }
-    const char *other = side_names[side == RED ? BLUE : RED];
-    if (captured >= 0)
-        report_add(pieces[captured].line,
-                   "%s's pharaoh is off the board, so %s has won before play starts",
-                   side_names[side], other);
-    else
-        report_add(pieces[NUM_PIECES - 1].line, "%s has no pharaoh, so %s can never win",
-                   side_names[side], other);
-}
-
-// True when (x, y) is one of the two laser squares, whose pieces
-// check_sphynx has already judged.
-static bool laser_square(int x, int y)
-{
-    return (x == 0 && y == 0) || (x == BOARD_COLS - 1 && y == BOARD_ROWS - 1);
-}
-
-// Checks that a side has one sphynx and one pharaoh: a second one is
-// reported on its own line, a sphynx counted first when it stands on its
-// laser square. A sphynx on a laser square is judged by check_sphynx
-// alone. Adds problems.
-static void check_one_each(const read_piece *pieces, int side)
-{
-    static const int kinds[] = {SPHYNX, PHARAOH};
-    int home = side == RED ? first_on(pieces, 0, 0)
-                           : first_on(pieces, BOARD_COLS - 1, BOARD_ROWS - 1);
-    for (int kind : kinds) {
-        int first = -1;
-        if (kind == SPHYNX && home >= 0 && pieces[home].kind == SPHYNX && pieces[home].side == side)
-            first = home;
-        for (int i = 0; i < NUM_PIECES; i++) {
-            const read_piece &p = pieces[i];
-            if (p.kind != kind || p.side != side || i == first)
-                continue;
-            if (first < 0)
-                first = i;
-            else if (kind != SPHYNX || !laser_square(p.x, p.y))
-                report_add(p.line, "a second %s %s, after the one on line %d; a side has one",
-                           side_names[side], kind_names[kind], pieces[first].line);
-        }
-    }
-}
-
-// Checks that the sphynx on a side's laser square faces into the board: one
-// facing off it fires straight off the board and, turning only between its
-// two facings, never fires into it. Adds a problem.
-static void check_sphynx_facing(const read_piece *pieces, int side, int x, int y)
-{
-    static const char *facing_names[] = {"up", "right", "down", "left"};
-    int there = first_on(pieces, x, y);
-    if (there < 0 || pieces[there].kind != SPHYNX || pieces[there].side != side ||
-        pieces[there].facing == UNKNOWN)
-        return;
-    int f = pieces[there].facing;
-    bool into = side == RED ? (f == RIGHT || f == DOWN) : (f == LEFT || f == UP);
-    if (!into)
-        report_add(pieces[there].line,
-                   "%s's sphynx faces %s, off the board, so %s's laser can never strike; from "
-                   "(%d, %d) it faces %s or %s",
-                   side_names[side], facing_names[f], side_names[side], x, y,
-                   side == RED ? "right" : "left", side == RED ? "down" : "up");
-}
-
-// Notes a piece on its opponent's home column, which its side may never
-// step into (a scarab's exchange can still put it there, so a game can
-// reach it and it changes nothing). Adds notes.
-static void check_home_columns(const read_piece *pieces)
-{
-    for (int i = 0; i < NUM_PIECES; i++) {
-        const read_piece &p = pieces[i];
-        if (p.x < 0 || p.side == UNKNOWN || laser_square(p.x, p.y))
-            continue;
-        int barred = p.side == RED ? BOARD_COLS - 1 : 0;
-        if (p.x == barred)
-            report_note(p.line, "a %s piece on (%d, %d), in the column %s may never step into",
-                        side_names[p.side], p.x, p.y, side_names[p.side]);
-    }
-}
-
-// Checks the board the 26 records give: one piece a square, each sphynx on
-// its side's laser square facing into the board, one sphynx and one
-// pharaoh for each side. Adds problems.
+// Checks the board the 26 records give, with the position checks, and
+// reports each problem at its piece's line. The fields no byte sets and the
+// phase are reported where the file holds them, so they are left out here.
 static void check_board(const read_records &r)
 {
-    read_piece pieces[NUM_PIECES];
+    position pos;
     for (int i = 0; i < NUM_PIECES; i++)
-        pieces[i] = piece_from(r, i);
-    for (int i = 0; i < NUM_PIECES; i++) {
-        if (pieces[i].x < 0)
+        pos.pieces[i] = piece_from(r, i);
+    pos.turn = RED;
+    pos.phase = MOVE;
+    static board_problem problems[BOARD_PROBLEMS_MAX];
+    named_records = &r;
+    int count = check_position_named(pos, name_by_line, problems, BOARD_PROBLEMS_MAX);
+    for (int i = 0; i < count && i < BOARD_PROBLEMS_MAX; i++) {
+        const board_problem &p = problems[i];
+        if (p.code == BOARD_UNKNOWN_PIECE || p.code == BOARD_UNKNOWN_TURN ||
+            p.code == BOARD_UNKNOWN_PHASE || p.code == BOARD_FIRE_PHASE)
             continue;
-        int first = first_on(pieces, pieces[i].x, pieces[i].y);
-        if (first != i)
-            report_add(pieces[i].line,
-                       "a second piece on (%d, %d), after the one on line %d; the game sees "
-                       "only the first",
-                       pieces[i].x, pieces[i].y, pieces[first].line);
+        if (p.serious)
+            report_add(record_line(p.piece), "%s", p.text);
+        else
+            report_note(record_line(p.piece), "%s", p.text);
     }
-    check_sphynx(pieces, RED, 0, 0);
-    check_sphynx(pieces, BLUE, BOARD_COLS - 1, BOARD_ROWS - 1);
-    check_pharaoh(pieces, RED);
-    check_pharaoh(pieces, BLUE);
-    check_sphynx_facing(pieces, RED, 0, 0);
-    check_sphynx_facing(pieces, BLUE, BOARD_COLS - 1, BOARD_ROWS - 1);
-    check_one_each(pieces, RED);
-    check_one_each(pieces, BLUE);
-    check_home_columns(pieces);
 }
 
 // Reads what follows the last record: its line feed, which the reader never

@@ -6,7 +6,7 @@
 
 #include <stdint.h>
 
-#include "core/state.h"
+#include "core/piece.h"
 
 struct position {
     piece_record pieces[NUM_PIECES];  // index = the piece's identity
@@ -16,3 +16,11 @@ struct position {
 
 position current_position();
 void set_current_position(const position &pos);
+// The game's globals seen as one position, and written back from one. Only
+// the specified entry points that work on the globals call these.
+
+// The look-ups of the piece table asked of a position: the answers
+// piece_at, kind_at and find_winner give for game_pieces.
+int position_piece_at(const position &pos, int x, int y);
+int position_kind_at(const position &pos, int x, int y);
+int position_winner(const position &pos);

@@ -1,12 +1,6 @@
 // The queries the rest of the program asks of the piece table.
 #include "core/state.h"
 
-// True when (x, y) is a square of the board.
-static bool on_board(int x, int y)
-{
-    return x >= 0 && x < BOARD_COLS && y >= 0 && y < BOARD_ROWS;
-}
-
 // The kind of the piece on a square; 0 for an empty square or one off the
 // board. The bounds come first, so a captured piece at (-1, -1) is never found.
 int kind_at(int x, int y)
@@ -18,12 +12,7 @@ int kind_at(int x, int y)
 // The index of the first piece on a square; -1 for none or off the board.
 int piece_at(int x, int y)
 {
-    if (!on_board(x, y))
-        return -1;
-    for (int i = 0; i < NUM_PIECES; i++)
-        if (game_pieces[i].x == x && game_pieces[i].y == y)
-            return i;
-    return -1;
+    return table_piece_at(game_pieces, x, y);
 }
 
 // The first piece whose 30-pixel box (both edges included) holds the point,
@@ -42,8 +31,28 @@ int piece_at_pixel(int px, int py)
 // captured pharaoh in the table: a red one means blue (2) has won.
 int find_winner()
 {
+    return table_winner(game_pieces);
+}
+
+// The index of the first piece of a table on a square; -1 for none or a
+// square off the board. The bounds come first, so a captured piece at
+// (-1, -1) is never found.
+int table_piece_at(const piece_record *pieces, int x, int y)
+{
+    if (x < 0 || x >= BOARD_COLS || y < 0 || y >= BOARD_ROWS)
+        return -1;
+    for (int i = 0; i < NUM_PIECES; i++)
+        if (pieces[i].x == x && pieces[i].y == y)
+            return i;
+    return -1;
+}
+
+// -1 while both pharaohs of a table stand; otherwise the winner, decided by
+// the first captured pharaoh in the table: a red one means blue has won.
+int table_winner(const piece_record *pieces)
+{
     for (int i = 0; i < NUM_PIECES; i++) {
-        const piece_record &p = game_pieces[i];
+        const piece_record &p = pieces[i];
         if (p.kind == PHARAOH && p.x == -1 && p.y == -1)
             return p.side == RED ? BLUE : RED;
     }

@@ -1,11 +1,9 @@
-// The learning aids in play. The guide and the hint are worked out on the
-// piece table itself and everything is put back before anything is drawn:
-// the pieces, the beam path and the shot's end, so a preview never changes
-// the game.
+// The learning aids in play. The guide and the hint are worked out on a
+// copy of the position, so a preview never changes the game: neither the
+// pieces nor the beam path.
 #include "game/aids.h"
 
-#include <string.h>
-
+#include "core/position.h"
 #include "core/state.h"
 #include "game/game_end.h"
 #include "game/globals.h"
@@ -23,61 +21,35 @@
 
 static SDL_Surface *target;       // the surface the aids are drawn on, for one frame
 
-// The beam as the game keeps it, saved around a preview.
-struct beam_state {
-    int32_t x[BEAM_POINTS], y[BEAM_POINTS];
-    int32_t tail_x[BEAM_TAIL_POINTS], tail_y[BEAM_TAIL_POINTS];
-    shot_end end;
-};
-
-static void save_beam(beam_state *b)
-{
-    memcpy(b->x, segments_x, sizeof b->x);
-    memcpy(b->y, segments_y, sizeof b->y);
-    memcpy(b->tail_x, beam_shot.tail_x, sizeof b->tail_x);
-    memcpy(b->tail_y, beam_shot.tail_y, sizeof b->tail_y);
-    b->end = beam_shot.last;
-}
-
-static void restore_beam(const beam_state *b)
-{
-    memcpy(segments_x, b->x, sizeof b->x);
-    memcpy(segments_y, b->y, sizeof b->y);
-    memcpy(beam_shot.tail_x, b->tail_x, sizeof b->tail_x);
-    memcpy(beam_shot.tail_y, b->tail_y, sizeof b->tail_y);
-    beam_shot.last = b->end;
-}
-
 // Where the laser of the side in player_turn would run after `piece` made
 // the move `kind` (piece -1: as the board stands), and what it would
-// remove, into *out. The move is made and the laser fired on the piece
-// table, and both are put back: game_pieces and the beam are as before.
-// Returns the number of path points.
-int preview_shot(int piece, int kind, shot_preview *out)
+// remove: into *out, and its path into *trace when that is not null. Played
+// on a copy of the position. Returns the number of path points.
+static int preview_trace(int piece, int kind, shot_preview *out, beam_trace *trace)
 {
-    piece_record pieces[NUM_PIECES];
-    memcpy(pieces, game_pieces, sizeof pieces);
-    beam_state beam;
-    save_beam(&beam);
+    position pos = current_position();
     if (piece >= 0)
-        apply_move(piece, kind);
-    piece_record moved[NUM_PIECES];
-    memcpy(moved, game_pieces, sizeof moved);
-    clear_beam();
-    fire_laser();
+        position_apply(pos, piece, kind);
+    position moved = pos;
+    static beam_trace path;  // kept off the stack of a small device
+    beam_trace &t = trace ? *trace : path;
+    out->removed = position_fire(pos, &t);
     out->points = 0;
-    int32_t x, y;
-    while (out->points < PREVIEW_POINTS && beam_point(out->points, &x, &y) && x != -1) {
-        out->x[out->points] = x;
-        out->y[out->points] = y;
+    while (out->points < PREVIEW_POINTS && out->points < t.count) {
+        out->x[out->points] = t.x[out->points];
+        out->y[out->points] = t.y[out->points];
         out->points++;
     }
-    out->removed = removed_piece(moved);
-    out->removed_x = out->removed >= 0 ? moved[out->removed].x : -1;
-    out->removed_y = out->removed >= 0 ? moved[out->removed].y : -1;
-    memcpy(game_pieces, pieces, sizeof pieces);
-    restore_beam(&beam);
+    out->removed_x = out->removed >= 0 ? moved.pieces[out->removed].x : -1;
+    out->removed_y = out->removed >= 0 ? moved.pieces[out->removed].y : -1;
     return out->points;
+}
+
+// The preview of a move's shot, as preview_trace gives it; game_pieces and
+// the beam path are left as they are.
+int preview_shot(int piece, int kind, shot_preview *out)
+{
+    return preview_trace(piece, kind, out, NULL);
 }
 
 // The move the guide shows now: the selected piece's step onto the cursor
@@ -157,25 +129,12 @@ static void draw_guide()
 {
     int kind = -1;
     shot_preview pv;
+    static beam_trace path;
     if (guide_move(&kind))
-        preview_shot(selected_piece, kind, &pv);
+        preview_trace(selected_piece, kind, &pv, &path);
     else
-        preview_shot(-1, -1, &pv);
-    // The preview's path is drawn through the beam's own points; the beam
-    // itself is put back afterwards.
-    beam_state beam;
-    save_beam(&beam);
-    clear_beam();
-    for (int i = 0; i < pv.points && i < BEAM_POINTS; i++) {
-        segments_x[i] = pv.x[i];
-        segments_y[i] = pv.y[i];
-    }
-    for (int i = BEAM_POINTS; i < pv.points; i++) {
-        beam_shot.tail_x[i - BEAM_POINTS] = pv.x[i];
-        beam_shot.tail_y[i - BEAM_POINTS] = pv.y[i];
-    }
-    draw_beam_path(target, mover_colour(150), 2);
-    restore_beam(&beam);
+        preview_trace(-1, -1, &pv, &path);
+    draw_trace_path(target, path, mover_colour(150), 2);
     if (pv.removed >= 0)
         cross_square(target, pv.removed_x, pv.removed_y, removal_colour);
 }

@@ -46,21 +46,19 @@ static void caption_for(const game_record *r, int n, char *out, size_t size)
              n == r->count ? record_end_words[result] : "");
 }
 
-// Draws moment n of the record and shows it. Changes game_pieces and the
-// beam path, which the caller puts back.
+// Draws moment n of the record and shows it; the game's own position and
+// beam are not touched.
 static void show_moment(SDL_Surface *surface, TTF_Font *font, const game_record *r, int n)
 {
     char caption[RECORD_LINE + 32];
     caption_for(r, n, caption, sizeof caption);
-    // The position last, so that the beam path holds move n's beam.
-    int32_t turn;
-    piece_record pieces[NUM_PIECES];
-    int removed = record_position(r, n, pieces, &turn);
-    memcpy(game_pieces, pieces, sizeof game_pieces);
-    replay_frame f = {turn, n > 0, -1, -1, caption};
-    if (removed >= 0 && beam_shot.last.outcome == SHOT_REMOVED) {
-        f.struck_x = beam_shot.last.x;
-        f.struck_y = beam_shot.last.y;
+    position pos;
+    static beam_trace beam;  // kept off the stack of a small device
+    int removed = record_moment(r, n, &pos, &beam);
+    replay_frame f = {&pos, n > 0 ? &beam : NULL, -1, -1, caption};
+    if (removed >= 0 && beam.end.outcome == SHOT_REMOVED) {
+        f.struck_x = beam.end.x;
+        f.struck_y = beam.end.y;
     }
     draw_replay_frame(surface, font, f);
     SDL_Flip(surface);
@@ -95,14 +93,11 @@ static int replay_action(const SDL_Event &e, int *stick)
 // Shows the record from its start until the player goes back. The game's
 // images are loaded here when the title comes before any game. A quit
 // (closing the window, Ctrl+C) is handed back for the title to end on.
-// Returns 0. game_pieces, the side to move and the beam path are as before.
+// Returns 0. The game's state is not touched.
 int replay_screen(SDL_Surface *surface, const game_record *r)
 {
     if (!board)
         load_assets();
-    piece_record saved[NUM_PIECES];
-    memcpy(saved, game_pieces, sizeof saved);
-    int32_t saved_turn = player_turn;
     TTF_Font *font = open_font_file(GAME_FONT_FILE, 9);
     int n = 0, stick = 0, action = 0;
     show_moment(surface, font, r, n);
@@ -120,9 +115,6 @@ int replay_screen(SDL_Surface *surface, const game_record *r)
     }
     if (font)
         TTF_CloseFont(font);
-    memcpy(game_pieces, saved, sizeof game_pieces);
-    player_turn = saved_turn;
-    clear_beam();
     if (action == 3) {
         // Ctrl+C goes back as a closed window, which the title redraws for.
         SDL_Event quit = {};

@@ -12,9 +12,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "core/check_report.h"
+#include "core/board_check.h"
 #include "core/layout.h"
-#include "core/layout_check.h"
+#include "core/layout_format.h"
+#include "core/position.h"
 #include "core/state.h"
 #include "game/player_side.h"
 #include "files/regular_file.h"
@@ -127,20 +128,6 @@ static int read_save_text(const char *path)
     return 0;
 }
 
-// True when the bytes are a piece line as this game writes them: kind, side,
-// facing, then a square or "- -" for a captured piece.
-static bool piece_line(const char *s, size_t n)
-{
-    if (n != 9 || s[1] != ' ' || s[3] != ' ' || s[5] != ' ' || s[7] != ' ')
-        return false;
-    if (!s[0] || !strchr("SPYCA", s[0]) || !s[2] || !strchr("RB", s[2]) || !s[4] ||
-        !strchr("URDL", s[4]))
-        return false;
-    if (s[6] == '-' && s[8] == '-')
-        return true;
-    return s[6] >= '0' && s[6] <= '9' && s[8] >= '0' && s[8] <= '7';
-}
-
 // Takes apart the save in save_text as this game writes it: the three
 // header lines, 26 piece lines, the players line (which saves of earlier
 // versions kept in a file of their own), and in a one-player game whose
@@ -151,8 +138,6 @@ static bool piece_line(const char *s, size_t n)
 // of two games; it is checked here first.
 static int parse_save_text()
 {
-    static const char *const headers[3][3] = {
-        {"CLASSIC", "HYPER", "DEEP"}, {"RED", "BLUE", NULL}, {"MOVE", "FIRE", NULL}};
     int n = 0, players = -2;
     saved_computer_side = RED;
     for (long at = 0; at < save_length; n++) {
@@ -162,14 +147,13 @@ static int parse_save_text()
             return -1;
         size_t length = (size_t)(end - line);
         at += (long)length + 1;
+        piece_record piece;
         if (n < 3) {
-            bool known = false;
-            for (const char *word : headers[n])
-                known = known || (word && strlen(word) == length && memcmp(line, word, length) == 0);
-            if (!known)
+            // The header's lines in the writer's order: board, side, phase.
+            if (layout_line_value(line, length, SETS_LAYOUT + n) < 0)
                 return -1;
         } else if (n < 3 + NUM_PIECES) {
-            if (!piece_line(line, length))
+            if (read_piece_line(line, length, &piece) != PIECE_LINE_OK)
                 return -1;
         } else if (n == 3 + NUM_PIECES) {
             players = -1;
@@ -190,9 +174,46 @@ static int parse_save_text()
     return n >= 3 + NUM_PIECES ? players : -1;
 }
 
-// The first problem the layout checker finds in the position of save_text
-// that changes the game (a stacked square, a sphynx out of its corner, a
-// missing pharaoh...), written into why as "line N: ..."; false when none.
+// The line of the save a piece is written on: the three header lines come
+// first, then one piece a line; the last piece's line for the board as a
+// whole, and the side's and the phase's own lines for them.
+static int save_line(const board_problem &p)
+{
+    if (p.code == BOARD_UNKNOWN_TURN)
+        return 2;
+    if (p.code == BOARD_FIRE_PHASE || p.code == BOARD_UNKNOWN_PHASE)
+        return 3;
+    return 4 + (p.piece >= 0 ? p.piece : NUM_PIECES - 1);
+}
+
+// Names another piece by its line in the save, as the layout checker would.
+static void name_save_line(int piece, char *out, size_t size)
+{
+    board_problem p = {};
+    p.piece = piece;
+    snprintf(out, size, "the one on line %d", save_line(p));
+}
+
+// The first problem of a position that changes the game (a stacked square,
+// a sphynx out of its corner, a missing pharaoh...), in the order of the
+// save's lines, written into why as "line N: ..."; false when none.
+static bool position_problem(const position &pos, char *why, size_t size)
+{
+    static board_problem problems[BOARD_PROBLEMS_MAX];
+    int count = check_position_named(pos, name_save_line, problems, BOARD_PROBLEMS_MAX);
+    int first = -1;
+    for (int i = 0; i < count && i < BOARD_PROBLEMS_MAX; i++)
+        if (problems[i].serious && (first < 0 || save_line(problems[i]) < save_line(problems[first])))
+            first = i;
+    if (first < 0)
+        return false;
+    snprintf(why, size, "line %d: %s", save_line(problems[first]), problems[first].text);
+    return true;
+}
+
+// The first problem that changes the game in the position save_text
+// holds, as position_problem says it; false when none. save_text is one
+// parse_save_text has taken apart, so every field of it is set.
 static bool save_text_problem(char *why, size_t size)
 {
     FILE *text = fmemopen(save_text, (size_t)save_length, "rb");
@@ -200,18 +221,15 @@ static bool save_text_problem(char *why, size_t size)
         snprintf(why, size, "%s", strerror(errno));
         return true;
     }
-    int result = check_layout_stream(text, "save", NULL);
+    position pos = {};
+    int32_t layout = CLASSIC;
+    int result = read_layout(text, pos.pieces, &layout, &pos.turn, &pos.phase);
     fclose(text);
     if (result < 0) {
         snprintf(why, size, "%s", read_problem());
         return true;
     }
-    char first[REPORT_TEXT];
-    int line = report_first_serious(first, sizeof first);
-    if (line < 0)
-        return false;
-    snprintf(why, size, "line %d: %s", line, first);
-    return true;
+    return position_problem(pos, why, size);
 }
 
 // Puts the game as it stands into save_text, players line included.
@@ -233,34 +251,34 @@ static int render_save_text()
 
 // Saves the game as it stands, in one file replaced only once its new copy
 // is complete, so a full disk or a kill leaves the previous save as it was.
-// A position the reader would refuse is not written: the checker that
-// Continue trusts looks at it first. A failure is reported on stderr once
+// A position Continue would refuse is not written: the same board checks
+// look at it first. A failure is reported on stderr once
 // until a save succeeds again; play goes on either way. Returns 0 when the
 // game was saved.
 int save_resume_game()
 {
-    char position[4096], players[4096];
-    if (resume_file_path(position, sizeof position, RESUME_LAYOUT) != 0 ||
+    char save_file[4096], players[4096];
+    if (resume_file_path(save_file, sizeof save_file, RESUME_LAYOUT) != 0 ||
         resume_file_path(players, sizeof players, RESUME_PLAYERS) != 0) {
         report_save_failure("laserboard: no folder to save the game in: %s%s",
                             user_folder_problem(USER_DATA), "");
         return -1;
     }
-    if (!hold_save_lock(position))
+    if (!hold_save_lock(save_file))
         return -1;
-    char why[REPORT_TEXT + 64];
+    char why[BOARD_PROBLEM_TEXT + 64];
     if (render_save_text() != 0 || parse_save_text() < 0) {
         report_save_failure("laserboard: this game cannot be saved%s%s", "", "");
         return -1;
     }
-    if (save_text_problem(why, sizeof why)) {
+    if (position_problem(current_position(), why, sizeof why)) {
         report_save_failure("laserboard: this game cannot be saved, as the save could not be "
                             "read back: %s%s",
                             why, "");
         return -1;
     }
-    if (replace_file(position, write_save_text, NULL) != 0) {
-        report_save_failure("laserboard: cannot save the game to %s: %s", position,
+    if (replace_file(save_file, write_save_text, NULL) != 0) {
+        report_save_failure("laserboard: cannot save the game to %s: %s", save_file,
                             strerror(errno));
         return -1;
     }
@@ -305,15 +323,15 @@ static int read_players(const char *path)
 // Reads the save into save_text and says who plays it: 1 for one player, 0
 // for two, -1 (with *why saying what is wrong, empty when there is simply
 // no save) when there is none to continue. The save's position goes
-// through the same checker as a chosen board.
+// through the same board checks as a chosen board.
 static int read_save(char *why, size_t size)
 {
-    char position[4096], players[4096];
+    char save_file[4096], players[4096];
     why[0] = '\0';
-    if (resume_file_path(position, sizeof position, RESUME_LAYOUT) != 0 ||
+    if (resume_file_path(save_file, sizeof save_file, RESUME_LAYOUT) != 0 ||
         resume_file_path(players, sizeof players, RESUME_PLAYERS) != 0)
         return -1;
-    if (read_save_text(position) != 0) {
+    if (read_save_text(save_file) != 0) {
         // No save, or no data folder for one: a fresh start, not a fault.
         if (errno != ENOENT && errno != ENOTDIR)
             snprintf(why, size, "%s", read_problem());
@@ -343,12 +361,12 @@ static int read_save(char *why, size_t size)
 // start-up only) and ignored; no save at all is simply a fresh start.
 int resume_game_ready()
 {
-    char position[4096], why[REPORT_TEXT + 64];
+    char save_file[4096], why[BOARD_PROBLEM_TEXT + 64];
     if (read_save(why, sizeof why) >= 0)
         return 1;
-    if (why[0] && resume_file_path(position, sizeof position, RESUME_LAYOUT) == 0)
+    if (why[0] && resume_file_path(save_file, sizeof save_file, RESUME_LAYOUT) == 0)
         fprintf(stderr, "laserboard: the saved game in %s cannot be continued (%s); it is "
-                "ignored\n", position, why);
+                "ignored\n", save_file, why);
     return 0;
 }
 
@@ -360,7 +378,7 @@ int resume_game_ready()
 // seats.computer_side.
 int load_resume_game()
 {
-    char why[REPORT_TEXT + 64];
+    char why[BOARD_PROBLEM_TEXT + 64];
     int one_player = read_save(why, sizeof why);
     if (one_player < 0)
         return 0;

@@ -153,16 +153,8 @@ static void enter_play()
 // The layout file that "Play again?" reloads for a layout_type, or null.
 static const char *layout_file(int32_t type)
 {
-    switch (type) {
-    case CLASSIC:
-        return CLASSIC_LAYOUT_FILE;
-    case HYPER:
-        return HYPER_LAYOUT_FILE;
-    case DEEP:
-        return DEEP_LAYOUT_FILE;
-    default:
-        return NULL;
-    }
+    const built_in_board *b = built_in_board_of(type);
+    return b ? b->file : NULL;
 }
 
 // True when a game that starts now opens with the computer's move: a

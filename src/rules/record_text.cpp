@@ -1,7 +1,7 @@
 // Records as text, written and read back through the game's own rules.
-// Every move is played on the piece table itself (with its laser), so a
-// record replays exactly as the game played; the table and the turn are
-// put back as they were afterwards.
+// Every move is played on a position of the record's own with the game's
+// model (its laser included), so a record replays exactly as the game
+// played and the game in progress is never touched.
 #include "rules/record_text.h"
 
 #include <stdarg.h>
@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include "core/layout.h"
+#include "core/layout_format.h"
 #include "rules/laser.h"
 #include "rules/model.h"
 #include "rules/position_key.h"
@@ -23,47 +24,14 @@ const char *const record_end_words[RECORD_ENDINGS] = {
 static const char *const turn_words[2] = {"clockwise", "counter-clockwise"};
 
 
-// The game state a replay borrows, put back when it is done.
-struct borrowed_state {
-    piece_record pieces[NUM_PIECES];
-    int32_t turn, phase, selected;
-};
-
-static void borrow(borrowed_state *b)
+// The position a record starts from.
+static position start_of(const game_record *r)
 {
-    memcpy(b->pieces, game_pieces, sizeof b->pieces);
-    b->turn = player_turn;
-    b->phase = game_phase;
-    b->selected = selected_piece;
-}
-
-static void give_back(const borrowed_state *b)
-{
-    memcpy(game_pieces, b->pieces, sizeof game_pieces);
-    player_turn = b->turn;
-    game_phase = b->phase;
-    selected_piece = b->selected;
-}
-
-// True when the rules let piece `piece` of the side in player_turn make a
-// move of `kind` in game_pieces now.
-static bool rules_allow(int piece, int kind)
-{
-    return piece >= 0 && piece < NUM_PIECES && game_pieces[piece].side == player_turn &&
-           moves_open() && is_legal(piece, kind);
-}
-
-// Fires the laser of the side in player_turn over game_pieces, whose move
-// has been made, and hands the turn over; unlike close_turn it leaves the
-// beam path for whoever draws it. Returns the piece the laser removed, or -1.
-static int fire_and_hand_over()
-{
-    piece_record before[NUM_PIECES];
-    memcpy(before, game_pieces, sizeof before);
-    clear_beam();
-    fire_laser();
-    hand_over();
-    return removed_piece(before);
+    position pos;
+    memcpy(pos.pieces, r->start, sizeof pos.pieces);
+    pos.turn = r->turn;
+    pos.phase = r->phase;
+    return pos;
 }
 
 // "side kind" of a piece record, e.g. "blue pyramid".
@@ -115,24 +83,18 @@ int write_record(FILE *file, const game_record *r)
         return -1;
     int players = r->players == 2 ? 0 : r->computer_side == BLUE ? 2 : 1;
     fprintf(file, "%s\n", player_lines[players]);
-    borrowed_state saved;
-    borrow(&saved);
-    memcpy(game_pieces, r->start, sizeof game_pieces);
-    player_turn = r->turn;
-    game_phase = r->phase;
+    position pos = start_of(r);
     for (int i = 0; i < r->count; i++) {
-        piece_record before[NUM_PIECES], moved[NUM_PIECES];
-        memcpy(before, game_pieces, sizeof before);
+        position before = pos;
         const record_move &m = r->moves[i];
-        apply_move(m.piece, m.kind);
-        memcpy(moved, game_pieces, sizeof moved);
-        int removed = fire_and_hand_over();
+        position_apply(pos, m.piece, m.kind);
+        position moved = pos;
+        int removed = position_fire(pos, NULL);
+        position_hand_over(pos);
         char line[RECORD_LINE];
-        describe_move(before, moved, m.piece, m.kind, removed, line, sizeof line);
+        describe_move(before.pieces, moved.pieces, m.piece, m.kind, removed, line, sizeof line);
         fprintf(file, "%d. %s\n", i + 1, line);
     }
-    clear_beam();
-    give_back(&saved);
     int result = r->result > 0 && r->result < RECORD_ENDINGS ? r->result : RECORD_UNFINISHED;
     fprintf(file, "%s\n", record_end_words[result]);
     return ferror(file) ? -1 : 0;
@@ -149,6 +111,7 @@ struct record_reader {
     const char *at;   // the next character of the line to read
     char *why;
     size_t why_size;
+    position board;   // the game as the lines so far have played it
 };
 
 // Says what is wrong with the current line; returns -1 for the caller.
@@ -232,26 +195,34 @@ static bool take_piece_words(record_reader &rd, int *side, int *kind)
     return *kind > 0;
 }
 
+// One header line of the layout format, as write_layout writes it: exactly
+// a word that sets the variable `sets`; its value, or -1.
+static int read_header_line(record_reader &rd, int sets)
+{
+    return layout_line_value(rd.line, strlen(rd.line), sets);
+}
+
 // The header of the layout format, as write_layout writes it.
 static int read_header(record_reader &rd, game_record *r)
 {
-    static const char *const layouts[3] = {"CLASSIC", "HYPER", "DEEP"};
-    static const char *const sides[3] = {"", "RED", "BLUE"};
-    static const char *const phases[3] = {"", "MOVE", "FIRE"};
     if (!next_line(rd))
         return -1;
-    r->layout = take_one_of(rd, layouts, 3);
-    if (r->layout < 0 || *rd.at)
+    // The first line names one of the built-in boards.
+    r->layout = -1;
+    for (const built_in_board &b : built_in_boards)
+        if (strcmp(rd.line, b.name) == 0)
+            r->layout = b.kind;
+    if (r->layout < 0)
         return refuse(rd, "the first line names no board (CLASSIC, HYPER or DEEP)");
     if (!next_line(rd))
         return -1;
-    r->turn = take_one_of(rd, sides, 3);
-    if (r->turn < 0 || *rd.at)
+    r->turn = read_header_line(rd, SETS_TURN);
+    if (r->turn < 0)
         return refuse(rd, "the second line names no side to move (RED or BLUE)");
     if (!next_line(rd))
         return -1;
-    r->phase = take_one_of(rd, phases, 3);
-    if (r->phase < 0 || *rd.at)
+    r->phase = read_header_line(rd, SETS_PHASE);
+    if (r->phase < 0)
         return refuse(rd, "the third line names no phase (MOVE or FIRE)");
     return 0;
 }
@@ -260,27 +231,16 @@ static int read_header(record_reader &rd, game_record *r)
 // or "- -" for a piece the laser has removed.
 static int read_piece(record_reader &rd, piece_record *p)
 {
-    static const char kinds[] = "SPYCA", sides[] = "RB", facings[] = "URDL";
     if (!next_line(rd))
         return -1;
-    const char *s = rd.line;
-    const char *k = strlen(s) == 9 && s[0] ? strchr(kinds, s[0]) : NULL;
-    const char *d = k && s[2] ? strchr(sides, s[2]) : NULL;
-    const char *f = d && s[4] ? strchr(facings, s[4]) : NULL;
-    if (!f || s[1] != ' ' || s[3] != ' ' || s[5] != ' ' || s[7] != ' ')
-        return refuse(rd, "not a piece line (such as 'Y B U 2 7')");
-    p->kind = (int32_t)(k - kinds) + 1;
-    p->side = (int32_t)(d - sides) + 1;
-    p->facing = (int32_t)(f - facings);
-    if (s[6] == '-' && s[8] == '-') {
-        p->x = p->y = -1;
+    switch (read_piece_line(rd.line, strlen(rd.line), p)) {
+    case PIECE_LINE_OK:
         return 0;
-    }
-    if (s[6] < '0' || s[6] > '9' || s[8] < '0' || s[8] > '7')
+    case PIECE_LINE_OFF_BOARD:
         return refuse(rd, "the piece's square is off the board");
-    p->x = s[6] - '0';
-    p->y = s[8] - '0';
-    return 0;
+    default:
+        return refuse(rd, "not a piece line (such as 'Y B U 2 7')");
+    }
 }
 
 // The start position: header and 26 pieces, no two on one square.
@@ -299,8 +259,8 @@ static int read_start(record_reader &rd, game_record *r)
     return 0;
 }
 
-// Checks one move line against the position in game_pieces with the side
-// to move in player_turn, and plays it. Returns 0, or -1 with why set.
+// Checks one move line against the reader's position and plays it there.
+// Returns 0, or -1 with why set.
 static int read_move(record_reader &rd, game_record *r)
 {
     char number[16];
@@ -313,11 +273,12 @@ static int read_move(record_reader &rd, game_record *r)
     int side, kind, x, y;
     if (!take_piece_words(rd, &side, &kind) || !take(rd, " ") || !take_square(rd, &x, &y))
         return refuse(rd, "the move does not start with a piece and its square");
-    int piece = piece_at(x, y);
-    if (piece < 0 || game_pieces[piece].side != side || game_pieces[piece].kind != kind)
+    position &board = rd.board;
+    int piece = position_piece_at(board, x, y);
+    if (piece < 0 || board.pieces[piece].side != side || board.pieces[piece].kind != kind)
         return refuse(rd, "there is no %s %s on %d,%d", side_words[side], kind_words[kind], x, y);
-    if (side != player_turn)
-        return refuse(rd, "it is %s's turn, not %s's", side_words[player_turn], side_words[side]);
+    if (side != board.turn)
+        return refuse(rd, "it is %s's turn, not %s's", side_words[board.turn], side_words[side]);
     int move = -1;
     if (take(rd, " to ")) {
         int tx, ty;
@@ -328,10 +289,10 @@ static int read_move(record_reader &rd, game_record *r)
                 move = k;
         if (move < 0)
             return refuse(rd, "%d,%d is not next to %d,%d", tx, ty, x, y);
-        int other = piece_at(tx, ty), other_side, other_kind;
+        int other = position_piece_at(board, tx, ty), other_side, other_kind;
         if (take(rd, " swapping with ")) {
             if (!take_piece_words(rd, &other_side, &other_kind) || other < 0 ||
-                game_pieces[other].side != other_side || game_pieces[other].kind != other_kind)
+                board.pieces[other].side != other_side || board.pieces[other].kind != other_kind)
                 return refuse(rd, "the piece it changes places with is not on %d,%d", tx, ty);
         } else if (other >= 0) {
             return refuse(rd, "%d,%d is taken, and the line names no exchange", tx, ty);
@@ -344,12 +305,13 @@ static int read_move(record_reader &rd, game_record *r)
     } else {
         return refuse(rd, "the move neither goes 'to' a square nor 'turns'");
     }
-    if (!rules_allow(piece, move))
+    if (!position_allows(board, piece, move))
         return refuse(rd, "the rules do not allow this move");
-    apply_move(piece, move);
-    piece_record moved[NUM_PIECES];
-    memcpy(moved, game_pieces, sizeof moved);
-    int removed = fire_and_hand_over();
+    position_apply(board, piece, move);
+    const position after_move = board;
+    const piece_record *moved = after_move.pieces;
+    int removed = position_fire(board, NULL);
+    position_hand_over(board);
     int struck_side = 0, struck_kind = 0, sx = -1, sy = -1;
     if (!take(rd, "; the laser removes "))
         return refuse(rd, "the line does not say what the laser removes");
@@ -380,19 +342,12 @@ static int final_occurrences(const game_record *r)
     int32_t turn;
     record_position(r, r->count, pieces, &turn);
     position_key last = key_of(pieces, turn);
-    borrowed_state saved;
-    borrow(&saved);
-    memcpy(game_pieces, r->start, sizeof game_pieces);
-    player_turn = r->turn;
-    game_phase = r->phase;
-    int count = same_position(key_of(game_pieces, player_turn), last);
+    position pos = start_of(r);
+    int count = same_position(key_of(pos.pieces, pos.turn), last);
     for (int i = 0; i < r->count; i++) {
-        apply_move(r->moves[i].piece, r->moves[i].kind);
-        fire_and_hand_over();
-        count += same_position(key_of(game_pieces, player_turn), last);
+        position_play_turn(pos, r->moves[i].piece, r->moves[i].kind, NULL);
+        count += same_position(key_of(pos.pieces, pos.turn), last);
     }
-    clear_beam();
-    give_back(&saved);
     return count;
 }
 
@@ -402,7 +357,7 @@ static int final_occurrences(const game_record *r)
 // the position to have stood three times. Says why not in rd.
 static bool ending_holds(record_reader &rd, const game_record *r)
 {
-    int winner = find_winner();
+    int winner = position_winner(rd.board);
     int fallen = winner == RED ? RECORD_RED_WON : winner == BLUE ? RECORD_BLUE_WON : 0;
     int end = r->result;
     if (end <= RECORD_BLUE_WON || fallen) {
@@ -411,8 +366,8 @@ static bool ending_holds(record_reader &rd, const game_record *r)
         return end == fallen;
     }
     int resigner = end == RECORD_RED_RESIGNED ? RED : end == RECORD_BLUE_RESIGNED ? BLUE : 0;
-    if (resigner && resigner != player_turn) {
-        refuse(rd, "only the side to move resigns, and %s is to move", side_words[player_turn & 3]);
+    if (resigner && resigner != rd.board.turn) {
+        refuse(rd, "only the side to move resigns, and %s is to move", side_words[rd.board.turn & 3]);
         return false;
     }
     if (end == RECORD_DRAWN) {
@@ -436,8 +391,6 @@ int read_record(FILE *file, game_record *r, int *line, char *why, size_t why_siz
     rd.why = why;
     rd.why_size = why_size;
     memset(r, 0, sizeof *r);
-    borrowed_state saved;
-    borrow(&saved);
     int result = -1;
     if (read_start(rd, r) == 0 && next_line(rd)) {
         int players = take_one_of(rd, player_lines, 3);
@@ -447,9 +400,7 @@ int read_record(FILE *file, game_record *r, int *line, char *why, size_t why_siz
         } else {
             r->players = players == 0 ? 2 : 1;
             r->computer_side = players == 2 ? BLUE : RED;
-            memcpy(game_pieces, r->start, sizeof game_pieces);
-            player_turn = r->turn;
-            game_phase = r->phase;
+            rd.board = start_of(r);
             result = 0;
         }
     }
@@ -471,13 +422,11 @@ int read_record(FILE *file, game_record *r, int *line, char *why, size_t why_siz
             }
             break;
         }
-        if (find_winner() != -1)
+        if (position_winner(rd.board) != -1)
             result = refuse(rd, "a pharaoh has fallen: the game is over");
         else if (read_move(rd, r) != 0)
             result = -1;
     }
-    clear_beam();
-    give_back(&saved);
     *line = rd.number;
     if (result == 1) {
         why[0] = '\0';
@@ -486,26 +435,31 @@ int read_record(FILE *file, game_record *r, int *line, char *why, size_t why_siz
     return -1;
 }
 
+// The position after the first n moves of the record, with the path of
+// move n's beam into *trace when it is not null (nothing for n 0). Returns
+// the piece that move n's laser removed, or -1. The record must be one
+// read_record accepted or the game recorded.
+int record_moment(const game_record *r, int n, position *pos, beam_trace *trace)
+{
+    *pos = start_of(r);
+    if (trace) {
+        trace->count = 0;
+        trace->end = shot_end{SHOT_NONE, -1, -1};
+    }
+    int removed = -1;
+    for (int i = 0; i < n && i < r->count; i++)
+        removed = position_play_turn(*pos, r->moves[i].piece, r->moves[i].kind, trace);
+    return removed;
+}
+
 // The position after the first n moves of the record, into `pieces` and
-// *turn, with the beam of move n left in the beam path (cleared for n 0).
-// Returns the piece that move n's laser removed, or -1. The record must be
-// one read_record accepted or the game recorded.
+// *turn. Returns the piece that move n's laser removed, or -1.
 int record_position(const game_record *r, int n, piece_record *pieces, int32_t *turn)
 {
-    borrowed_state saved;
-    borrow(&saved);
-    memcpy(game_pieces, r->start, sizeof game_pieces);
-    player_turn = r->turn;
-    game_phase = r->phase;
-    clear_beam();
-    int removed = -1;
-    for (int i = 0; i < n && i < r->count; i++) {
-        apply_move(r->moves[i].piece, r->moves[i].kind);
-        removed = fire_and_hand_over();
-    }
-    memcpy(pieces, game_pieces, sizeof game_pieces);
-    *turn = player_turn;
-    give_back(&saved);
+    position pos;
+    int removed = record_moment(r, n, &pos, NULL);
+    memcpy(pieces, pos.pieces, sizeof pos.pieces);
+    *turn = pos.turn;
     return removed;
 }
 
@@ -516,15 +470,10 @@ void record_move_words(const game_record *r, int n, char *out, size_t size)
     out[0] = '\0';
     if (n < 1 || n > r->count)
         return;
-    piece_record before[NUM_PIECES], moved[NUM_PIECES];
-    int32_t turn;
-    record_position(r, n - 1, before, &turn);
-    borrowed_state saved;
-    borrow(&saved);
-    memcpy(game_pieces, before, sizeof game_pieces);
+    position before;
+    record_moment(r, n - 1, &before, NULL);
+    position moved = before;
     const record_move &m = r->moves[n - 1];
-    apply_move(m.piece, m.kind);
-    memcpy(moved, game_pieces, sizeof moved);
-    give_back(&saved);
-    describe_move(before, moved, m.piece, m.kind, m.removed, out, size);
+    position_apply(moved, m.piece, m.kind);
+    describe_move(before.pieces, moved.pieces, m.piece, m.kind, m.removed, out, size);
 }

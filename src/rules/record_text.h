@@ -8,7 +8,9 @@
 #include <stdint.h>
 #include <stdio.h>
 
+#include "core/position.h"
 #include "core/state.h"
+#include "rules/laser.h"
 
 #define RECORD_MOVES 2000                  // the longest game a record holds
 #define RECORD_LINE 160                    // the longest line a record has
@@ -48,6 +50,7 @@ struct game_record {
 
 int write_record(FILE *file, const game_record *r);
 int read_record(FILE *file, game_record *r, int *line, char *why, size_t why_size);
+int record_moment(const game_record *r, int n, position *pos, beam_trace *trace);
 int record_position(const game_record *r, int n, piece_record *pieces, int32_t *turn);
 void record_move_words(const game_record *r, int n, char *out, size_t size);
 void describe_move(const piece_record *before, const piece_record *after, int piece, int kind,

@@ -53,15 +53,15 @@ int draw_board(SDL_Surface *surface)
     return 0;
 }
 
-// Draws every piece on the board, turned to its facing, in table order so
-// later entries cover earlier ones. Each is drawn from its copy turned once
-// at loading; a piece without one is turned for this frame alone. A piece
-// whose image is missing or cannot be turned is left out of this frame.
-// Sets piece_loc.
-int draw_pieces(SDL_Surface *surface)
+// Draws every piece of a table on the board, turned to its facing, in
+// table order so later entries cover earlier ones. Each is drawn from its
+// copy turned once at loading; a piece without one is turned for this frame
+// alone. A piece whose image is missing or cannot be turned is left out of
+// this frame. Sets piece_loc.
+static void draw_table_pieces(SDL_Surface *surface, const piece_record *pieces)
 {
     for (int i = 0; i < NUM_PIECES; i++) {
-        const piece_record &p = game_pieces[i];
+        const piece_record &p = pieces[i];
         if (p.x == -1 && p.y == -1)
             continue;
         place_on_square(p.x, p.y);
@@ -82,7 +82,39 @@ int draw_pieces(SDL_Surface *surface)
         SDL_BlitSurface(turned, NULL, surface, &piece_loc);
         SDL_FreeSurface(turned);
     }
+}
+
+// Draws the pieces of game_pieces, as draw_position_pieces draws a
+// position's. Sets piece_loc.
+int draw_pieces(SDL_Surface *surface)
+{
+    draw_table_pieces(surface, game_pieces);
     return 0;
+}
+
+// Draws the pieces of a position on the board. Sets piece_loc.
+int draw_position_pieces(SDL_Surface *surface, const position &pos)
+{
+    draw_table_pieces(surface, pos.pieces);
+    return 0;
+}
+
+// Fills the screen with the background of a side to move: red or blue.
+static void fill_background(SDL_Surface *surface, int turn)
+{
+    Uint32 background = turn == RED ? SDL_MapRGB(surface->format, 255, 100, 100)
+                                    : SDL_MapRGB(surface->format, 100, 100, 255);
+    SDL_FillRect(surface, NULL, background);
+}
+
+// Draws a position alone: the background of its side to move, the board
+// and its pieces; no selection, cursor or panel. Sets board_coords and
+// piece_loc.
+int draw_position(SDL_Surface *surface, const position &pos)
+{
+    fill_background(surface, pos.turn);
+    draw_board(surface);
+    return draw_position_pieces(surface, pos);
 }
 
 // Draws the ten command buttons, the fire button of the side to move and
@@ -118,9 +150,7 @@ int draw_panel(SDL_Surface *surface)
 // panel for the selected piece on the way. Returns the cursor blit's status.
 int draw_frame(SDL_Surface *surface)
 {
-    Uint32 background = player_turn == RED ? SDL_MapRGB(surface->format, 255, 100, 100)
-                                           : SDL_MapRGB(surface->format, 100, 100, 255);
-    SDL_FillRect(surface, NULL, background);
+    fill_background(surface, player_turn);
     draw_board(surface);
     if (selected_piece >= 0 && selected_piece < NUM_PIECES) {
         const piece_record &p = game_pieces[selected_piece];

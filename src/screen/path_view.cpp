@@ -63,19 +63,40 @@ static void segment(SDL_Surface *surface, int x0, int y0, int x1, int y1, aid_co
     }
 }
 
-// Draws the whole beam path of the last shot (segments_x/segments_y and
-// their tail) at once, `width` pixels wide, blended in `colour`.
-void draw_beam_path(SDL_Surface *surface, aid_colour colour, int width)
+// Draws a path whose entry i point(i, &x, &y) gives (returning 0 past its
+// last entry), in pairs up to the first pair whose x is -1, `width` pixels
+// wide, blended in `colour`.
+template <typename Points>
+static void draw_points(SDL_Surface *surface, Points point, aid_colour colour, int width)
 {
     if (!lock(surface))
         return;
     int32_t x0, y0, x1, y1;
-    for (int i = 0; beam_point(i, &x0, &y0) && x0 != -1; i += 2) {
-        beam_point(i + 1, &x1, &y1);
+    for (int i = 0; point(i, &x0, &y0) && x0 != -1; i += 2) {
+        point(i + 1, &x1, &y1);
         if (x1 != -1 && (x0 != x1 || y0 != y1))
             segment(surface, x0, y0, x1, y1, colour, width);
     }
     unlock(surface);
+}
+
+// Draws the whole beam path of the last shot (segments_x/segments_y and
+// their tail) at once, `width` pixels wide, blended in `colour`.
+void draw_beam_path(SDL_Surface *surface, aid_colour colour, int width)
+{
+    draw_points(surface, beam_point, colour, width);
+}
+
+// Draws the path of a trace at once, as draw_beam_path draws the game's.
+void draw_trace_path(SDL_Surface *surface, const beam_trace &trace, aid_colour colour, int width)
+{
+    auto point = [&trace](int i, int32_t *x, int32_t *y) {
+        bool held = i >= 0 && i < trace.count;
+        *x = held ? trace.x[i] : -1;
+        *y = held ? trace.y[i] : -1;
+        return i >= 0 && i < TRACE_POINTS ? 1 : 0;
+    };
+    draw_points(surface, point, colour, width);
 }
 
 // A square frame `thickness` pixels wide, `inset` pixels inside the edge of

@@ -4,12 +4,15 @@
 
 #include <SDL.h>
 
+#include "rules/laser.h"
+
 // A colour and how much of it covers what lies under it (255: all).
 struct aid_colour {
     Uint8 r, g, b, alpha;
 };
 
 void draw_beam_path(SDL_Surface *surface, aid_colour colour, int width);
+void draw_trace_path(SDL_Surface *surface, const beam_trace &trace, aid_colour colour, int width);
 void outline_square(SDL_Surface *surface, int x, int y, aid_colour colour, int inset,
                     int thickness);
 void cross_square(SDL_Surface *surface, int x, int y, aid_colour colour);

@@ -13,18 +13,14 @@ static const aid_colour struck_colour = {255, 40, 40, 255};
 static const aid_colour band_colour = {0, 0, 0, 170};
 
 // Draws the frame: the background of the side to move, the board and the
-// pieces of game_pieces, the beam, the cross on the removed piece's square,
+// pieces of the moment's position, the beam, the cross on the removed piece's square,
 // and the caption on a dark band at the foot of the board. Shows nothing:
 // the caller flips.
 void draw_replay_frame(SDL_Surface *surface, TTF_Font *font, const replay_frame &f)
 {
-    Uint32 background = f.turn == RED ? SDL_MapRGB(surface->format, 255, 100, 100)
-                                      : SDL_MapRGB(surface->format, 100, 100, 255);
-    SDL_FillRect(surface, NULL, background);
-    draw_board(surface);
-    draw_pieces(surface);
+    draw_position(surface, *f.pos);
     if (f.beam)
-        draw_beam_path(surface, beam_colour, 3);
+        draw_trace_path(surface, *f.beam, beam_colour, 3);
     if (f.struck_x >= 0)
         cross_square(surface, f.struck_x, f.struck_y, struck_colour);
     shade_box(surface, 10, 226, 300, 14, band_colour);

@@ -6,10 +6,13 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-// What one frame of the replay shows besides the pieces in game_pieces.
+#include "core/position.h"
+#include "rules/laser.h"
+
+// What one frame of the replay shows.
 struct replay_frame {
-    int turn;            // the side to move now: the background's colour
-    int beam;            // 1: the beam path holds the last move's beam
+    const position *pos;     // the pieces, and the side to move: the background's colour
+    const beam_trace *beam;  // the last move's beam; null for none
     int struck_x, struck_y;  // the square of the piece that beam removed; -1: none
     const char *caption; // the line at the foot of the board
 };

@@ -25,14 +25,15 @@ struct touch_region {
 static const touch_region two_player_region = {90, 221, 183, 212};
 static const touch_region one_player_region = {83, 232, 133, 163};
 
-// The layouts in the order their regions are tried.
+// The layouts in the order their regions are tried, each the region of the
+// picture that shows a built-in board.
 static const struct {
     touch_region region;
-    const char *path;
+    int32_t board;  // a layout_type
 } layout_choices[] = {
-    {{108, 194, 114, 140}, CLASSIC_LAYOUT_FILE},
-    {{83, 230, 193, 223}, HYPER_LAYOUT_FILE},
-    {{87, 223, 155, 183}, DEEP_LAYOUT_FILE},
+    {{108, 194, 114, 140}, CLASSIC},
+    {{83, 230, 193, 223}, HYPER},
+    {{87, 223, 155, 183}, DEEP},
 };
 
 // The buttons that menu keys step through on each screen, top to bottom,
@@ -324,10 +325,11 @@ int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
             } else if (event.button.button == SDL_BUTTON_LEFT) {
                 for (const auto &choice : layout_choices)
                     if (touched(choice.region, x, y)) {
-                        failed_path = choice.path;
+                        const char *path = built_in_board_of(choice.board)->file;
+                        failed_path = path;
                         memcpy(before, pieces, sizeof before);
                         before_vars[0] = *layout, before_vars[1] = *turn, before_vars[2] = *phase;
-                        failure = load_chosen_layout(choice.path, pieces, layout, turn, phase);
+                        failure = load_chosen_layout(path, pieces, layout, turn, phase);
                         if (!failure) {
                             result = 1;
                             done = true;

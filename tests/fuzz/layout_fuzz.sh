@@ -3,7 +3,7 @@
 # copies of the seed layouts, so that the inputs it finds stay out of the
 # repository. Any sanitizer report or failed check fails the test.
 # Argument: the bin directory of the build (not needed: the fuzzer compiles
-# the core sources it needs itself).
+# the core and files sources itself).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${LAYOUT_FUZZ_SECONDS:-20}
@@ -14,8 +14,7 @@ trap 'status=$?; if [ $status -eq 0 ]; then rm -rf "$work"; else echo "fuzzer fi
 
 clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
   -Wall -Wextra -Werror -Isrc \
-  tests/fuzz/layout_fuzzer.cpp src/core/globals.cpp src/core/state.cpp src/core/layout.cpp \
-  src/core/layout_check.cpp src/core/check_report.cpp src/files/regular_file.cpp \
+  tests/fuzz/layout_fuzzer.cpp src/core/*.cpp src/files/*.cpp \
   -o "$work/layout_fuzzer"
 
 mkdir "$work/corpus"

@@ -244,6 +244,33 @@ TEST_F(Resume, ADamagedSaveIsReportedAndIgnored)
     }
 }
 
+TEST_F(Resume, ABoardWithAProblemIsNeitherSavedNorContinuedAndItsLineIsNamed)
+{
+    // Red's pyramid of line 9 moved onto red's pharaoh's square, (5, 0).
+    game_in_progress();
+    ASSERT_EQ(save_resume_game(), 0);
+    std::string good = text_of_file(layout_path);
+    game_pieces[5].x = game_pieces[2].x;
+    game_pieces[5].y = game_pieces[2].y;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(save_resume_game(), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "laserboard: this game cannot be saved, as the save could not be read back: line 9: "
+              "a second piece on (5, 0), after the one on line 6; the game sees only the first\n");
+    EXPECT_EQ(text_of_file(layout_path), good) << "the last good save stays";
+
+    // The same fault in a save on the disk: red's anubis of line 7 on (5, 0).
+    size_t at = good.find("A R D 6 0");
+    ASSERT_NE(at, std::string::npos);
+    write_text_file(layout_path, good.substr(0, at) + "A R D 5 0" + good.substr(at + 9));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(resume_game_ready(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "laserboard: the saved game in " + layout_path +
+                  " cannot be continued (line 7: a second piece on (5, 0), after the one on line "
+                  "6; the game sees only the first); it is ignored\n");
+}
+
 TEST_F(Resume, RemovingTheSaveRemovesBothFiles)
 {
     game_in_progress();

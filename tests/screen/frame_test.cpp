@@ -2,10 +2,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "asset_table.h"
 #include "core/placing.h"
+#include "core/position.h"
 #include "core/state.h"
 #include "fixture.h"
 #include "rules/panel.h"
@@ -368,6 +370,41 @@ TEST_F(Frame, FireButtonFollowsTheSideToMoveAndSaveButtonIsAlwaysDrawn)
         EXPECT_EQ(rgb16(r, g, b), at(105, 205));
     }
     layout_panel(325, 60);
+}
+
+TEST_F(Frame, APositionMadeInMemoryIsDrawnAsTheGameDrawsItWithoutTouchingTheGame)
+{
+    position pos;
+    for (piece_record &p : pos.pieces)
+        p = piece_record{-1, -1, PYRAMID, RED, UP};
+    pos.pieces[0] = piece_record{0, 0, SPHYNX, RED, DOWN};
+    pos.pieces[1] = piece_record{4, 3, PHARAOH, BLUE, RIGHT};
+    pos.pieces[2] = piece_record{6, 5, SCARAB, RED, LEFT};
+    pos.turn = RED;
+    pos.phase = MOVE;
+    position game = current_position();  // blue to move, every piece off the board
+    draw_position(video(), pos);
+    std::vector<Uint16> drawn;
+    for (int y = 0; y < 240; y++)
+        for (int x = 0; x < 320; x++)
+            drawn.push_back(at(x, y));
+    EXPECT_EQ(shown(RED_BACKGROUND), at(0, 120)) << "the position's side, not the game's";
+    EXPECT_EQ(shown(piece_colour(PHARAOH, BLUE)), at(px(4) + 14, py(3) + 14));
+    EXPECT_EQ(shown(MARKER), at(px(4) + 28, py(3))) << "turned to face right";
+    position after = current_position();
+    EXPECT_EQ(memcmp(&after, &game, sizeof game), 0) << "the game's position was touched";
+
+    // The game's own frame of the same position differs only by its cursor.
+    set_current_position(pos);
+    draw_frame(video());
+    int differ = 0;
+    for (int y = 0; y < 240; y++)
+        for (int x = 0; x < 320; x++) {
+            bool under_cursor = x >= 30 * cursor[0] + 10 && x < 30 * cursor[0] + 40 &&
+                                y >= 30 * cursor[1] && y < 30 * cursor[1] + 30;
+            differ += !under_cursor && at(x, y) != drawn[y * 320 + x];
+        }
+    EXPECT_EQ(differ, 0);
 }
 
 }  // namespace

@@ -25,5 +25,6 @@ enum {
     OPTION_ANIMATION_SPEED, // the beam's pace and the marks' pauses: normal, slow, fast, instant
     OPTION_VOLUME,          // the sounds' loudness: value 0 is 10 (full), then 9 down to 0
     OPTION_STATUS_LINE,     // the side strips show the lost pieces and the move number
+    OPTION_COORDINATES,     // column letters and row numbers at the board's edge
     OPTION_COUNT
 };

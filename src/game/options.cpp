@@ -37,6 +37,7 @@ const option_entry option_table[OPTION_COUNT] = {
     // press on the options screen turns it one step down.
     {"volume", {"10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}, NULL, NULL, "--volume="},
     {"status_line", {"off", "on"}, "--status-line", "--no-status-line", NULL},
+    {"coordinates", {"off", "on"}, "--coordinates", "--no-coordinates", NULL},
 };
 
 // What --desktop turns on for its run, besides a window fitted to the

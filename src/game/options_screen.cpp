@@ -45,6 +45,7 @@ static const struct {
     {"animation_speed", "How fast the beam runs and the marks stay up"},
     {"volume", "How loud the sounds are, 10 to 0; each press one step down"},
     {"status_line", "The side strips show lost pieces and the move number"},
+    {"coordinates", "Letters a-j and numbers 1-8 at the board's edge"},
 };
 
 // The one-line description of an option, or null.

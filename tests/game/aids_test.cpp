@@ -462,3 +462,39 @@ TEST(StatusLine, TheStripsShowEachSidesLostPiecesAndTheMoveNumber)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Coordinates, LettersAlongTheBottomRowAndNumbersDownTheLeftColumn)
+{
+    ensure_game_screen();
+    fresh_program();
+    place_quiet();
+    draw_frame(screen);
+    std::vector<uint16_t> plain = pixels_of(screen);
+    set_option(OPTION_COORDINATES, 1);
+    follow_aid_options();
+    draw_frame(screen);
+    std::vector<uint16_t> labelled = pixels_of(screen);
+    // Only the corners of the edge squares change: the bottom-right of each
+    // square of the bottom row, the top-left of each of the left column.
+    int outside = 0, bottom = 0, left = 0;
+    for (int y = 0; y < 240; y++)
+        for (int x = 0; x < 320; x++) {
+            if (plain[y * 320 + x] == labelled[y * 320 + x])
+                continue;
+            int c = (x - 10) / 30, r = y / 30, sx = (x - 10) % 30, sy = y % 30;
+            if (x >= 10 && r == BOARD_ROWS - 1 && sx >= 18 && sy >= 16)
+                bottom |= 1 << c;
+            else if (x >= 10 && c == 0 && sx < 12 && sy < 14)
+                left |= 1 << r;
+            else
+                outside++;
+        }
+    EXPECT_EQ(bottom, (1 << BOARD_COLS) - 1) << "a column without its letter";
+    EXPECT_EQ(left, (1 << BOARD_ROWS) - 1) << "a row without its number";
+    EXPECT_EQ(outside, 0) << "labels outside the edge squares' corners";
+    fresh_program();
+}
+
+}  // namespace

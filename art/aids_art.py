@@ -27,6 +27,20 @@ def replay_button():
     return g.svg(x1 - x0 + 1, y1 - y0 + 1, body, grad)
 
 
+# The title's Stats key, at the same height as Replay on the other side
+# (src/screen/globals.cpp gives it 244-314 x 100-122), shown while kept
+# records can be counted.
+STATS = (244, 314, 100, 122)
+
+
+def stats_button():
+    """The Stats key: Replay's size and look, in teal."""
+    x0, x1, y0, y1 = STATS
+    grad, body = g.screen_button(0, x1 - x0, 0, y1 - y0, "STATS", 11, "#2a9a9a", "#0c3c40",
+                                 "#b8f4f0")
+    return g.svg(x1 - x0 + 1, y1 - y0 + 1, body, grad)
+
+
 # The turn marks of the legal squares, in the 10-pixel strip right of the
 # board (src/game/aids.cpp puts them at x 310, counter-clockwise at y 92 and
 # clockwise at y 126), and the hint key of touch play in the strip left of
@@ -61,11 +75,12 @@ def main():
     """Writes every SVG of this script; returns the number written."""
     os.makedirs(g.OUT, exist_ok=True)
     g.write("replay_button", replay_button())
+    g.write("stats_button", stats_button())
     for clockwise, stem in ((False, "legal_ccw"), (True, "legal_cw")):
         g.write(stem, turn_mark(clockwise, True))
         g.write(stem + "_off", turn_mark(clockwise, False))
     g.write("hint_key", hint_key())
-    return 6
+    return 7
 
 
 if __name__ == "__main__":

@@ -227,21 +227,47 @@ int record_finish()
 // The path of the newest record. Returns 0, or -1 when there is none.
 int newest_record_path(char *out, size_t size)
 {
+    return kept_record_path(0, out, size);
+}
+
+// The path of the k-th newest kept record (0 the newest). Returns 0, or -1
+// when there are not that many.
+int kept_record_path(int k, char *out, size_t size)
+{
     char folder[4096];
     long top[RECORDS_KEPT];
-    if (records_folder(folder, sizeof folder) != 0 || newest_numbers(folder, top) <= 0)
+    if (k < 0 || k >= RECORDS_KEPT || records_folder(folder, sizeof folder) != 0 ||
+        newest_numbers(folder, top) <= k)
         return -1;
-    int n = snprintf(out, size, "%s/game-%06ld.txt", folder, top[0]);
+    int n = snprintf(out, size, "%s/game-%06ld.txt", folder, top[k]);
     return n < 0 || (size_t)n >= size ? -1 : 0;
+}
+
+// How many records are kept, at most RECORDS_KEPT.
+int kept_record_count()
+{
+    char folder[4096];
+    long top[RECORDS_KEPT];
+    if (records_folder(folder, sizeof folder) != 0)
+        return 0;
+    int n = newest_numbers(folder, top);
+    return n < 0 ? 0 : n;
 }
 
 // Reads and checks the newest record into *r. Returns 0, or -1 with *line
 // (0 when the file itself could not be read) and why.
 int load_newest_record(game_record *r, int *line, char *why, size_t why_size)
 {
+    return load_kept_record(0, r, line, why, why_size);
+}
+
+// Reads and checks the k-th newest record into *r, as load_newest_record
+// does the newest.
+int load_kept_record(int k, game_record *r, int *line, char *why, size_t why_size)
+{
     char path[4200];
     *line = 0;
-    if (newest_record_path(path, sizeof path) != 0) {
+    if (kept_record_path(k, path, sizeof path) != 0) {
         snprintf(why, why_size, "no game has been recorded yet");
         return -1;
     }

@@ -19,3 +19,6 @@ int record_finish();
 void record_end(int result);
 int newest_record_path(char *out, size_t size);
 int load_newest_record(game_record *r, int *line, char *why, size_t why_size);
+int kept_record_path(int k, char *out, size_t size);
+int kept_record_count();
+int load_kept_record(int k, game_record *r, int *line, char *why, size_t why_size);

@@ -18,6 +18,7 @@
 #include "game/options_screen.h"
 #include "game/records.h"
 #include "game/replay_screen.h"
+#include "game/statistics.h"
 #include "game/resume.h"
 #include "game/player_side.h"
 #include "game/window.h"
@@ -98,6 +99,7 @@ int options_from_title(SDL_Surface *surface)
     int result = options_screen(surface);
     offer_continue();
     offer_replay();
+    offer_stats();
     follow_options();
     return result;
 }
@@ -189,6 +191,7 @@ int back_to_title()
     seats.game_resumed = 0;
     offer_continue();
     offer_replay();
+    offer_stats();
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
                       &single_player))
         return 0;
@@ -224,6 +227,7 @@ int start_game()
     title_buttons[TITLE_OPTIONS].press = options_from_title;
     offer_continue();
     offer_replay();
+    offer_stats();
     // How to play is always there, whatever the options say.
     title_buttons[TITLE_HELP].press = help_screen;
     title_buttons[TITLE_SIDE].press = switch_side;

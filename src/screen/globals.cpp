@@ -58,6 +58,7 @@ title_button title_buttons[TITLE_BUTTON_COUNT] = {
     {96, 224, 96, 126, SDLK_RETURN, NULL, NULL},
     {6, 76, 100, 122, SDLK_r, NULL, NULL},
     {45, 75, 133, 163, SDLK_c, NULL, NULL},
+    {244, 314, 100, 122, SDLK_s, NULL, NULL},
 };
 uint32_t button_map[BUTTON_JOBS] = {0x0f, 1u << 4, 1u << 5, 1u << 7, 1u << 6, 1u << 6, 1u << 8};
 

@@ -62,6 +62,9 @@ static focus_list focusable(int state)
     const title_button &replay = title_buttons[TITLE_REPLAY];
     if (replay.press)
         add({replay.left, replay.right, replay.top, replay.bottom});
+    const title_button &stats = title_buttons[TITLE_STATS];
+    if (stats.press)
+        add({stats.left, stats.right, stats.top, stats.bottom});
     add(one_player_region);
     add(two_player_region);
     static const int bottom_row[] = {TITLE_OPTIONS, TITLE_HELP};
@@ -73,16 +76,20 @@ static focus_list focusable(int state)
     return list;
 }
 
+// True when the region is the place of title button `which`.
+static bool is_button(const touch_region &r, int which)
+{
+    const title_button &b = title_buttons[which];
+    return r.left == b.left && r.top == b.top;
+}
+
 // The button the ring starts on: the first that starts a game, so that
-// Return at once plays; Replay, which only watches one, comes first in the
-// list but never takes the ring.
+// Return at once plays; Replay and Stats, which only look back, come first
+// in the list but never take the ring.
 static int first_focus(const focus_list &list)
 {
-    const title_button &replay = title_buttons[TITLE_REPLAY];
-    if (!replay.press)
-        return 0;
     for (int i = 0; i < list.count; i++)
-        if (list.regions[i].left != replay.left || list.regions[i].top != replay.top)
+        if (!is_button(list.regions[i], TITLE_REPLAY) && !is_button(list.regions[i], TITLE_STATS))
             return i;
     return 0;
 }

@@ -34,10 +34,16 @@ shot start
 touch_square 9 4
 sleep 0.3
 touch_square 8 4
-replied() { to_move blue && number_in_blue_strip && ! holds same-except "$WORK/start.png" "$WORK/now.png" 8,4 9,4; }
+no_beam() { [ "$(check count "$WORK/now.png" 10 0 309 239 0 230 0)" -eq 0 ]; }
+replied() {
+  to_move blue && no_beam && number_in_blue_strip &&
+    ! holds same-except "$WORK/start.png" "$WORK/now.png" 0,0 8,4 9,4
+}
 wait_for "the computer's reply" 30 replied
-sleep 0.5
-shot replied
+# The shot that showed the reply, blue to move: a later one could still
+# catch a frame of the reply's own turn on a busy machine.
+cp "$WORK/now.png" "$WORK/replied.png"
+cp "$WORK/now-full.png" "$WORK/replied-full.png"
 keep replied status_line
 keys u
 wait_for "both turns taken back" 10 holds same-except "$WORK/start.png" "$WORK/now.png" 0,0 8,4

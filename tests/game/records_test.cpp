@@ -18,6 +18,7 @@
 #include "game/computer_turn.h"
 #include "game/player_side.h"
 #include "game/globals.h"
+#include "game/statistics.h"
 #include "harness.h"
 #include "game/history.h"
 #include "game/loop.h"
@@ -272,6 +273,54 @@ TEST_F(Records, ADamagedRecordIsRefusedAtItsLine)
         EXPECT_EQ(line, c.line) << c.why << ": " << why;
         EXPECT_NE(std::string(why).find(c.why), std::string::npos) << why;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Records, TheStatisticsCountTheKeptRecordsFromThePlayersSide)
+{
+    play_the_win();
+    ASSERT_EQ(files(), std::vector<std::string>{"game-000001.txt"});
+    std::string won = text("game-000001.txt");
+    size_t at = won.find("two players\n");
+    ASSERT_NE(at, std::string::npos);
+    // The same game as one player's, oldest first: won, won, lost (the
+    // player had red), won; then a file that is not a record.
+    auto as_one_player = [&](const char *players) {
+        std::string t = won;
+        t.replace(at, strlen("two players"), players);
+        return t;
+    };
+    const char *red_computer = "one player, the computer plays red";
+    const char *blue_computer = "one player, the computer plays blue";
+    write_text_file(games + "/game-000002.txt", as_one_player(red_computer));
+    write_text_file(games + "/game-000003.txt", as_one_player(red_computer));
+    write_text_file(games + "/game-000004.txt", as_one_player(blue_computer));
+    write_text_file(games + "/game-000005.txt", as_one_player(red_computer));
+    write_text_file(games + "/game-000006.txt", "not a record\n");
+    record_statistics s;
+    count_statistics(&s);
+    const board_tally &b = s.boards[layout_type];
+    EXPECT_EQ(b.games, 4);
+    EXPECT_EQ(b.wins, 3);
+    EXPECT_EQ(b.losses, 1);
+    EXPECT_EQ(b.draws, 0);
+    EXPECT_EQ(b.two_player, 1);
+    EXPECT_EQ(s.longest_streak, 2) << "two wins, a loss, a win";
+    EXPECT_EQ(s.unreadable, 1);
+    for (int other = CLASSIC; other <= DEEP; other++) {
+        if (other != layout_type) {
+            EXPECT_EQ(s.boards[other].games + s.boards[other].two_player, 0);
+        }
+    }
+    // Stats is offered with records on and a record kept, and not without.
+    offer_stats();
+    EXPECT_NE(title_buttons[TITLE_STATS].press, nullptr);
+    set_option(OPTION_RECORDS, 0);
+    offer_stats();
+    EXPECT_EQ(title_buttons[TITLE_STATS].press, nullptr);
 }
 
 }  // namespace

@@ -26,5 +26,6 @@ enum {
     OPTION_VOLUME,          // the sounds' loudness: value 0 is 10 (full), then 9 down to 0
     OPTION_STATUS_LINE,     // the side strips show the lost pieces and the move number
     OPTION_COORDINATES,     // column letters and row numbers at the board's edge
+    OPTION_REPLAY_LIST,     // Replay opens on the list of kept games
     OPTION_COUNT
 };

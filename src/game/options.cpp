@@ -38,12 +38,14 @@ const option_entry option_table[OPTION_COUNT] = {
     {"volume", {"10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}, NULL, NULL, "--volume="},
     {"status_line", {"off", "on"}, "--status-line", "--no-status-line", NULL},
     {"coordinates", {"off", "on"}, "--coordinates", "--no-coordinates", NULL},
+    {"replay_list", {"off", "on"}, "--replay-list", "--no-replay-list", NULL},
 };
 
 // What --desktop turns on for its run, besides a window fitted to the
 // screen: what a player with a mouse and a keyboard wants.
 static const int desktop_options[] = {OPTION_POINTER, OPTION_TOUCH_PLAY, OPTION_MENU_KEYS,
-                                      OPTION_SHOW_MOVES, OPTION_CONFIRM, OPTION_STATUS_LINE};
+                                      OPTION_SHOW_MOVES, OPTION_CONFIRM, OPTION_STATUS_LINE,
+                                      OPTION_REPLAY_LIST};
 
 // Every option back to its default, nothing forced.
 void reset_options()
@@ -370,8 +372,8 @@ void print_usage(FILE *to)
             fprintf(to, "  %s, %s\n", o.flag_on, o.flag_off);
     }
     fputs("  --desktop   for this run: the window as large as the screen allows, the\n"
-          "              pointer, touch play, menu keys, show moves, confirm and the\n"
-          "              status line\n",
+          "              pointer, touch play, menu keys, show moves, confirm, the\n"
+          "              status line and the replay list\n",
           to);
     fputs("  --help    show this and leave\n", to);
 }

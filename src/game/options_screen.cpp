@@ -47,6 +47,7 @@ static const struct {
     {"volume", "How loud the sounds are, 10 to 0; each press one step down"},
     {"status_line", "The side strips show lost pieces and the move number"},
     {"coordinates", "Letters a-j and numbers 1-8 at the board's edge"},
+    {"replay_list", "Replay opens on every kept game, newest first"},
 };
 
 // The one-line description of an option, or null.

@@ -2,7 +2,8 @@
 # Statistics from the records: three one-player games won on the board
 # where blue's first move wins, each recorded; at the next start the title
 # shows STATS (and the menu keys' ring is not on it), and the page it opens
-# counts three games won in a row. A key goes back to the title.
+# counts three games won in a row. A key goes back to the title. Then
+# Replay's list of the kept games, with an older one chosen.
 # $1: the bin folder of the build.
 set -euo pipefail
 # shellcheck source=tests/e2e/harness.bash
@@ -47,4 +48,22 @@ keys Return
 wait_for "the title again" 5 stats_key
 keys ctrl+c
 wait_exit 10
-echo "statistics: three recorded wins counted on the page STATS opens"
+
+# With replay_list on, Replay opens on the kept games, newest first: a touch
+# on the second row replays that older game, Escape comes back to the list
+# and Escape again to the title.
+launch_game --replay-list
+click 41 111
+list_shown() { holds colour "$WORK/now.png" 300 150 16 18 34 && [ "$(check count "$WORK/now.png" 4 36 315 101 16 18 34)" -lt 19000 ]; }
+wait_for "the list of kept games" 5 list_shown
+shot kept_games
+click 160 69
+wait_for "the second newest game replayed" 5 holds shows-part "$WORK/now.png" "$PLAY/data/board.png" 10 0 0 0 300 240 0.6
+shot older_game
+keys Escape
+wait_for "the list again" 5 list_shown
+keys Escape
+wait_for "the title after the list" 5 stats_key
+keys ctrl+c
+wait_exit 10
+echo "statistics: three recorded wins counted on the page STATS opens; an older game chosen in Replay's list"

@@ -18,8 +18,10 @@
 #include "game/computer_turn.h"
 #include "game/player_side.h"
 #include "game/globals.h"
+#include "game/replay_list.h"
 #include "game/statistics.h"
 #include "harness.h"
+#include "screen/record_list_view.h"
 #include "game/history.h"
 #include "game/loop.h"
 #include "game/options.h"
@@ -321,6 +323,42 @@ TEST_F(Records, TheStatisticsCountTheKeptRecordsFromThePlayersSide)
     set_option(OPTION_RECORDS, 0);
     offer_stats();
     EXPECT_EQ(title_buttons[TITLE_STATS].press, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReplayList, ARowNamesTheBoardThePlayersTheEndAndTheLength)
+{
+    static game_record r = {};
+    r.layout = HYPER;
+    r.players = 1;
+    r.computer_side = BLUE;
+    r.result = RECORD_DRAWN;
+    r.count = 12;
+    char row[80];
+    record_row_text(&r, 0, row, sizeof row);
+    EXPECT_STREQ(row, "Hyperspace, you red, drawn, 12 moves");
+    r.players = 2;
+    r.result = RECORD_RED_RESIGNED;
+    r.count = 1;
+    record_row_text(&r, 0, row, sizeof row);
+    EXPECT_STREQ(row, "Hyperspace, two players, red resigns, 1 move");
+    // Where touches land: above the rows a newer page, a row, below the
+    // rows an older page, the foot line nothing; rows past the list nothing.
+    const struct {
+        int y, count, first, want;
+    } hits[] = {
+        {10, 20, 8, RECORD_LIST_NEWER},
+        {RECORD_LIST_TOP, 20, 8, 8},
+        {RECORD_LIST_TOP + RECORD_LIST_ROW_H * 7 + 1, 20, 8, 15},
+        {RECORD_LIST_TOP + RECORD_LIST_ROW_H * 8, 20, 8, RECORD_LIST_OLDER},
+        {230, 20, 8, RECORD_LIST_NOTHING},
+        {RECORD_LIST_TOP + RECORD_LIST_ROW_H * 3, 10, 8, RECORD_LIST_NOTHING},
+    };
+    for (const auto &h : hits)
+        EXPECT_EQ(record_list_hit(100, h.y, h.count, h.first), h.want) << h.y;
 }
 
 }  // namespace

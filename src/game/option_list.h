@@ -27,5 +27,6 @@ enum {
     OPTION_STATUS_LINE,     // the side strips show the lost pieces and the move number
     OPTION_COORDINATES,     // column letters and row numbers at the board's edge
     OPTION_REPLAY_LIST,     // Replay opens on the list of kept games
+    OPTION_MOVE_LIST,       // m in play opens the page of the moves so far
     OPTION_COUNT
 };

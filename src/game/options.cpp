@@ -39,6 +39,7 @@ const option_entry option_table[OPTION_COUNT] = {
     {"status_line", {"off", "on"}, "--status-line", "--no-status-line", NULL},
     {"coordinates", {"off", "on"}, "--coordinates", "--no-coordinates", NULL},
     {"replay_list", {"off", "on"}, "--replay-list", "--no-replay-list", NULL},
+    {"move_list", {"off", "on"}, "--move-list", "--no-move-list", NULL},
 };
 
 // What --desktop turns on for its run, besides a window fitted to the

@@ -48,6 +48,7 @@ static const struct {
     {"status_line", "The side strips show lost pieces and the move number"},
     {"coordinates", "Letters a-j and numbers 1-8 at the board's edge"},
     {"replay_list", "Replay opens on every kept game, newest first"},
+    {"move_list", "m in play: the moves so far, newest at the bottom"},
 };
 
 // The one-line description of an option, or null.

@@ -55,7 +55,7 @@ void record_begin()
 // square or facing changed (in an exchange, the mover's own piece; when both
 // are the mover's, either describes the same move) and the move kind.
 // Returns the piece, or -1 when nothing changed.
-static int move_made(const piece_record *before, const piece_record *moved, int side, int *kind)
+int move_made(const piece_record *before, const piece_record *moved, int side, int *kind)
 {
     for (int i = 0; i < NUM_PIECES; i++) {
         const piece_record &a = before[i], &b = moved[i];

@@ -11,6 +11,7 @@
 #define RECORDS_KEPT 100
 
 
+int move_made(const piece_record *before, const piece_record *moved, int side, int *kind);
 void record_begin();
 void record_turn(const piece_record *before, const piece_record *moved, int side, int removed);
 void record_take_back(int turns);

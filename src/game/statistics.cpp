@@ -109,10 +109,13 @@ static void draw_stats(SDL_Surface *surface, void *state)
     draw_text_page(surface, "STATISTICS", r.lines, r.count);
 }
 
-// Any touch, key or button closes the page.
-static int close_stats(void *, const input &)
+// Any touch, key or button closes the page; a key's or a button's release
+// or a movement of the stick or the pointer does not.
+static int close_stats(void *, const input &in)
 {
-    return 0;
+    Uint8 t = in.event.type;
+    bool press = t == SDL_KEYDOWN || t == SDL_JOYBUTTONDOWN || t == SDL_MOUSEBUTTONDOWN;
+    return press ? 0 : SCREEN_UNCHANGED;
 }
 
 // The title's Stats button: the page until a touch or a key. Returns 0 (no

@@ -3,7 +3,7 @@
 # coordinates on: blue's pyramid on j4 steps to i4 by two touches, the
 # computer answers, and the strips then show move 3 in blue's strip; u
 # takes both turns back (move 1 again) and y plays them once more, the
-# board as it was after the reply.
+# board as it was after the reply; m shows the moves so far.
 # $1: the bin folder of the build.
 set -euo pipefail
 # shellcheck source=tests/e2e/harness.bash
@@ -23,7 +23,7 @@ number_in_blue_strip() { [ "$(check count "$WORK/now.png" 310 26 319 65 100 100 
 # that the bare board does not have.
 coordinates_shown() { ! square_empty 0 7; }
 
-launch_game --scale=3 --status-line --coordinates --touch-play --undo
+launch_game --scale=3 --status-line --coordinates --move-list --touch-play --undo
 click 450 444  # ONE PLAYER, at (150, 148) at 1x
 wait_for "the layout choice" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/map_screen.png" 0 0
 click 450 381  # the classic layout, at (150, 127) at 1x
@@ -51,5 +51,12 @@ shot undone
 keys y
 wait_for "both turns played again" 10 holds same-except "$WORK/replied.png" "$WORK/now.png"
 shot redone
+# The moves so far: m opens the page, Escape puts the board back.
+keys m
+page() { holds colour "$WORK/now.png" 300 150 16 18 34 && [ "$(check count "$WORK/now.png" 10 40 310 80 16 18 34)" -lt 11500 ]; }
+wait_for "the page of the moves so far" 5 page
+shot moves
+keys Escape
+wait_for "the board after the page" 5 holds same-except "$WORK/redone.png" "$WORK/now.png"
 quit_game
-echo "status line and coordinates at 3x: move numbers in the strips, and an undo then a redo"
+echo "status line, coordinates and move list at 3x: move numbers in the strips, an undo then a redo, the moves so far"

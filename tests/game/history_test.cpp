@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "game/globals.h"
 #include "game/history.h"
+#include "game/move_list.h"
 #include "game/turn.h"
 #include "harness.h"
 #include "core/placing.h"
@@ -243,6 +244,37 @@ TEST_F(History, ANewGameHasNothingToTakeBack)
     clear_history();
     EXPECT_EQ(take_back_turn(), 0);
     EXPECT_EQ(player_turn, RED);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(History, TheMovesSoFarNameEachTurnWithTheBoardsCoordinates)
+{
+    // Three quiet turns: blue's pyramid e4 up to e5, red's c6 right to d6,
+    // blue's on to e6.
+    play_step(BLUE_PYRAMID_AT, BUTTON_UP);
+    play_step(RED_PYRAMID_AT, BUTTON_RIGHT);
+    play_step(BLUE_PYRAMID_AT, BUTTON_UP);
+    char lines[8][MOVE_LINE];
+    ASSERT_EQ(moves_so_far(lines, 8), 3);
+    EXPECT_STREQ(lines[0], "1. blue pyramid e4 to e5");
+    EXPECT_STREQ(lines[1], "2. red pyramid c6 to d6");
+    EXPECT_STREQ(lines[2], "3. blue pyramid e5 to e6");
+    // At most `max`: the newest.
+    ASSERT_EQ(moves_so_far(lines, 2), 2);
+    EXPECT_STREQ(lines[1], "3. blue pyramid e5 to e6");
+    // A piece the laser took is named by its square.
+    game_pieces[RED_PHARAOH_AT].x = 9;
+    game_pieces[RED_PHARAOH_AT].y = 2;
+    play_step(RED_PYRAMID_AT, BUTTON_LEFT);  // red's own laser runs down column 0
+    play_step(BLUE_PYRAMID_AT, BUTTON_UP);   // blue's up column 9 strikes j6
+    ASSERT_EQ(moves_so_far(lines, 8), 5);
+    EXPECT_STREQ(lines[4], "5. blue pyramid e6 to e7; takes j6");
+    // A turn taken back leaves the list.
+    ASSERT_EQ(take_back_turn(), 1);
+    EXPECT_EQ(moves_so_far(lines, 8), 4);
 }
 
 }  // namespace

@@ -64,6 +64,20 @@ static void keep_for_redo(int turns)
     turn_log.redo_turns[turn_log.redo_count++] = turns;
 }
 
+// Puts a remembered position on the board with its marks and nothing
+// selected. Keys left up for a piece no longer selected would swallow the
+// next touch on the board as a touch that only puts them away, so they go
+// too. Changes game_pieces, player_turn, game_phase, selected_piece and the marks.
+static void put_back(const history_entry &e)
+{
+    memcpy(game_pieces, e.pieces, sizeof game_pieces);
+    player_turn = e.player_turn;
+    game_phase = e.game_phase;
+    play_marks.last_move_mark = e.mark;
+    selected_piece = -1;
+    play_marks.turn_buttons_for = -1;
+}
+
 // Plays the last turns taken back once more: the position they left comes
 // back as it was, with its marks, and the history holds them again (a
 // take-back only shortens it, and no move has been made since). Returns the
@@ -75,13 +89,7 @@ int redo_turn()
     if (turn_log.redo_count == 0)
         return 0;
     int n = --turn_log.redo_count;
-    const history_entry &e = turn_log.redo_position[n];
-    memcpy(game_pieces, e.pieces, sizeof game_pieces);
-    player_turn = e.player_turn;
-    game_phase = e.game_phase;
-    play_marks.last_move_mark = e.mark;
-    selected_piece = -1;
-    play_marks.turn_buttons_for = -1;
+    put_back(turn_log.redo_position[n]);
     turn_log.history_count += turn_log.redo_turns[n];
     return turn_log.redo_turns[n];
 }
@@ -101,15 +109,7 @@ int take_back_turn()
     if (turn_log.history_count < turns)
         return 0;
     keep_for_redo(turns);
-    const history_entry &e = turn_back(turns - 1);
-    memcpy(game_pieces, e.pieces, sizeof game_pieces);
-    player_turn = e.player_turn;
-    game_phase = e.game_phase;
-    play_marks.last_move_mark = e.mark;
-    selected_piece = -1;
-    // Keys left up for a piece no longer selected would swallow the next
-    // touch on the board as a touch that only puts them away.
-    play_marks.turn_buttons_for = -1;
+    put_back(turn_back(turns - 1));
     turn_log.history_count -= turns;
     return 1;
 }

@@ -5,20 +5,7 @@
 
 #include "screen/assets.h"
 #include "screen/menu_keys.h"
-
-// One line of text from (x, y), centred when x is negative.
-static void list_text(SDL_Surface *surface, TTF_Font *font, const char *text, int x, int y,
-                      SDL_Color colour)
-{
-    if (!font || !text[0])
-        return;
-    SDL_Surface *t = TTF_RenderText_Blended(font, text, colour);
-    if (!t)
-        return;
-    SDL_Rect at = {(Sint16)(x < 0 ? (surface->w - t->w) / 2 : x), (Sint16)y, 0, 0};
-    SDL_BlitSurface(t, NULL, surface, &at);
-    SDL_FreeSurface(t);
-}
+#include "screen/text_page.h"
 
 // Draws the page of rows from `first`, the ring round row `focus`, "newer
 // games" above when rows lie above the page and "older games" below when
@@ -31,19 +18,19 @@ void draw_record_list(SDL_Surface *surface, const char *const *rows, int count, 
     TTF_Font *big = open_font_file(GAME_FONT_FILE, 16), *small = open_font_file(GAME_FONT_FILE, 11);
     SDL_FillRect(surface, NULL, SDL_MapRGB(surface->format, 16, 18, 34));
     SDL_Color white = {255, 255, 255, 0}, pale = {184, 196, 216, 0};
-    list_text(surface, big, "KEPT GAMES, NEWEST FIRST", -1, 4, white);
+    put_text(surface, big, "KEPT GAMES, NEWEST FIRST", -1, 4, white);
     if (first > 0)
-        list_text(surface, small, "^ newer games", 220, 22, pale);
+        put_text(surface, small, "^ newer games", 220, 22, pale);
     for (int i = 0; i < RECORD_LIST_ROWS && first + i < count; i++) {
         int top = RECORD_LIST_TOP + RECORD_LIST_ROW_H * i;
-        list_text(surface, small, rows[first + i], 8, top + 4, white);
+        put_text(surface, small, rows[first + i], 8, top + 4, white);
         if (first + i == focus)
             draw_focus_ring(surface, 4, top + 1, 315, top + RECORD_LIST_ROW_H - 2);
     }
     int below = RECORD_LIST_TOP + RECORD_LIST_ROW_H * RECORD_LIST_ROWS + 2;
     if (first + RECORD_LIST_ROWS < count)
-        list_text(surface, small, "v older games", 220, below, pale);
-    list_text(surface, small, "Touch a game, or Up, Down and Return; Escape: back", -1, 224, pale);
+        put_text(surface, small, "v older games", 220, below, pale);
+    put_text(surface, small, "Touch a game, or Up, Down and Return; Escape: back", -1, 224, pale);
     if (big)
         TTF_CloseFont(big);
     if (small)

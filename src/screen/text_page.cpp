@@ -6,8 +6,9 @@
 
 #include "screen/assets.h"
 
-// One line of text, centred (x < 0) or from x, at row y.
-static void put_text(SDL_Surface *surface, TTF_Font *font, const char *text, int x, int y,
+// One line of text, centred (x < 0) or from x, at row y; nothing for an
+// empty text or a missing font.
+void put_text(SDL_Surface *surface, TTF_Font *font, const char *text, int x, int y,
                      SDL_Color colour)
 {
     if (!font || !text[0])

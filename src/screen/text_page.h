@@ -6,5 +6,9 @@
 
 #define TEXT_PAGE_LINES 10
 
+#include <SDL_ttf.h>
+
 void draw_text_page(SDL_Surface *surface, const char *heading, const char *const *lines,
                     int count);
+void put_text(SDL_Surface *surface, TTF_Font *font, const char *text, int x, int y,
+              SDL_Color colour);

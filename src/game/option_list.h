@@ -28,5 +28,6 @@ enum {
     OPTION_COORDINATES,     // column letters and row numbers at the board's edge
     OPTION_REPLAY_LIST,     // Replay opens on the list of kept games
     OPTION_MOVE_LIST,       // m in play opens the page of the moves so far
+    OPTION_TITLE_SIDE,      // the title's pharaoh (or c) switches the one player's colour
     OPTION_COUNT
 };

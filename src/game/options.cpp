@@ -40,13 +40,14 @@ const option_entry option_table[OPTION_COUNT] = {
     {"coordinates", {"off", "on"}, "--coordinates", "--no-coordinates", NULL},
     {"replay_list", {"off", "on"}, "--replay-list", "--no-replay-list", NULL},
     {"move_list", {"off", "on"}, "--move-list", "--no-move-list", NULL},
+    {"title_side", {"off", "on"}, "--title-side", "--no-title-side", NULL},
 };
 
 // What --desktop turns on for its run, besides a window fitted to the
 // screen: what a player with a mouse and a keyboard wants.
 static const int desktop_options[] = {OPTION_POINTER, OPTION_TOUCH_PLAY, OPTION_MENU_KEYS,
                                       OPTION_SHOW_MOVES, OPTION_CONFIRM, OPTION_STATUS_LINE,
-                                      OPTION_REPLAY_LIST};
+                                      OPTION_REPLAY_LIST, OPTION_TITLE_SIDE};
 
 // Every option back to its default, nothing forced.
 void reset_options()
@@ -374,7 +375,7 @@ void print_usage(FILE *to)
     }
     fputs("  --desktop   for this run: the window as large as the screen allows, the\n"
           "              pointer, touch play, menu keys, show moves, confirm, the\n"
-          "              status line and the replay list\n",
+          "              status line, the replay list and the colour on the title\n",
           to);
     fputs("  --help    show this and leave\n", to);
 }

@@ -49,6 +49,7 @@ static const struct {
     {"coordinates", "Letters a-j and numbers 1-8 at the board's edge"},
     {"replay_list", "Replay opens on every kept game, newest first"},
     {"move_list", "m in play: the moves so far, newest at the bottom"},
+    {"title_side", "Touch the pharaoh on the title, or c, for your colour"},
 };
 
 // The one-line description of an option, or null.

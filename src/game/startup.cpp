@@ -90,6 +90,23 @@ static void follow_options()
     }
 }
 
+// The title's pharaoh beside ONE PLAYER, touched or c pressed: the one
+// player takes the other colour, which the title shows at once and the
+// options file keeps, as the options screen's player_side row would.
+static int switch_side(SDL_Surface *)
+{
+    set_option(OPTION_PLAYER_SIDE, play_options.value[OPTION_PLAYER_SIDE] == 1 ? 0 : 1);
+    menu_setup.one_player_red = play_options.value[OPTION_PLAYER_SIDE] == 1;
+    save_changed_options(true);
+    return 0;
+}
+
+// The title's colour switch, while its option is on. Changes title_buttons.
+static void offer_side_switch()
+{
+    title_buttons[TITLE_SIDE].press = play_options.value[OPTION_TITLE_SIDE] ? switch_side : NULL;
+}
+
 // The title's Options button: the options screen, then the title again with
 // Continue shown or hidden as the resume option now says, and the menu keys
 // and the sound as the options now say. Returns 0, or the quit the player
@@ -100,19 +117,9 @@ int options_from_title(SDL_Surface *surface)
     offer_continue();
     offer_replay();
     offer_stats();
+    offer_side_switch();
     follow_options();
     return result;
-}
-
-// The title's pharaoh beside ONE PLAYER, touched or c pressed: the one
-// player takes the other colour, which the title shows at once and the
-// options file keeps, as the options screen's player_side row would.
-static int switch_side(SDL_Surface *)
-{
-    set_option(OPTION_PLAYER_SIDE, play_options.value[OPTION_PLAYER_SIDE] == 1 ? 0 : 1);
-    menu_setup.one_player_red = play_options.value[OPTION_PLAYER_SIDE] == 1;
-    save_changed_options(true);
-    return 0;
 }
 
 // The options screen opened from the menu in play: the options chosen
@@ -192,6 +199,7 @@ int back_to_title()
     offer_continue();
     offer_replay();
     offer_stats();
+    offer_side_switch();
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
                       &single_player))
         return 0;
@@ -228,9 +236,9 @@ int start_game()
     offer_continue();
     offer_replay();
     offer_stats();
+    offer_side_switch();
     // How to play is always there, whatever the options say.
     title_buttons[TITLE_HELP].press = help_screen;
-    title_buttons[TITLE_SIDE].press = switch_side;
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
                       &single_player)) {
         printf("%d %d %d\n", layout_type, player_turn, game_phase);

@@ -87,8 +87,9 @@ keep played play_red
 quit_game
 echo "one player as red: blue's opening is the turned search's, and every red move was answered"
 
-# The colour switched on the title: a touch on the one player's pharaoh
-# gives the player red, c gives blue back, and the title shows each at
+# The colour switched on the title (with title_side on; without it the
+# pharaoh is only a picture): a touch on the one player's pharaoh gives the
+# player red, c gives blue back, and the title shows each at
 # once; the choice is kept in the options file, and a one-player game
 # started after switching to red has the computer open as blue.
 red_corner() {
@@ -100,6 +101,14 @@ blue_corner() {
 GAME_WRAPPER=()
 launch_game
 blue_corner || fail "a plain start does not show blue's corner"
+click 60 148
+sleep 0.5
+shot untouched
+holds shows-part "$WORK/untouched.png" "$PLAY/data/title_screen.png" 0 0 45 133 30 30 0.97 ||
+  fail "without title_side a touch on the pharaoh switched the colour"
+keys ctrl+c
+wait_exit 10
+launch_game --title-side
 click 60 148
 wait_for "red's corner after a touch on the pharaoh" 5 red_corner
 shot switched_red

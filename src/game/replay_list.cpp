@@ -7,9 +7,12 @@
 #include <time.h>
 
 #include "core/state.h"
+#include "game/globals.h"
+#include "game/options.h"
 #include "game/records.h"
 #include "game/replay_screen.h"
 #include "rules/record_text.h"
+#include "screen/globals.h"
 #include "screen/record_list_view.h"
 #include "screen/run_screen.h"
 
@@ -134,6 +137,16 @@ static int list_confirm(void *state, const input &)
 static int list_back(void *, const input &)
 {
     return 0;
+}
+
+// With replay_list on, the title's Replay button opens the list instead of
+// the newest game; offer_replay has decided whether the button is there.
+// Changes title_buttons.
+void offer_replay_list()
+{
+    title_button &b = title_buttons[TITLE_REPLAY];
+    if (b.press && play_options.value[OPTION_REPLAY_LIST])
+        b.press = replay_list_screen;
 }
 
 // The list until Escape or the back button; 0, or the quit that ended it.

@@ -7,4 +7,5 @@
 #include "rules/record_text.h"
 
 int replay_list_screen(SDL_Surface *surface);
+void offer_replay_list();
 void record_row_text(const game_record *r, long modified, char *out, int size);

@@ -11,7 +11,6 @@
 #include "core/state.h"
 #include "game/options.h"
 #include "game/records.h"
-#include "game/replay_list.h"
 #include "rules/laser.h"
 #include "screen/assets.h"
 #include "screen/globals.h"
@@ -143,8 +142,6 @@ int replay_screen(SDL_Surface *surface, const game_record *r)
 // cannot be shown (its line, for a damaged one).
 int replay_from_title(SDL_Surface *surface)
 {
-    if (play_options.value[OPTION_REPLAY_LIST])
-        return replay_list_screen(surface);
     int line;
     char why[160];
     if (load_newest_record(&shown_record, &line, why, sizeof why) != 0) {

@@ -17,6 +17,7 @@
 #include "game/options.h"
 #include "game/options_screen.h"
 #include "game/records.h"
+#include "game/replay_list.h"
 #include "game/replay_screen.h"
 #include "game/statistics.h"
 #include "game/resume.h"
@@ -116,6 +117,7 @@ int options_from_title(SDL_Surface *surface)
     int result = options_screen(surface);
     offer_continue();
     offer_replay();
+    offer_replay_list();
     offer_stats();
     offer_side_switch();
     follow_options();
@@ -198,6 +200,7 @@ int back_to_title()
     seats.game_resumed = 0;
     offer_continue();
     offer_replay();
+    offer_replay_list();
     offer_stats();
     offer_side_switch();
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
@@ -235,6 +238,7 @@ int start_game()
     title_buttons[TITLE_OPTIONS].press = options_from_title;
     offer_continue();
     offer_replay();
+    offer_replay_list();
     offer_stats();
     offer_side_switch();
     // How to play is always there, whatever the options say.

@@ -27,10 +27,10 @@ def replay_button():
     return g.svg(x1 - x0 + 1, y1 - y0 + 1, body, grad)
 
 
-# The title's Stats key, at the same height as Replay on the other side
-# (src/screen/globals.cpp gives it 244-314 x 100-122), shown while kept
-# records can be counted.
-STATS = (244, 314, 100, 122)
+# The title's Stats key, under the editor's Edit key on the right (src/screen/
+# globals.cpp gives it 244-314 x 127-149), shown while kept records can be
+# counted.
+STATS = (244, 314, 127, 149)
 
 
 def stats_button():

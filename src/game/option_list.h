@@ -20,6 +20,7 @@ enum {
     OPTION_LASER_GUIDE,     // show where the mover's laser would run
     OPTION_SHOW_LEGAL,      // mark where the selected piece may go
     OPTION_HINTS,           // the hard level's move on request
+    OPTION_BOARD_EDITOR,    // EDIT on the title: set up, save and play boards of one's own
     OPTION_REPETITION_DRAW, // a position standing for the third time draws, without the menu
     OPTION_CONFIRM,         // resign, restart and change board ask "Sure?" first
     OPTION_ANIMATION_SPEED, // the beam's pace and the marks' pauses: normal, slow, fast, instant

@@ -41,6 +41,7 @@ static const struct {
     {"laser_guide", "A faint line where your laser would run, and what it hits"},
     {"show_legal", "Marks where the selected piece may go, and its turns"},
     {"hints", "i, button 8 or the ? strip: the hard level's move"},
+    {"board_editor", "EDIT on the title: set up, save and play your boards"},
     {"repetition_draw", "A position seen a third time draws (on with the game menu)"},
     {"confirm", "Resign, Restart and Change board ask Sure? first"},
     {"animation_speed", "How fast the beam runs and the marks stay up"},

@@ -21,9 +21,14 @@ struct title_button {
 
 // The title's own buttons, clear of the two player regions and each other.
 // TITLE_SIDE is the one player's pharaoh beside ONE PLAYER, whose colour it
-// switches.
-// TITLE_STATS opens the statistics of the kept records.
+// switches; TITLE_STATS opens the statistics of the kept records.
 enum {
-    TITLE_OPTIONS = 0, TITLE_HELP, TITLE_CONTINUE, TITLE_REPLAY, TITLE_SIDE, TITLE_STATS,
+    TITLE_OPTIONS = 0,
+    TITLE_HELP,
+    TITLE_CONTINUE,
+    TITLE_REPLAY,
+    TITLE_EDIT,
+    TITLE_SIDE,
+    TITLE_STATS,
     TITLE_BUTTON_COUNT
 };

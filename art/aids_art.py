@@ -27,10 +27,21 @@ def replay_button():
     return g.svg(x1 - x0 + 1, y1 - y0 + 1, body, grad)
 
 
-# The title's Stats key, under the editor's Edit key on the right (src/screen/
-# globals.cpp gives it 244-314 x 127-149), shown while kept records can be
+# The title's Puzzles key, below the board editor's EDIT key at (244, 130)
+# (src/screen/globals.cpp listens to 244-314 x 130-152), only while the
+# puzzles option is on.
+PUZZLES = (244, 314, 130, 152)
+
+
+def puzzles_button():
+    """The Puzzles key: the size and look of the Replay key, in teal."""
+    x0, x1, y0, y1 = PUZZLES
+    grad, body = g.screen_button(0, x1 - x0, 0, y1 - y0, "PUZZLES", 11, "#1f9c8c", "#0b3d38",
+                                 "#bff5ec")
+# The title's Stats key, under the Puzzles key on the right (src/screen/
+# globals.cpp gives it 244-314 x 156-178), shown while kept records can be
 # counted.
-STATS = (244, 314, 127, 149)
+STATS = (244, 314, 156, 178)
 
 
 def stats_button():
@@ -75,6 +86,7 @@ def main():
     """Writes every SVG of this script; returns the number written."""
     os.makedirs(g.OUT, exist_ok=True)
     g.write("replay_button", replay_button())
+    g.write("puzzles_button", puzzles_button())
     g.write("stats_button", stats_button())
     for clockwise, stem in ((False, "legal_ccw"), (True, "legal_cw")):
         g.write(stem, turn_mark(clockwise, True))

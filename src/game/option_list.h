@@ -21,6 +21,7 @@ enum {
     OPTION_SHOW_LEGAL,      // mark where the selected piece may go
     OPTION_HINTS,           // the hard level's move on request
     OPTION_BOARD_EDITOR,    // EDIT on the title: set up, save and play boards of one's own
+    OPTION_PUZZLES,         // PUZZLES on the title: puzzles and lessons
     OPTION_REPETITION_DRAW, // a position standing for the third time draws, without the menu
     OPTION_CONFIRM,         // resign, restart and change board ask "Sure?" first
     OPTION_ANIMATION_SPEED, // the beam's pace and the marks' pauses: normal, slow, fast, instant

@@ -42,6 +42,7 @@ static const struct {
     {"show_legal", "Marks where the selected piece may go, and its turns"},
     {"hints", "i, button 8 or the ? strip: the hard level's move"},
     {"board_editor", "EDIT on the title: set up, save and play your boards"},
+    {"puzzles", "PUZZLES on the title: puzzles and lessons"},
     {"repetition_draw", "A position seen a third time draws (on with the game menu)"},
     {"confirm", "Resign, Restart and Change board ask Sure? first"},
     {"animation_speed", "How fast the beam runs and the marks stay up"},

@@ -20,6 +20,7 @@
 #include "game/options_screen.h"
 #include "game/played_board.h"
 #include "game/records.h"
+#include "game/puzzle_list.h"
 #include "game/replay_list.h"
 #include "game/replay_screen.h"
 #include "game/statistics.h"
@@ -80,6 +81,7 @@ static void follow_options()
         {OPTION_LASER_GUIDE, HELP_STRIP_AIDS},    {OPTION_SHOW_LEGAL, HELP_STRIP_AIDS},
         {OPTION_HINTS, HELP_STRIP_AIDS},          {OPTION_RECORDS, HELP_STRIP_AIDS},
         {OPTION_BOARD_EDITOR, HELP_STRIP_EDITOR},
+        {OPTION_PUZZLES, HELP_STRIP_PUZZLES},
     };
     for (const auto &s : strips)
         if (play_options.value[s.option])
@@ -124,6 +126,7 @@ int options_from_title(SDL_Surface *surface)
     offer_replay();
     offer_editor();
     offer_more_boards();
+    offer_puzzles();
     offer_replay_list();
     offer_stats();
     offer_side_switch();
@@ -212,6 +215,7 @@ int back_to_title()
     offer_replay();
     offer_editor();
     offer_more_boards();
+    offer_puzzles();
     offer_replay_list();
     offer_stats();
     offer_side_switch();
@@ -253,6 +257,7 @@ int start_game()
     offer_replay();
     offer_editor();
     offer_more_boards();
+    offer_puzzles();
     offer_replay_list();
     offer_stats();
     offer_side_switch();

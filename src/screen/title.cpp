@@ -68,6 +68,9 @@ static focus_list focusable(int state)
     const title_button &edit = title_buttons[TITLE_EDIT];
     if (edit.press)
         add({edit.left, edit.right, edit.top, edit.bottom});
+    const title_button &puzzles = title_buttons[TITLE_PUZZLES];
+    if (puzzles.press)
+        add({puzzles.left, puzzles.right, puzzles.top, puzzles.bottom});
     const title_button &stats = title_buttons[TITLE_STATS];
     if (stats.press)
         add({stats.left, stats.right, stats.top, stats.bottom});
@@ -90,13 +93,14 @@ static bool is_button(const touch_region &r, int which)
 }
 
 // The button the ring starts on: the first that starts a game, so that
-// Return at once plays; Replay, Edit and Stats come first in the list but
-// never take the ring.
+// Return at once plays; Replay, Edit, Puzzles and Stats come first in the
+// list but never take the ring.
 static int first_focus(const focus_list &list)
 {
     for (int i = 0; i < list.count; i++) {
         const touch_region &r = list.regions[i];
-        if (!is_button(r, TITLE_REPLAY) && !is_button(r, TITLE_EDIT) && !is_button(r, TITLE_STATS))
+        if (!is_button(r, TITLE_REPLAY) && !is_button(r, TITLE_EDIT) &&
+            !is_button(r, TITLE_PUZZLES) && !is_button(r, TITLE_STATS))
             return i;
     }
     return 0;

@@ -112,16 +112,14 @@ click 100 "$(row_y 4)"
 wait_for "the pointer on" 5 lamp_lit "$WORK/now.png" 4
 shot options_page2
 click 160 196
-# The third page: records on top, the pointer no longer in sight.
+# The last page: records on top, hints, the board editor and puzzles last.
 page_turned() { [ "$(check differ "$WORK/options_page2.png" "$WORK/now.png" 0 0 319 239)" -gt 0 ]; }
-wait_for "the third page" 5 page_turned
-lamp_unlit "$WORK/now.png" 0 || fail "the third page starts with a lit row"
+wait_for "the last page" 5 page_turned
+lamp_unlit "$WORK/now.png" 0 || fail "the last page starts with a lit row"
 click 100 "$(row_y 3)"
-wait_for "hints on, in row 3" 5 lamp_lit "$WORK/now.png" 3
+wait_for "hints on, in the fourth row" 5 lamp_lit "$WORK/now.png" 3
 click 100 "$(row_y 4)"
-wait_for "the board editor on, in row 4" 5 lamp_lit "$WORK/now.png" 4
-click 100 "$(row_y 5)"
-wait_for "repetition draw on, in the last row" 5 lamp_lit "$WORK/now.png" 5
+wait_for "the board editor on, in the row before the last" 5 lamp_lit "$WORK/now.png" 4
 shot options_page3
 click 160 20
 paged_back() { lamp_lit "$WORK/now.png" 2 && lamp_lit "$WORK/now.png" 4 && lamp_unlit "$WORK/now.png" 0; }
@@ -132,8 +130,8 @@ if ! wait_for_quietly 5 paged_back; then
 fi
 click 160 223
 wait_for "the title after Back" 5 holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0
-wait_for_quietly 5 saved scale=2 pointer=on hints=on board_editor=on repetition_draw=on fullscreen=off ||
-  fail "scale=2 pointer=on hints=on board_editor=on repetition_draw=on fullscreen=off not saved: $(cat "$options_file")"
+wait_for_quietly 5 saved scale=2 pointer=on hints=on board_editor=on fullscreen=off ||
+  fail "scale=2 pointer=on hints=on board_editor=on fullscreen=off not saved: $(cat "$options_file")"
 keys ctrl+c
 wait_exit 10
 echo "options screen: toggled by touch and keys, saved, shown again after a restart; every row by touch"

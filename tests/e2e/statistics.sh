@@ -13,7 +13,7 @@ use_layout "$E2E_DIR/blue_wins_first_move.txt"
 rm -f "$WORK/slow"
 GAME_ARGS=(--records)
 
-stats_key() { holds shows "$WORK/now.png" "$PLAY/data/stats_button.png" 244 127 0.95; }
+stats_key() { holds shows "$WORK/now.png" "$PLAY/data/stats_button.png" 244 156 0.95; }
 
 launch_game
 stats_key && fail "STATS is offered before any game was recorded"
@@ -39,7 +39,7 @@ wait_exit 10
 launch_game --menu-keys
 wait_for "STATS on the title" 5 stats_key
 shot title
-click 279 138
+click 279 167
 # The page: its dark ground, and text on the lines of the boards.
 page_shown() { holds colour "$WORK/now.png" 300 150 16 18 34 && [ "$(check count "$WORK/now.png" 10 40 310 140 16 18 34)" -lt 26000 ]; }
 wait_for "the statistics page" 5 page_shown

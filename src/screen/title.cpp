@@ -39,7 +39,7 @@ static const struct {
 
 // The buttons that menu keys step through on each screen, top to bottom,
 // left to right; only title buttons that work take part.
-enum { MAX_FOCUS = 8 };
+enum { MAX_FOCUS = TITLE_BUTTON_COUNT + 2 };  // every title button and the two player regions
 struct focus_list {
     touch_region regions[MAX_FOCUS];
     int count;
@@ -49,7 +49,10 @@ struct focus_list {
 static focus_list focusable(int state)
 {
     focus_list list = {};
-    auto add = [&list](const touch_region &r) { list.regions[list.count++] = r; };
+    auto add = [&list](const touch_region &r) {
+        if (list.count < MAX_FOCUS)
+            list.regions[list.count++] = r;
+    };
     if (state == LAYOUT_SCREEN) {
         add(layout_choices[0].region);  // classic, deep space, hyperspace: as drawn
         add(layout_choices[2].region);

@@ -930,14 +930,20 @@ static void better_in_letters(const game_record *r, const review_verdict &d, int
     move_in_letters(before.pieces, d.better_piece, d.better_kind, out, size);
 }
 
-// Prints move n's line and its verdict.
+// Prints move n's line and its verdict under it: the class, the mover's
+// values before and after, the move in the board's letters and the
+// search's own move where it differs, both named as think names them.
 static void print_verdict(const game_record *r, const game_review *v, int n)
 {
     const review_verdict &d = v->verdict[n - 1];
-    char words[RECORD_LINE], before[16], after[16], better[96];
+    char words[RECORD_LINE], before[16], after[16], played[96], better[96];
     record_move_words(r, n, words, sizeof words);
-    printf("%d. %s\n   %s: before %s, after %s", n, words, review_class_words[d.cls],
-           value_words(d.before, before, sizeof before), value_words(d.after, after, sizeof after));
+    position at;
+    record_moment(r, n - 1, &at, NULL);
+    move_in_letters(at.pieces, r->moves[n - 1].piece, r->moves[n - 1].kind, played, sizeof played);
+    printf("%d. %s\n   %s, before %s, after %s: %s", n, words, review_class_words[d.cls],
+           value_words(d.before, before, sizeof before), value_words(d.after, after, sizeof after),
+           played);
     if (d.better_piece >= 0) {
         better_in_letters(r, d, n, better, sizeof better);
         printf("; best %s", better);

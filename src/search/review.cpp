@@ -212,9 +212,12 @@ int review_red_score(const game_review *v, int n)
 }
 
 // What a move cost, held inside the cap: how far the game swung against
-// the mover. Never below 0.
+// the mover. Never below 0, and 0 for the search's own move, whose values
+// differ only by what the search saw one ply further.
 int review_swing(const review_verdict &d)
 {
+    if (d.cls == REVIEW_BEST)
+        return 0;
     int swing = capped(d.before) - capped(d.after);
     return swing > 0 ? swing : 0;
 }

@@ -21,47 +21,60 @@
 #include "screen/help.h"
 #include "screen/input.h"
 #include "screen/menu_keys.h"
+#include "screen/run_screen.h"
 #include "screen/sound.h"
 
-// Runs the box until an entry is chosen and returns it. Escape, joystick
-// button 6 and a touch off the box are Continue; closing the window and
-// Ctrl+C are handed back to the loop, which acts on them next.
+// One showing of the box: its font and the entry with the focus.
+struct game_menu_run {
+    TTF_Font *font;
+    int focus;
+};
+
+// Draws the box over the frame and shows it.
+static void draw_menu_box(SDL_Surface *surface, void *state)
+{
+    game_menu_run &r = *(game_menu_run *)state;
+    draw_game_menu(surface, r.font, r.focus);
+    SDL_Flip(surface);
+}
+
+// What one event does: an entry touched or pressed is chosen; Escape,
+// joystick button 6 and a touch off the box are Continue.
+static int game_menu_event(void *state, const input &in)
+{
+    game_menu_run &r = *(game_menu_run *)state;
+    const SDL_Event &e = in.event;
+    int action = menu_action(&e);
+    if (action == MENU_PREVIOUS || action == MENU_NEXT) {
+        r.focus = menu_focus_step(r.focus, GAME_MENU_ENTRIES, action);
+    } else if (action == MENU_PRESS) {
+        return r.focus;
+    } else if (action == MENU_BACK) {
+        return GAME_MENU_CONTINUE;
+    } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
+        int hit = game_menu_hit(e.button.x, e.button.y);
+        if (hit >= 0)
+            return hit;
+        if (hit == GAME_MENU_OUTSIDE)
+            return GAME_MENU_CONTINUE;
+    }
+    return SCREEN_GOES_ON;
+}
+
+// Runs the box until an entry is chosen and returns it, or the quit
+// (SCREEN_QUIT_WINDOW, SCREEN_QUIT_KEYS) when the player closed the window
+// or pressed Ctrl+C, for the loop to end on.
 int game_menu_choice(SDL_Surface *surface)
 {
-    TTF_Font *font = open_font_file("data/fonts/FreeSansBold.ttf", 13);
-    int focus = GAME_MENU_CONTINUE, choice = -1;
+    game_menu_run r = {open_font_file("data/fonts/FreeSansBold.ttf", 13), GAME_MENU_CONTINUE};
     draw_frame(surface);
-    draw_game_menu(surface, font, focus);
-    SDL_Flip(surface);
-    while (choice < 0) {
-        input in = read_input();
-        const SDL_Event &e = in.event;
-        if (asks_to_leave(in)) {
-            hand_back_quit(&e);
-            choice = GAME_MENU_CONTINUE;
-            break;
-        }
-        int action = menu_action(&e);
-        if (action == MENU_PREVIOUS || action == MENU_NEXT)
-            focus = menu_focus_step(focus, GAME_MENU_ENTRIES, action);
-        else if (action == MENU_PRESS)
-            choice = focus;
-        else if (action == MENU_BACK)
-            choice = GAME_MENU_CONTINUE;
-        else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
-            int hit = game_menu_hit(e.button.x, e.button.y);
-            if (hit >= 0)
-                choice = hit;
-            else if (hit == GAME_MENU_OUTSIDE)
-                choice = GAME_MENU_CONTINUE;
-        }
-        if (choice < 0) {
-            draw_game_menu(surface, font, focus);
-            SDL_Flip(surface);
-        }
-    }
-    if (font)
-        TTF_CloseFont(font);
+    screen_handlers box = {};
+    box.state = &r;
+    box.draw = draw_menu_box;
+    box.key = game_menu_event;
+    int choice = run_screen(surface, box);
+    if (r.font)
+        TTF_CloseFont(r.font);
     return choice;
 }
 
@@ -85,11 +98,13 @@ static void restart()
 }
 
 // Opens the menu and does what the player chose there. Returns LOOP_GO_ON,
-// or LOOP_LEAVE when the player went back to the title and left it there.
+// LOOP_LEAVE when the player went back to the title and left it there, or
+// LOOP_QUIT_WINDOW / LOOP_QUIT_KEYS when the player quit in the menu or in a
+// screen it opened, once the frame is drawn again.
 int run_game_menu()
 {
     play_sound(SOUND_POPUP);
-    int choice = game_menu_choice(screen);
+    int choice = game_menu_choice(screen), answer = choice;
     switch (choice) {
     case GAME_MENU_RESTART:
         restart();
@@ -102,14 +117,16 @@ int run_game_menu()
         resign();
         break;
     case GAME_MENU_HELP:
-        help_screen(screen);
+        answer = help_screen(screen);
         break;
     case GAME_MENU_OPTIONS:
-        options_in_play(screen);
+        answer = options_in_play(screen);
         break;
     default:
         break;
     }
     draw_frame(screen);
-    return LOOP_GO_ON;
+    if (answer == SCREEN_QUIT_WINDOW)
+        return LOOP_QUIT_WINDOW;
+    return answer == SCREEN_QUIT_KEYS ? LOOP_QUIT_KEYS : LOOP_GO_ON;
 }

@@ -28,6 +28,7 @@
 #include "screen/globals.h"
 #include "screen/input.h"
 #include "screen/popup.h"
+#include "screen/run_screen.h"
 #include "screen/sound.h"
 #include "screen/title.h"
 #include "screen/turn_buttons.h"
@@ -186,8 +187,10 @@ static void handle_button(const SDL_Event &event)
 }
 
 // Handles one event of the game loop and says whether the loop goes on
-// (LOOP_GO_ON), ends after this event (LOOP_LEAVE) or returns at once
-// (LOOP_RETURN). Touches do something on the board only in touch play.
+// (LOOP_GO_ON), ends after this event (LOOP_LEAVE), returns at once
+// (LOOP_RETURN), or ends as on a closed window or Ctrl+C that the player
+// made in the menu the event opened (LOOP_QUIT_WINDOW, LOOP_QUIT_KEYS).
+// Touches do something on the board only in touch play.
 int handle_event(const SDL_Event *event)
 {
     bool press = event->type == SDL_KEYDOWN || event->type == SDL_MOUSEBUTTONDOWN ||
@@ -275,22 +278,58 @@ int winner_check()
     return 0;
 }
 
+// How play ends, as its handlers answer the runner: after this event's
+// winner check (the window closed, or the title was left), at once
+// (Ctrl+C), or with "Play again?" declined.
+enum { PLAY_LEAVES = 1, PLAY_RETURNS, PLAY_DECLINED };
+
+// Every event of play goes to handle_event.
+static int play_event(void *, const input &in)
+{
+    switch (handle_event(&in.event)) {
+    case LOOP_LEAVE:
+        return PLAY_LEAVES;
+    case LOOP_RETURN:
+        return PLAY_RETURNS;
+    case LOOP_QUIT_WINDOW:
+        return SCREEN_QUIT_WINDOW;
+    case LOOP_QUIT_KEYS:
+        return SCREEN_QUIT_KEYS;
+    default:
+        return SCREEN_UNCHANGED;  // the handlers draw what they change
+    }
+}
+
+// After every event but one that returns at once: the winner check, then
+// the flip that shows what the event did.
+static int play_tick(void *, int answer)
+{
+    if (answer == PLAY_RETURNS)
+        return answer;
+    if (winner_check())
+        return PLAY_DECLINED;
+    SDL_Flip(screen);
+    return answer;
+}
+
 // Waits for events one at a time until the players leave; returns the exit
 // status. Everything one event causes, a computer reply included, is done
-// before the next event is taken.
+// before the next event is taken. A closed window ends play after its own
+// winner check and flip, as the loop ends after any event; Ctrl+C ends it
+// at once.
 int run_loop()
 {
-    for (;;) {
-        SDL_Event event = read_input().event;
-        int action = handle_event(&event);
-        if (action == LOOP_RETURN)
-            return 0;
+    screen_handlers play = {};
+    play.key = play_event;
+    play.tick = play_tick;
+    int end = run_screen(screen, play);
+    if (end == SCREEN_QUIT_WINDOW) {
         if (winner_check())
             return 0;
         SDL_Flip(screen);
-        if (action == LOOP_LEAVE)
-            break;
+        end = PLAY_LEAVES;
     }
-    say_goodbye();
+    if (end == PLAY_LEAVES)
+        say_goodbye();
     return 0;
 }

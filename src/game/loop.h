@@ -15,5 +15,5 @@ enum {
 
 void stick_direction(int16_t x, int16_t y);
 int run_loop();                            // the event loop; the exit status
-int handle_event(const SDL_Event *event);  // LOOP_GO_ON, LOOP_LEAVE or LOOP_RETURN
+int handle_event(const SDL_Event *event);  // a LOOP_ value: what the loop does next
 int winner_check();                        // 1 when "Play again?" was declined

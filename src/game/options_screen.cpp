@@ -15,6 +15,7 @@
 #include "screen/input.h"
 #include "screen/menu_keys.h"
 #include "screen/options_view.h"
+#include "screen/run_screen.h"
 
 #define LABEL_SIZE 32
 
@@ -118,7 +119,7 @@ static void turn_page(int way, int *focus)
 }
 
 // What one event does on the screen.
-enum { STAY, CLOSE, CLOSE_AND_QUIT };
+enum { STAY, CLOSE };
 
 // Moves the focus one place up (-1) or down (1) over the rows and Back.
 static int step_focus(int focus, int by)
@@ -159,11 +160,10 @@ static int menu_key_event(const SDL_Event &e, int *focus, bool *changed)
     }
 }
 
-// Handles one event; changes *focus, *stick and the options.
+// Handles one event; changes *focus, *stick and the options. Closing the
+// window and Ctrl+C never come here: the runner returns them.
 static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool *changed)
 {
-    if (quit_kind(&e) == QUIT_KEYS)
-        return CLOSE_AND_QUIT;
     int by_menu_keys = menu_key_event(e, focus, changed);
     if (by_menu_keys >= 0)
         return by_menu_keys;
@@ -180,11 +180,10 @@ static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool
         return STAY;
     case SDL_MOUSEBUTTONDOWN: {
         // As on the title: touches that come while one is handled are dropped.
-        SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
+        drop_waiting_events();
         int hit = e.button.button == SDL_BUTTON_LEFT
                       ? options_view_hit(e.button.x, e.button.y, OPTION_COUNT, first_shown)
                       : OPTION_HIT_NOTHING;
-        SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
         if (hit == OPTION_HIT_EARLIER || hit == OPTION_HIT_LATER)
             turn_page(hit == OPTION_HIT_LATER ? 1 : -1, focus);
         if (hit < 0)  // a page turned, or a touch on nothing
@@ -205,36 +204,53 @@ static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool
         if (e.jbutton.button == first_button(BUTTON_CONFIRM))
             return activate(*focus, changed);
         return button_does(BUTTON_BACK, e.jbutton.button) ? CLOSE : STAY;
-    case SDL_QUIT:
-        return CLOSE_AND_QUIT;
     default:
         return STAY;
     }
 }
 
+// One showing of the screen: its pictures, the row with the focus, the
+// stick's last push and whether an option was changed.
+struct options_run {
+    options_view_art art;
+    int focus, stick;
+    bool changed;
+};
+
+// Shows the rows as they stand.
+static void draw_options(SDL_Surface *surface, void *state)
+{
+    options_run &r = *(options_run *)state;
+    show_options(surface, &r.art, r.focus);
+}
+
+// Every event of the screen: 0 once it closes.
+static int options_event(void *state, const input &in)
+{
+    options_run &r = *(options_run *)state;
+    return handle_options_event(in.event, &r.focus, &r.stick, &r.changed) == STAY ? SCREEN_GOES_ON
+                                                                                     : 0;
+}
+
 // Runs the options screen until Back, Escape or joystick button 6 returns
 // to the title, then saves what was changed. Closing the window or Ctrl+C
-// also saves, and hands the same event back for the title to end on.
-// Returns 0: the screen never starts a game. Changes play_options.value and
-// play_options.saved through set_option.
+// also saves, and returns the quit (SCREEN_QUIT_WINDOW, SCREEN_QUIT_KEYS)
+// for the title to end on. Otherwise returns 0: the screen never starts a
+// game. Changes play_options.value and play_options.saved through set_option.
 int options_screen(SDL_Surface *surface)
 {
-    options_view_art art;
-    load_options_view(&art);
-    int focus = 0, stick = 0, action = STAY;
-    bool changed = false;
+    options_run r;
+    load_options_view(&r.art);
+    r.focus = 0;
+    r.stick = 0;
+    r.changed = false;
     first_shown = 0;
-    show_options(surface, &art, focus);
-    SDL_Event e;
-    while (action == STAY) {
-        e = read_input().event;
-        action = handle_options_event(e, &focus, &stick, &changed);
-        if (action == STAY)
-            show_options(surface, &art, focus);
-    }
-    free_options_view(&art);
-    save_changes(changed);
-    if (action == CLOSE_AND_QUIT)
-        hand_back_quit(&e);
-    return 0;
+    screen_handlers rows = {};
+    rows.state = &r;
+    rows.draw = draw_options;
+    rows.key = options_event;
+    int result = run_screen(surface, rows);
+    free_options_view(&r.art);
+    save_changes(r.changed);
+    return result;
 }

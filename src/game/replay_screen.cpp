@@ -18,6 +18,7 @@
 #include "screen/buttons.h"
 #include "screen/popup.h"
 #include "screen/replay_view.h"
+#include "screen/run_screen.h"
 #include "screen/title.h"
 
 static game_record shown_record;  // the record on the screen
@@ -64,14 +65,13 @@ static void show_moment(SDL_Surface *surface, TTF_Font *font, const game_record 
     SDL_Flip(surface);
 }
 
-// What one event does: -1 a step back, 1 a step on, 2 leave, 3 leave and
-// quit, 0 nothing. Changes *stick, the stick's last direction.
+// What one event does: -1 a step back, 1 a step on, 2 leave, 0 nothing
+// (closing the window and Ctrl+C never come here: the runner returns
+// them). Changes *stick, the stick's last direction.
 static int replay_action(const SDL_Event &e, int *stick)
 {
     switch (e.type) {
     case SDL_KEYDOWN:
-        if (quit_kind(&e) == QUIT_KEYS)
-            return 3;
         if (e.key.keysym.sym == SDLK_ESCAPE)
             return 2;
         return e.key.keysym.sym == SDLK_LEFT ? -1 : e.key.keysym.sym == SDLK_RIGHT ? 1 : 0;
@@ -83,45 +83,59 @@ static int replay_action(const SDL_Event &e, int *stick)
         return stick_push(&e, 0, stick);
     case SDL_JOYBUTTONDOWN:
         return button_does(BUTTON_BACK, e.jbutton.button) ? 2 : 0;
-    case SDL_QUIT:
-        return 3;
     default:
         return 0;
     }
 }
 
+// One showing of the record: its font, the record and the moment shown.
+struct replay_run {
+    TTF_Font *font;
+    const game_record *r;
+    int n, stick;
+};
+
+// Shows the moment the run is on.
+static void draw_replay(SDL_Surface *surface, void *state)
+{
+    replay_run &run = *(replay_run *)state;
+    show_moment(surface, run.font, run.r, run.n);
+}
+
+// What one event does: a step back or on redraws, going back ends the
+// screen with 0, anything else leaves it as it is shown.
+static int replay_event(void *state, const input &in)
+{
+    replay_run &run = *(replay_run *)state;
+    int action = replay_action(in.event, &run.stick);
+    if (action == 2)
+        return 0;
+    int next = run.n + action;
+    if ((action == -1 || action == 1) && next >= 0 && next <= run.r->count) {
+        run.n = next;
+        return SCREEN_GOES_ON;
+    }
+    return SCREEN_UNCHANGED;
+}
+
 // Shows the record from its start until the player goes back. The game's
-// images are loaded here when the title comes before any game. A quit
-// (closing the window, Ctrl+C) is handed back for the title to end on.
-// Returns 0. The game's state is not touched.
+// images are loaded here when the title comes before any game. Returns 0,
+// or SCREEN_QUIT_WINDOW when the player closed the window or pressed
+// Ctrl+C: both go back to the title as a closed window, which the title
+// redraws for. The game's state is not touched.
 int replay_screen(SDL_Surface *surface, const game_record *r)
 {
     if (!board)
         load_assets();
-    TTF_Font *font = open_font_file(GAME_FONT_FILE, 9);
-    int n = 0, stick = 0, action = 0;
-    show_moment(surface, font, r, n);
-    SDL_Event e;
-    while (action != 2 && action != 3) {
-        e = read_input().event;
-        action = replay_action(e, &stick);
-        if (action == -1 || action == 1) {
-            int next = n + action;
-            if (next >= 0 && next <= r->count) {
-                n = next;
-                show_moment(surface, font, r, n);
-            }
-        }
-    }
-    if (font)
-        TTF_CloseFont(font);
-    if (action == 3) {
-        // Ctrl+C goes back as a closed window, which the title redraws for.
-        SDL_Event quit = {};
-        quit.type = SDL_QUIT;
-        hand_back_quit(&quit);
-    }
-    return 0;
+    replay_run run = {open_font_file(GAME_FONT_FILE, 9), r, 0, 0};
+    screen_handlers moments = {};
+    moments.state = &run;
+    moments.draw = draw_replay;
+    moments.key = replay_event;
+    int result = run_screen(surface, moments);
+    if (run.font)
+        TTF_CloseFont(run.font);
+    return screen_quit(result) ? SCREEN_QUIT_WINDOW : result;
 }
 
 // The title's Replay button: the newest record, or a box saying why it

@@ -88,24 +88,26 @@ static void follow_options()
 
 // The title's Options button: the options screen, then the title again with
 // Continue shown or hidden as the resume option now says, and the menu keys
-// and the sound as the options now say.
+// and the sound as the options now say. Returns 0, or the quit the player
+// made on the options screen.
 int options_from_title(SDL_Surface *surface)
 {
-    options_screen(surface);
+    int result = options_screen(surface);
     offer_continue();
     offer_replay();
     follow_options();
-    return 0;
+    return result;
 }
 
 // The options screen opened from the menu in play: the options chosen
-// there hold from the next frame on, touch play's keys included.
+// there hold from the next frame on, touch play's keys included. Returns
+// what options_from_title returns.
 int options_in_play(SDL_Surface *surface)
 {
-    options_from_title(surface);
+    int result = options_from_title(surface);
     if (play_options.value[OPTION_TOUCH_PLAY])
         load_turn_buttons();
-    return 0;
+    return result;
 }
 
 // The first frame of a game just chosen on the title: the panel, an empty

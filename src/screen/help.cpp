@@ -11,6 +11,7 @@
 #include "screen/assets.h"
 #include "screen/input.h"
 #include "screen/menu_keys.h"
+#include "screen/run_screen.h"
 
 // Where art/help_art.py draws the two keys.
 const help_key help_keys[HELP_KEY_COUNT] = {
@@ -107,47 +108,66 @@ static int page_after_touch(int page, int count, int x, int y)
     return page + 1 < count ? page + 1 : HELP_CLOSED;
 }
 
+// One showing of the screen: its pictures, the page shown and the key that
+// has the focus of menu keys.
+struct help_run {
+    help_art art;
+    int page, focus;
+};
+
+// Shows the page as it stands.
+static void draw_help(SDL_Surface *surface, void *state)
+{
+    help_run &r = *(help_run *)state;
+    show_page(surface, r.art, r.page, r.focus);
+}
+
+// What one event does to the pages: a touch on a key (menu keys press the
+// key with the focus), Return going on, Escape or the back button going
+// straight back. As on the title, taps that came in while a touch was
+// handled are dropped. Returns 0 once the screen is closed.
+static int help_event(void *state, const input &in)
+{
+    help_run &r = *(help_run *)state;
+    SDL_Event event = in.event;
+    int action = menu_setup.menu_keys_on ? menu_action(&event) : MENU_NONE;
+    if (action == MENU_PRESS) {
+        const help_key &k = help_keys[r.focus];
+        event = touch_at(k.left, k.top, k.right, k.bottom);
+    } else if (action == MENU_PREVIOUS || action == MENU_NEXT) {
+        r.focus = menu_focus_step(r.focus, HELP_KEY_COUNT, action);
+    }
+    int next = r.page;
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        drop_waiting_events();
+        if (event.button.button == SDL_BUTTON_LEFT)
+            next = page_after_touch(r.page, r.art.page_count, event.button.x, event.button.y);
+    } else if (action == MENU_BACK || (action == MENU_NONE && in.back)) {
+        next = HELP_CLOSED;
+    } else if (action == MENU_NONE && in.confirm) {
+        next = r.page + 1 < r.art.page_count ? r.page + 1 : HELP_CLOSED;
+    }
+    if (next != r.page && next != HELP_CLOSED)
+        r.focus = HELP_RIGHT_KEY;
+    r.page = next;
+    return r.page == HELP_CLOSED ? 0 : SCREEN_GOES_ON;
+}
+
 // Shows the help pages until the player goes back; returns 0 (it never
-// starts a game). Closing the window or Ctrl+C here is handed back to the
-// title screen, which ends the program as it always does.
+// starts a game), or the quit (SCREEN_QUIT_WINDOW, SCREEN_QUIT_KEYS) when
+// the player closed the window or pressed Ctrl+C here, for the screen that
+// opened help to end on as it always does.
 int help_screen(SDL_Surface *surface)
 {
-    help_art art;
-    load_help(&art);
-    int page = 0, focus = HELP_RIGHT_KEY;
-    show_page(surface, art, page, focus);
-    while (page != HELP_CLOSED) {
-        input in = read_input();
-        SDL_Event event = in.event;
-        if (asks_to_leave(in)) {
-            hand_back_quit(&event);
-            break;
-        }
-        int action = menu_setup.menu_keys_on ? menu_action(&event) : MENU_NONE;
-        if (action == MENU_PRESS) {
-            const help_key &k = help_keys[focus];
-            event = touch_at(k.left, k.top, k.right, k.bottom);
-        } else if (action == MENU_PREVIOUS || action == MENU_NEXT) {
-            focus = menu_focus_step(focus, HELP_KEY_COUNT, action);
-        }
-        int next = page;
-        if (event.type == SDL_MOUSEBUTTONDOWN) {
-            // As on the title: touches that came in meanwhile are dropped.
-            SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
-            if (event.button.button == SDL_BUTTON_LEFT)
-                next = page_after_touch(page, art.page_count, event.button.x, event.button.y);
-            SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
-        } else if (action == MENU_BACK || (action == MENU_NONE && in.back)) {
-            next = HELP_CLOSED;
-        } else if (action == MENU_NONE && in.confirm) {
-            next = page + 1 < art.page_count ? page + 1 : HELP_CLOSED;
-        }
-        if (next != page && next != HELP_CLOSED)
-            focus = HELP_RIGHT_KEY;
-        page = next;
-        if (page != HELP_CLOSED)
-            show_page(surface, art, page, focus);
-    }
-    free_help(&art);
-    return 0;
+    help_run r;
+    load_help(&r.art);
+    r.page = 0;
+    r.focus = HELP_RIGHT_KEY;
+    screen_handlers pages = {};
+    pages.state = &r;
+    pages.draw = draw_help;
+    pages.key = help_event;
+    int result = run_screen(surface, pages);
+    free_help(&r.art);
+    return result;
 }

@@ -93,15 +93,6 @@ input read_input()
     return classify_input(&event);
 }
 
-// A screen that the game opens from another (help, options, the menu in
-// play, the replay) leaves on a quit and puts the quit back in the queue,
-// where the screen it came from reads it next and ends as it always does.
-void hand_back_quit(const SDL_Event *event)
-{
-    SDL_Event again = *event;
-    SDL_PushEvent(&again);
-}
-
 // Ends the program with the status; the exit handlers registered at
 // start-up (SDL_Quit, the sound, the record of the game) still run.
 void end_program(int status)

@@ -31,5 +31,4 @@ int quit_kind(const SDL_Event *event);
 int stick_push(const SDL_Event *event, int which, int *held);
 input classify_input(const SDL_Event *event);
 input read_input();
-void hand_back_quit(const SDL_Event *event);
 [[noreturn]] void end_program(int status);

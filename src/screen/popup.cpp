@@ -7,6 +7,7 @@
 #include "screen/assets.h"
 #include "screen/input.h"
 #include "screen/menu_keys.h"
+#include "screen/run_screen.h"
 
 // The size of the plain box drawn when the box picture is missing.
 enum { PLAIN_BOX_W = 300, PLAIN_BOX_H = 200 };
@@ -99,6 +100,62 @@ static box_part text_part(TTF_Font *with, const char *text, const box_parts &p, 
     return part;
 }
 
+// One showing of the box: its parts, its mode and the word menu keys are on.
+struct popup_run {
+    box_parts p;
+    int button_mode;
+    const box_part *words[2];
+    int word_count;
+    int focus;
+};
+
+// Draws the box as it stands.
+static void draw_popup(SDL_Surface *surface, void *state)
+{
+    popup_run &r = *(popup_run *)state;
+    draw_box(surface, r.p, r.button_mode, r.focus);
+}
+
+// A touch at (x, y) with `button`: Okay closes with 1, Cancel (or, in mode 4,
+// anywhere else) with 0. Taps that came in meanwhile are dropped.
+static int popup_touch_at(const popup_run &r, int button, int x, int y)
+{
+    drop_waiting_events();
+    if (button != SDL_BUTTON_LEFT)
+        return SCREEN_GOES_ON;
+    if (on_button(r.p.okay, x, y))
+        return 1;
+    if (on_button(r.p.cancel, x, y) || r.button_mode == 4)
+        return 0;
+    return SCREEN_GOES_ON;
+}
+
+// A touch on the box.
+static int popup_touch(void *state, const input &in)
+{
+    return popup_touch_at(*(popup_run *)state, in.event.button.button, in.event.button.x,
+                          in.event.button.y);
+}
+
+// Menu keys: a press is a touch on the word with the focus; back is what
+// closing the window does here. Every other event (the quit button among
+// them, as every joystick event) leaves the box up.
+static int popup_key(void *state, const input &in)
+{
+    popup_run &r = *(popup_run *)state;
+    int action = menu_setup.menu_keys_on ? menu_action(&in.event) : MENU_NONE;
+    if (action == MENU_PRESS) {
+        const box_part &w = *r.words[r.focus];
+        SDL_Event t = touch_at(w.at.x, w.at.y, w.at.x + w.w, w.at.y + w.h);
+        return popup_touch_at(r, t.button.button, t.button.x, t.button.y);
+    }
+    if (action == MENU_BACK)
+        quit_from_popup();
+    if (action != MENU_NONE)
+        r.focus = menu_focus_step(r.focus, r.word_count, action);
+    return SCREEN_GOES_ON;
+}
+
 // Shows a message box and waits for a touch on Okay (1) or Cancel (0); in
 // mode 4 a touch anywhere off Okay closes it with 0. Closing the window or
 // Ctrl+C ends the program. A missing box picture is replaced by a plain
@@ -107,7 +164,8 @@ static box_part text_part(TTF_Font *with, const char *text, const box_parts &p, 
 int popup(SDL_Surface *surface, const char *first_line, const char *second_line,
           int button_mode)
 {
-    box_parts p;
+    popup_run r;
+    box_parts &p = r.p;
     p.box = load_image("data/popup_box.png");
     p.w = p.box ? p.box->w : PLAIN_BOX_W;
     p.h = p.box ? p.box->h : PLAIN_BOX_H;
@@ -125,45 +183,18 @@ int popup(SDL_Surface *surface, const char *first_line, const char *second_line,
     p.cancel = text_part(box_font, "Cancel", p, p.cx + 130, p.cy + 160, CANCEL_W, WORD_H);
 
     // Menu keys start on Okay, the answer that goes on playing.
-    const box_part *words[2];
-    int word_count = focus_words(p, button_mode, words);
-    int focus = word_count - 1;
-    draw_box(surface, p, button_mode, focus);
-    int result = 0;
-    bool closed = false;
-    while (!closed) {
-        input in = read_input();
-        SDL_Event event = in.event;
-        // Menu keys: a press is a touch on the word with the focus; back is
-        // what closing the window does here.
-        int action = menu_setup.menu_keys_on ? menu_action(&event) : MENU_NONE;
-        if (action == MENU_PRESS) {
-            const box_part &w = *words[focus];
-            event = touch_at(w.at.x, w.at.y, w.at.x + w.w, w.at.y + w.h);
-        } else if (action == MENU_BACK) {
-            event.type = SDL_QUIT;
-        } else if (action != MENU_NONE) {
-            focus = menu_focus_step(focus, word_count, action);
-        }
-        if (event.type == SDL_MOUSEBUTTONDOWN) {
-            SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                int x = event.button.x, y = event.button.y;
-                if (on_button(p.okay, x, y)) {
-                    result = 1;
-                    closed = true;
-                } else if (on_button(p.cancel, x, y) || button_mode == 4) {
-                    closed = true;
-                }
-            }
-            SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
-        } else if (event.type == SDL_QUIT || asks_to_leave(in)) {
-            // Back with menu keys is closing the window; the quit button is
-            // no way out here, as no joystick event is.
-            quit_from_popup();
-        }
-        draw_box(surface, p, button_mode, focus);
-    }
+    r.button_mode = button_mode;
+    r.word_count = focus_words(p, button_mode, r.words);
+    r.focus = r.word_count - 1;
+    screen_handlers box = {};
+    box.state = &r;
+    box.draw = draw_popup;
+    box.touch = popup_touch;
+    box.key = popup_key;
+    int result = run_screen(surface, box);
+    if (screen_quit(result))
+        quit_from_popup();
+    draw_popup(surface, &r);  // the box is shown once more as it closes
 
     SDL_FreeSurface(p.box);
     SDL_FreeSurface(p.first.image);

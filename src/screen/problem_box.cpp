@@ -12,6 +12,7 @@
 #include "screen/input.h"
 #include "screen/menu_keys.h"
 #include "screen/popup.h"
+#include "screen/run_screen.h"
 
 enum { BOX_W = 300, BOX_H = 200, TEXT_SIZE = 13, WORD_SIZE = 18, MAX_LINES = 6, LINE_CHARS = 120 };
 
@@ -88,6 +89,60 @@ static void draw(SDL_Surface *surface, SDL_Surface *box, SDL_Surface **lines, in
     SDL_Flip(surface);
 }
 
+// One showing of the box: its lines, its two words and the word menu keys
+// are on.
+struct problem_run {
+    SDL_Surface *box;
+    SDL_Surface **lines;
+    int line_count;
+    box_word *words;
+    int focus;
+};
+
+// Draws the box as it stands.
+static void draw_problem(SDL_Surface *surface, void *state)
+{
+    problem_run &r = *(problem_run *)state;
+    draw(surface, r.box, r.lines, r.line_count, r.words, r.focus);
+}
+
+// A touch at (x, y) with `button`: on "Go back" 0, on "Play anyway" 1.
+static int problem_touch_at(const problem_run &r, int button, int x, int y)
+{
+    if (button != SDL_BUTTON_LEFT)
+        return SCREEN_GOES_ON;
+    int answer = SCREEN_GOES_ON;
+    for (int i = 0; i < 2; i++)
+        if (r.words[i].x <= x && x <= r.words[i].x + r.words[i].w && r.words[i].y <= y &&
+            y <= r.words[i].y + r.words[i].h)
+            answer = i;
+    return answer;
+}
+
+// A touch on the box.
+static int problem_touch(void *state, const input &in)
+{
+    return problem_touch_at(*(problem_run *)state, in.event.button.button, in.event.button.x,
+                            in.event.button.y);
+}
+
+// Menu keys: a press is a touch on the word with the focus, back is "Go back".
+static int problem_key(void *state, const input &in)
+{
+    problem_run &r = *(problem_run *)state;
+    int action = menu_setup.menu_keys_on ? menu_action(&in.event) : MENU_NONE;
+    if (action == MENU_PRESS) {
+        const box_word &w = r.words[r.focus];
+        SDL_Event t = touch_at(w.x, w.y, w.x + w.w, w.y + w.h);
+        return problem_touch_at(r, t.button.button, t.button.x, t.button.y);
+    }
+    if (action == MENU_BACK)
+        return 0;
+    if (action != MENU_NONE)
+        r.focus = menu_focus_step(r.focus, 2, action);
+    return SCREEN_GOES_ON;
+}
+
 // Shows the heading and the problem, and waits for "Go back" (0) or "Play
 // anyway" (1); with menu keys the ring starts on "Go back", and Escape goes
 // back. Closing the window or Ctrl+C ends the program, as in the pop-up.
@@ -111,30 +166,16 @@ int problem_box(SDL_Surface *surface, const char *heading, const char *text)
         if (w.image)
             w.w = w.image->w, w.h = w.image->h;
 
-    int focus = 0, result = -1;
-    draw(surface, box, lines, line_count, words, focus);
-    while (result < 0) {
-        input in = read_input();
-        SDL_Event event = in.event;
-        int action = menu_setup.menu_keys_on ? menu_action(&event) : MENU_NONE;
-        if (action == MENU_PRESS)
-            event = touch_at(words[focus].x, words[focus].y, words[focus].x + words[focus].w,
-                             words[focus].y + words[focus].h);
-        else if (action == MENU_BACK)
-            result = 0;
-        else if (action != MENU_NONE)
-            focus = menu_focus_step(focus, 2, action);
-        if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
-            int x = event.button.x, y = event.button.y;
-            for (int i = 0; i < 2; i++)
-                if (words[i].x <= x && x <= words[i].x + words[i].w && words[i].y <= y &&
-                    y <= words[i].y + words[i].h)
-                    result = i;
-        } else if (asks_to_leave(in)) {
-            quit_from_popup();
-        }
-        draw(surface, box, lines, line_count, words, focus);
-    }
+    problem_run r = {box, lines, line_count, words, 0};
+    screen_handlers shown = {};
+    shown.state = &r;
+    shown.draw = draw_problem;
+    shown.touch = problem_touch;
+    shown.key = problem_key;
+    int result = run_screen(surface, shown);
+    if (screen_quit(result))
+        quit_from_popup();
+    draw_problem(surface, &r);  // shown once more as it closes
 
     for (SDL_Surface *l : lines)
         SDL_FreeSurface(l);

@@ -14,6 +14,7 @@
 #include "screen/menu_keys.h"
 #include "screen/popup.h"
 #include "screen/problem_box.h"
+#include "screen/run_screen.h"
 
 enum { TITLE_SCREEN, LAYOUT_SCREEN };
 
@@ -256,6 +257,158 @@ int accept_chosen_layout(SDL_Surface *surface, const char *path)
     return problem_box(surface, heading, text);
 }
 
+// One run of the title screens: their pictures, which one is shown, the
+// button menu keys are on, and where a chosen layout is loaded.
+struct title_run {
+    SDL_Surface *surface;  // where the screens and the boxes they open are drawn
+    SDL_Surface *title, *layouts;
+    SDL_Surface *red_side;  // the one-player corner drawn for red, or null
+    bool red_side_tried;    // red_side has been loaded, or failed to load
+    int state, focus;
+    piece_record *pieces;
+    int32_t *layout, *turn, *phase, *one_player;
+};
+
+// A title button loaded a game: the screens end at once, without drawing.
+enum { LOADED_BY_BUTTON = 2 };
+
+// Shows the picture of the screen the run is on. The options screen may
+// just have given the one player red; a missing picture is reported once.
+static void draw_title(SDL_Surface *surface, void *state)
+{
+    title_run &r = *(title_run *)state;
+    if (menu_setup.one_player_red && !r.red_side && !r.red_side_tried) {
+        r.red_side = load_image("data/title_red_side.png");
+        r.red_side_tried = true;
+    }
+    if (r.state == TITLE_SCREEN)
+        show_title(surface, r.title, r.red_side, r.focus);
+    else
+        show(surface, r.layouts, r.focus);
+}
+
+// Loads the layout whose region holds (x, y) and asks about a problem it
+// has; returns 1 when it is to be played, SCREEN_GOES_ON otherwise (a touch
+// on no layout, a file that cannot be loaded, a board the player refused:
+// then the table is as it was before).
+static int choose_layout(SDL_Surface *surface, title_run &r, int x, int y)
+{
+    for (const auto &choice : layout_choices) {
+        if (!touched(choice.region, x, y))
+            continue;
+        const char *path = built_in_board_of(choice.board)->file;
+        piece_record before[NUM_PIECES];  // the table before a board that may be refused
+        memcpy(before, r.pieces, sizeof before);
+        int32_t before_vars[3] = {*r.layout, *r.turn, *r.phase};
+        const char *failure = load_chosen_layout(path, r.pieces, r.layout, r.turn, r.phase);
+        // The boxes wait for touches of their own: what came in while the
+        // file was read is dropped first.
+        drop_waiting_events();
+        if (failure) {
+            const char *name = strrchr(path, '/');
+            popup(surface, name ? name + 1 : path, failure, 1);
+            return SCREEN_GOES_ON;
+        }
+        if (accept_chosen_layout(surface, path))
+            return 1;
+        // Back to the choice, with the table as it was before.
+        memcpy(r.pieces, before, sizeof before);
+        *r.layout = before_vars[0], *r.turn = before_vars[1], *r.phase = before_vars[2];
+        return SCREEN_GOES_ON;
+    }
+    return SCREEN_GOES_ON;
+}
+
+// What a touch does: on the title a working button is pressed (returned in
+// *pressed) or a player region leads to the layout choice; on the layout
+// choice a region loads its layout. Taps that came in meanwhile are dropped.
+static int title_touch_at(SDL_Surface *surface, title_run &r, const SDL_MouseButtonEvent &b,
+                          title_button **pressed)
+{
+    drop_waiting_events();
+    int x = b.x, y = b.y;
+    if (b.button != SDL_BUTTON_LEFT)
+        return SCREEN_GOES_ON;
+    if (r.state == LAYOUT_SCREEN)
+        return choose_layout(surface, r, x, y);
+    *pressed = button_touched(x, y);
+    if (!*pressed && touched(two_player_region, x, y)) {
+        r.state = LAYOUT_SCREEN;
+    } else if (!*pressed && touched(one_player_region, x, y)) {
+        *r.one_player = 1;
+        r.state = LAYOUT_SCREEN;
+    }
+    return SCREEN_GOES_ON;
+}
+
+// Presses a title button: 1 from the screen it opened ends the title
+// screens, and so does a quit there, after the title is drawn once more.
+// The ring stays on the button it was on, since the screen a button opened
+// may have shown or hidden Continue.
+static int press_button(SDL_Surface *surface, title_run &r, title_button *pressed)
+{
+    focus_list before = focusable(r.state);
+    int pressed_answer = pressed->press(surface);
+    if (pressed_answer == 1)
+        return LOADED_BY_BUTTON;
+    r.focus = same_button(before, r.focus, focusable(r.state));
+    return screen_quit(pressed_answer) ? pressed_answer : SCREEN_GOES_ON;
+}
+
+// What one event does on the title screens. Menu keys: a press is a touch
+// on the button with the focus, so it does exactly what a finger there
+// does; back from the layout choice is the title, back from the title is
+// closing the window.
+static int title_answer(SDL_Surface *surface, title_run &r, const input &in)
+{
+    SDL_Event event = in.event;
+    int action = menu_setup.menu_keys_on ? menu_action(&event) : MENU_NONE;
+    if (menu_setup.layout_escape_to_title && r.state == LAYOUT_SCREEN &&
+        event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE)
+        action = MENU_BACK;
+    if (action == MENU_PRESS) {
+        focus_list list = focusable(r.state);
+        const touch_region &t = list.regions[r.focus < list.count ? r.focus : 0];
+        event = touch_at(t.left, t.top, t.right, t.bottom);
+    } else if (action == MENU_BACK && r.state == LAYOUT_SCREEN) {
+        r.state = TITLE_SCREEN;
+        return SCREEN_GOES_ON;
+    } else if (action == MENU_BACK) {
+        return 0;
+    } else if (action != MENU_NONE) {
+        // The buttons lie on a page, so the arrows go where they point.
+        int direction = menu_direction(&event);
+        focus_list list = focusable(r.state);
+        r.focus = direction >= 0 ? focus_toward(list, r.focus, direction)
+                                 : menu_focus_step(r.focus, list.count, action);
+        return SCREEN_GOES_ON;
+    }
+    title_button *pressed = NULL;
+    int answer = SCREEN_GOES_ON;
+    if (event.type == SDL_KEYDOWN && r.state == TITLE_SCREEN)
+        pressed = button_keyed(event.key.keysym.sym);
+    if (event.type == SDL_MOUSEBUTTONDOWN)
+        answer = title_touch_at(surface, r, event.button, &pressed);
+    else if (quit_kind(&event) == QUIT_BUTTON)
+        end_program(0);
+    if (pressed)
+        answer = press_button(surface, r, pressed);
+    return answer;
+}
+
+// Every event of the title screens goes through title_answer; the focus
+// goes back to the first button when the screen changes (on the title, the
+// first that starts a game).
+static int title_event(void *state, const input &in)
+{
+    title_run &r = *(title_run *)state;
+    int state_before = r.state;
+    int answer = title_answer(r.surface, r, in);
+    if (r.state != state_before)
+        r.focus = r.state == TITLE_SCREEN ? first_focus(focusable(r.state)) : 0;
+    return answer;
+}
+
 // Runs the title and layout-choice screens until a layout is loaded (1) or
 // the player leaves (0). Writes *one_player for the one-player choice, and
 // the table and the three variables through load_layout. A layout that
@@ -264,123 +417,22 @@ int accept_chosen_layout(SDL_Surface *surface, const char *path)
 int title_screen(SDL_Surface *surface, piece_record *pieces, int32_t *layout,
                  int32_t *turn, int32_t *phase, int32_t *one_player)
 {
-    SDL_Surface *title = load_image("data/title_screen.png");
-    SDL_Surface *layouts = load_image("data/map_screen.png");
-    bool red_side_tried = menu_setup.one_player_red != 0;
-    SDL_Surface *red_side = red_side_tried ? load_image("data/title_red_side.png") : NULL;
-    int result = 0, state = TITLE_SCREEN, focus = first_focus(focusable(TITLE_SCREEN));
-    piece_record before[NUM_PIECES];  // the table before a board that may be refused
-    int32_t before_vars[3];
-    show_title(surface, title, red_side, focus);
-    bool done = false;
-
-    while (!done) {
-        input in = read_input();
-        SDL_Event event = in.event;
-        // Ctrl+C leaves at once, without drawing.
-        if (in.quit == QUIT_KEYS)
-            break;
-        // Menu keys: a press is a touch on the button with the focus, so it
-        // does exactly what a finger there does; back from the layout
-        // choice is the title, back from the title is closing the window.
-        int action = menu_setup.menu_keys_on ? menu_action(&event) : MENU_NONE;
-        int state_before = state;
-        if (menu_setup.layout_escape_to_title && state == LAYOUT_SCREEN && event.type == SDL_KEYDOWN &&
-            event.key.keysym.sym == SDLK_ESCAPE)
-            action = MENU_BACK;
-        if (action == MENU_PRESS) {
-            focus_list list = focusable(state);
-            const touch_region &r = list.regions[focus < list.count ? focus : 0];
-            event = touch_at(r.left, r.top, r.right, r.bottom);
-        } else if (action == MENU_BACK && state == LAYOUT_SCREEN) {
-            state = TITLE_SCREEN;
-            event.type = SDL_NOEVENT;
-        } else if (action == MENU_BACK) {
-            event.type = SDL_QUIT;
-        } else if (action != MENU_NONE) {
-            // The buttons lie on a page, so the arrows go where they point.
-            int direction = menu_direction(&event);
-            focus_list list = focusable(state);
-            focus = direction >= 0 ? focus_toward(list, focus, direction)
-                                   : menu_focus_step(focus, list.count, action);
-            event.type = SDL_NOEVENT;
-        }
-        title_button *pressed = NULL;
-        const char *failed_path = NULL, *failure = NULL;
-        if (event.type == SDL_KEYDOWN && state == TITLE_SCREEN)
-            pressed = button_keyed(event.key.keysym.sym);
-        if (event.type == SDL_MOUSEBUTTONDOWN) {
-            SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
-            int x = event.button.x, y = event.button.y;
-            if (event.button.button == SDL_BUTTON_LEFT && state == TITLE_SCREEN) {
-                // A button is pressed once the queue is enabled again below,
-                // since the screen it opens waits for events of its own.
-                pressed = button_touched(x, y);
-                if (!pressed && touched(two_player_region, x, y)) {
-                    state = LAYOUT_SCREEN;
-                } else if (!pressed && touched(one_player_region, x, y)) {
-                    *one_player = 1;
-                    state = LAYOUT_SCREEN;
-                }
-            } else if (event.button.button == SDL_BUTTON_LEFT) {
-                for (const auto &choice : layout_choices)
-                    if (touched(choice.region, x, y)) {
-                        const char *path = built_in_board_of(choice.board)->file;
-                        failed_path = path;
-                        memcpy(before, pieces, sizeof before);
-                        before_vars[0] = *layout, before_vars[1] = *turn, before_vars[2] = *phase;
-                        failure = load_chosen_layout(path, pieces, layout, turn, phase);
-                        if (!failure) {
-                            result = 1;
-                            done = true;
-                        }
-                        break;
-                    }
-            }
-            SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
-            // The box waits for touches of its own, so it comes up only once
-            // touches are taken again.
-            if (failure) {
-                const char *name = strrchr(failed_path, '/');
-                popup(surface, name ? name + 1 : failed_path, failure, 1);
-            } else if (done && result && !accept_chosen_layout(surface, failed_path)) {
-                // Back to the choice, with the table as it was before.
-                memcpy(pieces, before, sizeof before);
-                *layout = before_vars[0], *turn = before_vars[1], *phase = before_vars[2];
-                result = 0;
-                done = false;
-            }
-        } else if (quit_kind(&event) == QUIT_BUTTON) {
-            end_program(0);
-        } else if (quit_kind(&event) == QUIT_WINDOW) {
-            done = true;
-        }
-        if (pressed) {
-            focus_list before = focusable(state);
-            if (pressed->press(surface)) {
-                result = 1;
-                break;
-            }
-            // The screen a button opened may have shown or hidden Continue;
-            // the ring stays on the button it was on.
-            focus = same_button(before, focus, focusable(state));
-        }
-        if (state != state_before)
-            focus = state == TITLE_SCREEN ? first_focus(focusable(state)) : 0;
-        // The options screen may just have given the one player red; a
-        // missing picture is reported once.
-        if (menu_setup.one_player_red && !red_side && !red_side_tried) {
-            red_side = load_image("data/title_red_side.png");
-            red_side_tried = true;
-        }
-        if (state == TITLE_SCREEN)
-            show_title(surface, title, red_side, focus);
-        else
-            show(surface, layouts, focus);
-    }
-
-    SDL_FreeSurface(title);
-    SDL_FreeSurface(layouts);
-    SDL_FreeSurface(red_side);
-    return result;
+    title_run r = {surface, load_image("data/title_screen.png"), load_image("data/map_screen.png"),
+                   NULL, menu_setup.one_player_red != 0, TITLE_SCREEN, 0, pieces, layout, turn,
+                   phase, one_player};
+    r.red_side = r.red_side_tried ? load_image("data/title_red_side.png") : NULL;
+    r.focus = first_focus(focusable(TITLE_SCREEN));
+    screen_handlers screens = {};
+    screens.state = &r;
+    screens.draw = draw_title;
+    screens.key = title_event;
+    int result = run_screen(surface, screens);
+    // Ctrl+C and a game loaded by a button leave at once; every other end
+    // shows the screen once more.
+    if (result != SCREEN_QUIT_KEYS && result != LOADED_BY_BUTTON)
+        draw_title(surface, &r);
+    SDL_FreeSurface(r.title);
+    SDL_FreeSurface(r.layouts);
+    SDL_FreeSurface(r.red_side);
+    return result == 1 || result == LOADED_BY_BUTTON;
 }

@@ -7,8 +7,11 @@
 // A button the game adds to the title picture, pressed by a touch inside its
 // region (bounds included) or by its key on the title. press is null while
 // the button does nothing; it returns 1 when it has loaded a game, which ends
-// the title screens with 1. A button with an image shows it at (left, top)
-// over the title picture; one without is part of the picture itself.
+// the title screens with 1, and the quit the player made in the screen it
+// opened (SCREEN_QUIT_WINDOW, SCREEN_QUIT_KEYS of screen/run_screen.h),
+// which ends them as that quit on the title would; otherwise 0. A button
+// with an image shows it at (left, top) over the title picture; one without
+// is part of the picture itself.
 struct title_button {
     int left, right, top, bottom;
     SDLKey key;

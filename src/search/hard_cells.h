@@ -72,6 +72,18 @@ struct hard_tally {
 // What pieces are worth to the hard level, by piece_kind.
 extern const int hard_worth[8];
 
+// A beam traced once with where it entered each cell it looked at, so that
+// the shot after a move can start from the first cell the move changes: up
+// to there the beam goes as it went.
+struct beam_record {
+    cell_set seen;
+    int16_t order[GRID_CELLS];  // when the beam first reached the cell (0: the corner)
+    uint8_t from[GRID_CELLS];   // the cell it came from then
+    uint8_t dir[GRID_CELLS];    // and the direction it travelled
+    uint8_t corner;
+    hard_shot shot;             // what the beam strikes
+};
+
 // The hard level's board: the cells with what is kept beside them, so
 // that a move, a shot and a score never visit the whole grid. Each search
 // keeps its own (the search context's); the functions without a board

@@ -52,6 +52,21 @@ struct hard_move_set {
     hard_listed_move at[HARD_MAX_MOVES];
 };
 
+// What a node at one ply of the line knows of the beams of its position:
+// each side's record, traced here or the parent's when the move into the
+// node changed none of its cells, and the moves touching the mover's beam
+// with their shots, as the node's first move found them. The move and shot
+// are those being searched from here, for the node below.
+struct hard_ply_beams {
+    const beam_record *of[2];  // red's and blue's record, or null when not yet wanted
+    beam_record own[2];        // where records traced at this ply are kept
+    hard_move move;            // the move into the node below (0: a pass)
+    hard_shot shot;            // and its shot
+    int touching_count;        // -1: not found; else how many moves touch the mover's beam
+    hard_move touching[HARD_MAX_MOVES];
+    hard_shot touching_shots[HARD_MAX_MOVES];
+};
+
 struct hard_context {
     hard_grid board;  // the position searched, as built at the start of a move
     hard_table_entry table[1u << HARD_TABLE_BITS];
@@ -75,6 +90,7 @@ struct hard_context {
     int game_key_count;
     uint64_t game_filter[16];
     uint64_t line_keys[HARD_MAX_PLY + 1];  // the positions on the line searched, by ply
+    hard_ply_beams beams[HARD_MAX_PLY + 1];  // the beams of the line's positions, by ply
 
     hard_move_set root;                    // red's moves, best first
     int32_t values[HARD_MAX_MOVES];        // what an iteration learnt of each

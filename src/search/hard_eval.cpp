@@ -36,7 +36,14 @@ static cell_set approaches(const hard_grid &g, int cell)
 int hard_threats(hard_grid &g, int attacker, int pharaoh, int limit)
 {
     beam_record beam;
-    hard_shot now = hard_record(g, attacker, beam);
+    hard_record(g, attacker, beam);
+    return hard_threats_on(g, attacker, pharaoh, limit, beam);
+}
+
+// hard_threats with the attacker's beam as `beam` records it on g.
+int hard_threats_on(hard_grid &g, int attacker, int pharaoh, int limit, const beam_record &beam)
+{
+    hard_shot now = beam.shot;
     const cell_set &seen = beam.seen;
     if (now.cell == pharaoh)
         return limit;
@@ -133,6 +140,14 @@ int hard_calm_value(const hard_grid &g, int side, int *pharaoh)
 int hard_threat_cost(hard_grid &g, int side, int pharaoh)
 {
     int threats = pharaoh ? hard_threats(g, side == RED ? BLUE : RED, pharaoh, 2) : 0;
+    return threats == 0 ? 0 : threats == 1 ? THREAT_PENALTY : DOUBLE_THREAT_PENALTY;
+}
+
+// The same with the attacker's beam as `beam` records it on g; `side` has a
+// pharaoh on `pharaoh`.
+int hard_threat_cost_on(hard_grid &g, int side, int pharaoh, const beam_record &beam)
+{
+    int threats = hard_threats_on(g, side == RED ? BLUE : RED, pharaoh, 2, beam);
     return threats == 0 ? 0 : threats == 1 ? THREAT_PENALTY : DOUBLE_THREAT_PENALTY;
 }
 

@@ -113,17 +113,6 @@ static inline void each_cell(const cell_set &set, Visit visit)
             visit(64 * w + __builtin_ctzll(b));
 }
 
-// A beam traced once with where it entered each cell it looked at, so that
-// the shot after a move can start from the first cell the move changes: up
-// to there the beam goes as it went.
-struct beam_record {
-    cell_set seen;
-    int16_t order[GRID_CELLS];  // when the beam first reached the cell (0: the corner)
-    uint8_t from[GRID_CELLS];   // the cell it came from then
-    uint8_t dir[GRID_CELLS];    // and the direction it travelled
-    uint8_t corner;
-};
-
 // What a walk of the beam notes on its way: nothing, the cells it looks at,
 // or with them when and whence it first reached each (a beam_record).
 enum beam_notes { NOTE_NOTHING, NOTE_CELLS, NOTE_PATH };
@@ -419,7 +408,8 @@ static inline bool hard_touches(hard_move m, const cell_set &seen)
     return set_has(seen, s) || (kind < 8 && set_has(seen, s + step_offset[kind]));
 }
 
-// Traces the laser of `side` into `r` (only cells in r.seen are written).
+// Traces the laser of `side` into `r` (only cells in r.seen are written)
+// and returns its shot, which r keeps too.
 static inline hard_shot hard_record(const hard_grid &g, int side, beam_record &r)
 {
     int cell = side == RED ? RED_CORNER : BLUE_CORNER;
@@ -428,9 +418,16 @@ static inline hard_shot hard_record(const hard_grid &g, int side, beam_record &r
     set_add(r.seen, cell);
     r.order[cell] = 0;
     int c = g.cells[cell];
-    if (c == 0)
-        return hard_shot{0, 0};
-    return hard_walk<NOTE_PATH>(g, cell, hard_facing(c), nullptr, &r);
+    r.shot = c == 0 ? hard_shot{0, 0} : hard_walk<NOTE_PATH>(g, cell, hard_facing(c), nullptr, &r);
+    return r.shot;
+}
+
+// True when move m with the shot s after it changes a cell the beam of
+// record r looked at: only then can that beam go otherwise. Move 0 is a
+// pass, which changes nothing.
+static inline bool changes_beam(hard_move m, hard_shot s, const beam_record &r)
+{
+    return (m != 0 && hard_touches(m, r.seen)) || (s.cell && set_has(r.seen, s.cell));
 }
 
 // The shot of `side` after move m, which touches the recorded beam; the

@@ -130,14 +130,73 @@ static inline void list_move(move_set &set, hard_move m, hard_shot s, bool touch
     l.order = 0;
 }
 
-// Fills `set` with every move of `side` and the shot after it. Only the moves
-// that touch a cell of the present beam need a shot of their own; the others
-// leave the beam as it is. Returns the index of a move whose shot strikes the
-// other side's pharaoh, or -1.
-static int moves_and_shots(hard_context &cx, int side, move_set &set)
+// Starts the node at `ply`: none of its beams is known yet.
+static inline void enter_node(hard_context &cx, int ply)
 {
-    beam_record beam;
-    hard_shot now = hard_record(cx.board, side, beam);
+    hard_ply_beams &b = cx.beams[ply];
+    b.of[0] = b.of[1] = nullptr;
+    b.touching_count = -1;
+}
+
+// Notes the move (0 for a pass) and shot searched from the node at `ply`,
+// so that the node below knows which beams it changed.
+static inline void leave_by(hard_context &cx, int ply, hard_move m, hard_shot s)
+{
+    cx.beams[ply].move = m;
+    cx.beams[ply].shot = s;
+}
+
+// Stops the program when a beam record taken over from the node above is
+// not the record of the beam as it stands; only runs when the test suites
+// switch hard_self_check on.
+static void check_beam(hard_context &cx, int side, const beam_record &r)
+{
+    beam_record fresh;
+    hard_shot s = hard_record(cx.board, side, fresh);
+    if (s.cell == r.shot.cell && s.code == r.shot.code && fresh.seen.bits[0] == r.seen.bits[0] &&
+        fresh.seen.bits[1] == r.seen.bits[1])
+        return;
+    fprintf(stderr, "a beam record taken over from the node above is not the beam's\n");
+    abort();
+}
+
+// The record of `side`'s beam in the position of the node at `ply`: the
+// node above's when the move between changed none of the cells it looked
+// at, since the beam then goes exactly as it went; else traced afresh.
+static inline const beam_record &beam_of(hard_context &cx, int ply, int side)
+{
+    hard_ply_beams &here = cx.beams[ply];
+    int s = side - 1;
+    if (here.of[s])
+        return *here.of[s];
+    if (ply > 0) {
+        const hard_ply_beams &up = cx.beams[ply - 1];
+        const beam_record *r = up.of[s];
+        if (r && !changes_beam(up.move, up.shot, *r)) {
+            if (hard_self_check)
+                check_beam(cx, side, *r);
+            here.of[s] = r;
+            return *r;
+        }
+    }
+    hard_record(cx.board, side, here.own[s]);
+    here.of[s] = &here.own[s];
+    return here.own[s];
+}
+
+// Fills `set` with every move of `side` and the shot after it, for the
+// node at `ply`. Only the moves that touch a cell of the present beam need
+// a shot of their own; the others leave the beam as it is. The node's first
+// move found those shots already when it looked for them: they come in the
+// same order. Returns the index of a move whose shot strikes the other
+// side's pharaoh, or -1.
+static int moves_and_shots(hard_context &cx, int ply, int side, move_set &set)
+{
+    const beam_record &beam = beam_of(cx, ply, side);
+    const hard_ply_beams &found = cx.beams[ply];
+    bool known = found.touching_count >= 0;
+    int next = 0;
+    hard_shot now = beam.shot;
     int win = -1;
     set.count = 0;
     // A piece with no cell of the beam within a step cannot touch it.
@@ -149,7 +208,16 @@ static int moves_and_shots(hard_context &cx, int side, move_set &set)
         int n = (int)(hard_piece_moves(cx.board, cell, side, moves, false) - moves);
         for (int i = 0; i < n; i++) {
             bool touched = near && hard_touches(moves[i], beam.seen);
-            hard_shot s = touched ? hard_shot_after(cx.board, moves[i], side, beam) : now;
+            hard_shot s = now;
+            if (touched && known) {
+                if (hard_self_check && (next >= found.touching_count || found.touching[next] != moves[i])) {
+                    fprintf(stderr, "the moves touching the beam are not the first move's\n");
+                    abort();
+                }
+                s = found.touching_shots[next++];
+            } else if (touched) {
+                s = hard_shot_after(cx.board, moves[i], side, beam);
+            }
             list_move(set, moves[i], s, touched);
             if (hard_winner_of(s) == side) {
                 win = set.count - 1;
@@ -176,10 +244,10 @@ static inline int victim(int side, hard_shot s)
 // beam strikes an enemy piece as it stands, the first two moves that leave
 // it alone are listed too: every such move takes that piece, and two stand
 // for the rest. Returns the index of a winning move, or -1.
-static int capture_moves(hard_context &cx, int side, move_set &set)
+static int capture_moves(hard_context &cx, int ply, int side, move_set &set)
 {
-    beam_record beam;
-    hard_shot now = hard_record(cx.board, side, beam);
+    const beam_record &beam = beam_of(cx, ply, side);
+    hard_shot now = beam.shot;
     bool strikes = victim(side, now) > 0;
     int win = -1, untouched = 0;
     set.count = 0;
@@ -310,7 +378,7 @@ static void check_threats(hard_context &cx, int side, int pharaoh)
 
 // What the threats against `side`'s pharaoh on `pharaoh` cost, from the
 // threat table when this move's search has already found them.
-static inline int threat_cost(hard_context &cx, int side, int pharaoh)
+static inline int threat_cost(hard_context &cx, int ply, int side, int pharaoh)
 {
     uint64_t key = cx.board.key ^ (side == BLUE ? HARD_BLUE_KEY : 0);
     threat_entry &e = cx.threats[key >> (64 - THREAT_TABLE_BITS)];
@@ -318,7 +386,7 @@ static inline int threat_cost(hard_context &cx, int side, int pharaoh)
         return e.cost;
     if (hard_self_check)
         check_threats(cx, side, pharaoh);
-    int cost = hard_threat_cost(cx.board, side, pharaoh);
+    int cost = pharaoh ? hard_threat_cost_on(cx.board, side, pharaoh, beam_of(cx, ply, side == RED ? BLUE : RED)) : 0;
     e.key = key;
     e.cost = (int16_t)cost;
     e.generation = cx.generation;
@@ -365,6 +433,7 @@ static int quiesce(hard_context &cx, int ply, int alpha, int beta, int side, int
 {
     if (out_of_nodes(cx))
         return 0;
+    enter_node(cx, ply);
     uint64_t key = cx.board.key ^ (side == BLUE ? HARD_BLUE_KEY : 0);
     table_entry &e = entry_of(cx, key);
     int s;
@@ -390,11 +459,11 @@ static int quiet_value(hard_context &cx, int ply, int alpha, int beta, int side,
     if (stand - HARD_MAX_THREAT_COST >= beta)
         return stand - HARD_MAX_THREAT_COST;
     if (stand > alpha)
-        stand -= threat_cost(cx, side, pharaoh);
+        stand -= threat_cost(cx, ply, side, pharaoh);
     if (stand >= beta || qply >= QUIESCE_PLIES || ply >= MAX_PLY - 1)
         return stand;
     move_set set;
-    if (capture_moves(cx, side, set) >= 0)
+    if (capture_moves(cx, ply, side, set) >= 0)
         return HARD_WIN - ply;
     if (stand > alpha)
         alpha = stand;
@@ -414,6 +483,7 @@ static int quiet_value(hard_context &cx, int ply, int alpha, int beta, int side,
         if (m.order == ORDER_SKIPPED)
             break;
         saved_counts saved;
+        leave_by(cx, ply, m.move, m.shot);
         make(cx, m, saved);
         int v = -quiesce(cx, ply + 1, -beta, -alpha, other, qply + 1);
         unmake(cx, m, saved);
@@ -501,12 +571,13 @@ static bool is_legal(hard_context &cx, hard_move m, int side)
 // 0 when the node must list every move to know.
 static int first_move(hard_context &cx, int side, int ply, hard_move table_move, listed_move *first)
 {
-    beam_record beam;
-    hard_shot now = hard_record(cx.board, side, beam);
+    const beam_record &beam = beam_of(cx, ply, side);
+    hard_shot now = beam.shot;
     if (victim(side, now) > 0 || hard_winner_of(now) != 0)
         return 0;
-    hard_move moves[HARD_MAX_MOVES];
-    hard_shot shots[HARD_MAX_MOVES];
+    hard_ply_beams &here = cx.beams[ply];
+    hard_move *moves = here.touching;
+    hard_shot *shots = here.touching_shots;
     int count = 0, win = 0;
     each_cell(cx.board.men[side], [&](int cell) {
         if (win || !sets_meet(hard_near.reach[cell], beam.seen))
@@ -520,6 +591,7 @@ static int first_move(hard_context &cx, int side, int ply, hard_move table_move,
     });
     if (win)
         return -1;
+    here.touching_count = count;  // for the node's whole list, if it needs one
     // A move with its shot: its own when it touches the beam, else the beam's.
     auto listed = [&](hard_move m, int32_t order) {
         for (int i = 0; i < count; i++)
@@ -568,6 +640,7 @@ static inline bool decided(int v)
 static int pass_value(hard_context &cx, int depth, int ply, int beta, int side)
 {
     cx.passed = true;
+    leave_by(cx, ply, 0, hard_shot{0, 0});
     int v = -search(cx, depth - 1 - NULL_MOVE_CUT, ply + 1, -beta, -beta + 1, side == RED ? BLUE : RED, false);
     cx.passed = false;
     return v;
@@ -586,6 +659,7 @@ static int search(hard_context &cx, int depth, int ply, int alpha, int beta, int
     if (seen_before(cx, key, ply))
         return side == RED ? -HARD_REPETITION_COST : HARD_REPETITION_COST;
     cx.line_keys[ply] = key;
+    enter_node(cx, ply);
     if (depth <= 0 || ply >= MAX_PLY - 1)
         return quiesce(cx, ply, alpha, beta, side, 0);
     if (out_of_nodes(cx))
@@ -607,7 +681,7 @@ static int search(hard_context &cx, int depth, int ply, int alpha, int beta, int
     // threatens and that stands at beta already tries a pass first.
     int pharaoh;
     int stand = hard_calm_value(cx.board, side, &pharaoh);
-    int threat = threat_cost(cx, side, pharaoh);
+    int threat = threat_cost(cx, ply, side, pharaoh);
     stand -= threat;
     if (threat > 0 && ply < 2 * cx.iteration)
         depth++;
@@ -631,7 +705,7 @@ static int search(hard_context &cx, int depth, int ply, int alpha, int beta, int
         return HARD_WIN - ply;
     bool listed = found == 0;
     if (listed) {
-        if (moves_and_shots(cx, side, set) >= 0)
+        if (moves_and_shots(cx, ply, side, set) >= 0)
             return HARD_WIN - ply;
         order_moves(cx, set, side, ply, table_move);
     }
@@ -645,7 +719,7 @@ static int search(hard_context &cx, int depth, int ply, int alpha, int beta, int
     hard_move best_move = 0;
     for (int n = 0;; n++) {
         if (n == 1 && !listed) {
-            moves_and_shots(cx, side, set);  // no move wins: the touching moves hold every win
+            moves_and_shots(cx, ply, side, set);  // no move wins: the touching moves hold every win
             order_moves(cx, set, side, ply, table_move);
             pick(set, 0);  // the first move again
             listed = true;
@@ -664,6 +738,7 @@ static int search(hard_context &cx, int depth, int ply, int alpha, int beta, int
         if (m.order == ORDER_SKIPPED)
             break;
         saved_counts saved;
+        leave_by(cx, ply, m.move, m.shot);
         make(cx, m, saved);
         int v;
         if (searched == 0) {
@@ -761,6 +836,7 @@ static int search_root(hard_context &cx, move_set &root, int depth, int32_t *val
     for (int n = 0; n < root.count; n++) {
         const listed_move &m = root.at[n];
         saved_counts saved;
+        leave_by(cx, 0, m.move, m.shot);
         make(cx, m, saved);
         int v, low = n == 0 ? -HARD_WIN - 1 : margin_floor(cx, best_value);
         if (n == 0) {
@@ -850,7 +926,8 @@ search_move *hard_choose(hard_context &cx, search_move *out, const piece_record 
 
     // Step 2: red's moves; none, a win at once, or only losing ones decide.
     move_set &root = cx.root;
-    int win = moves_and_shots(cx, RED, root);
+    enter_node(cx, 0);
+    int win = moves_and_shots(cx, 0, RED, root);
     if (root.count == 0) {
         *out = search_move{NO_MOVE, NO_MOVE, NO_MOVE, NO_MOVE};
         cx.root_score = -HARD_WIN;

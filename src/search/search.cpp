@@ -103,13 +103,14 @@ struct inline_draws {
 };
 
 // A leaf: its random amount, drawn first, plus the material. Counted as a
-// node like every other call of alpha_beta.
-template <class Draws>
+// node like every other call of alpha_beta. CHECK is search_self_check,
+// fixed for the whole search so that the game's search never tests it.
+template <class Draws, bool CHECK>
 static inline int leaf_value(const int32_t *grid)
 {
     search_nodes++;
     int noise = noise_from_rand(Draws::next());
-    if (search_self_check)
+    if (CHECK)
         check_counters(grid, "at a leaf");
     return noise + counted_balance();
 }
@@ -119,12 +120,12 @@ static inline int leaf_value(const int32_t *grid)
 // The moves are those generate_moves lists, in its order, but each piece's
 // moves are made only when the search gets to them: most nodes cut off
 // after a few moves and never need the rest of the list.
-template <class Draws>
+template <class Draws, bool CHECK>
 static int search_node(int32_t *grid, int alpha, int beta, int depth, int side)
 {
     // Step 1: a leaf.
     if (depth == 0)
-        return leaf_value<Draws>(grid);
+        return leaf_value<Draws, CHECK>(grid);
     search_nodes++;
 
     // Step 2: this level's laser record; its moves come as they are tried.
@@ -137,7 +138,8 @@ static int search_node(int32_t *grid, int alpha, int beta, int depth, int side)
     // Step 4: every move in order, cutting off as soon as the window closes.
     // Returns true at a cut-off, with the move stored as a killer.
     auto tried = [&](int row, int col, int code, int kind) __attribute__((always_inline)) {
-        if (do_move(grid, row, col, code, kind)) {
+        int cell = 10 * row + col;
+        if (do_listed_move(grid, cell, code, kind)) {
             hit.code = 0;
             fire_search_laser(grid, side, &hit);
             int h = hit.code;
@@ -147,8 +149,8 @@ static int search_node(int32_t *grid, int alpha, int beta, int depth, int side)
                 else if (h == -CODE_PHARAOH)
                     v = v > -WIN ? v : -WIN;
                 else if (h >= 0) {
-                    int s = depth == 1 ? leaf_value<Draws>(grid)
-                                       : search_node<Draws>(grid, v, beta, depth - 1, BLUE);
+                    int s = depth == 1 ? leaf_value<Draws, CHECK>(grid)
+                                       : search_node<Draws, CHECK>(grid, v, beta, depth - 1, BLUE);
                     v = v > s ? v : s;
                 }
             } else {
@@ -157,13 +159,13 @@ static int search_node(int32_t *grid, int alpha, int beta, int depth, int side)
                 else if (h == -CODE_PHARAOH)
                     v = v < -WIN ? v : -WIN;
                 else if (h <= 0) {
-                    int s = depth == 1 ? leaf_value<Draws>(grid)
-                                       : search_node<Draws>(grid, alpha, v, depth - 1, RED);
+                    int s = depth == 1 ? leaf_value<Draws, CHECK>(grid)
+                                       : search_node<Draws, CHECK>(grid, alpha, v, depth - 1, RED);
                     v = v < s ? v : s;
                 }
             }
-            undo_move(grid, row, col, code, kind, hit.row, hit.col, hit.code, hit.struck);
-            if (search_self_check)
+            undo_listed_move(grid, cell, code, kind, hit);
+            if (CHECK)
                 check_counters(grid, "after unmake_move");
         }
         if (red ? v >= beta : v <= alpha) {
@@ -225,11 +227,12 @@ static int search_node(int32_t *grid, int alpha, int beta, int depth, int side)
 int alpha_beta(int32_t *grid, int alpha, int beta, int depth, int side)
 {
     recount_material(grid);
-    return search_node<rand_draws>(grid, alpha, beta, depth, side);
+    return search_self_check ? search_node<rand_draws, true>(grid, alpha, beta, depth, side)
+                             : search_node<rand_draws, false>(grid, alpha, beta, depth, side);
 }
 
 // The root's search of every red move, with the random amounts from Draws.
-template <class Draws>
+template <class Draws, bool CHECK>
 static int root_search(const search_move *list)
 {
     int best = 0, max = ROOT_START;
@@ -253,7 +256,7 @@ static int root_search(const search_move *list)
                 best = i;
             }
         } else if (h >= 0) {
-            int s = search_node<Draws>(game_board, -WIN, WIN, ROOT_DEPTH, BLUE);
+            int s = search_node<Draws, CHECK>(game_board, -WIN, WIN, ROOT_DEPTH, BLUE);
             if (s > max) {
                 max = s;
                 best = i;
@@ -261,7 +264,7 @@ static int root_search(const search_move *list)
         }
         unmake_move(game_board, m.row, m.col, m.code, m.kind, hit.row, hit.col, hit.code,
                     hit.struck);
-        if (search_self_check)
+        if (CHECK)
             check_counters(game_board, "after unmake_move");
     }
     search_root_score = max;
@@ -306,7 +309,10 @@ search_move *choose_move_seeded(search_move *out, const piece_record *pieces, un
 
     // Steps 6-8: every root move with the full window; only a strictly
     // better value replaces the best, so the earliest of equals wins.
-    int best = inline_ok ? root_search<inline_draws>(list) : root_search<rand_draws>(list);
+    int best = inline_ok ? (search_self_check ? root_search<inline_draws, true>(list)
+                                              : root_search<inline_draws, false>(list))
+                         : (search_self_check ? root_search<rand_draws, true>(list)
+                                              : root_search<rand_draws, false>(list));
     if (inline_ok)
         libc_random_hand_over(search_random);
     *out = list[best];

@@ -160,7 +160,7 @@ static inline int refuses_step(int code, int kind, int s)
 // is occupied) or a quarter turn. Returns 0 and changes nothing for a step
 // onto a closed square or an unknown kind. The decision is taken from `code`
 // alone; the caller guarantees it stands on the cell.
-static inline int do_move(int32_t *grid, int row, int col, int code, int kind)
+__attribute__((always_inline)) static inline int do_move(int32_t *grid, int row, int col, int code, int kind)
 {
     int s = 10 * row + col;
     if ((unsigned)s >= GRID_CELLS)
@@ -186,7 +186,7 @@ static inline int do_move(int32_t *grid, int row, int col, int code, int kind)
 // Takes back a move made by make_move and the laser shot after it. The
 // struck piece goes back first: when the laser struck the mover on its
 // target, the step back must find it there.
-static inline void undo_move(int32_t *grid, int row, int col, int code, int kind,
+__attribute__((always_inline)) static inline void undo_move(int32_t *grid, int row, int col, int code, int kind,
                              int hit_row, int hit_col, int hit_code, int hit_struck)
 {
     int h = 10 * hit_row + hit_col;
@@ -210,6 +210,48 @@ static inline void undo_move(int32_t *grid, int row, int col, int code, int kind
         grid[s] = code;
     }
 }
+// do_move for a move the search listed itself: a piece of the mover's on
+// board cell s, and a step kind 0-7 or a quarter turn, so that no cell and
+// no kind needs testing. The same result and the same changes as do_move.
+__attribute__((always_inline)) static inline int do_listed_move(int32_t *grid, int s, int code, int kind)
+{
+    if (kind < 8) {
+        if ((refused.side[code < 0 ? 0 : 1][s] >> kind) & 1)
+            return 0;
+        int t = s + step_offset[kind];
+        int kept = grid[t];
+        grid[t] = code;
+        grid[s] = kept;
+        counters_move(code, s, t);
+        counters_move(kept, t, s);
+        return 1;
+    }
+    grid[s] = turn_code(code, kind);
+    return 1;
+}
+
+// undo_move for a move do_listed_move made, with the laser_hit the search
+// laser filled after it (whose cell is always a board cell).
+__attribute__((always_inline)) static inline void undo_listed_move(int32_t *grid, int s, int code, int kind,
+                                                                   const laser_hit &hit)
+{
+    if (hit.struck) {
+        int h = 10 * hit.row + hit.col;
+        grid[h] = hit.code;
+        take_material(hit.code, h, +1);
+    }
+    if (kind < 8) {
+        int t = s + step_offset[kind];
+        int kept = grid[s];
+        grid[s] = code;
+        grid[t] = kept;
+        counters_move(code, t, s);
+        counters_move(kept, s, t);
+    } else {
+        grid[s] = code;
+    }
+}
+
 // What a beam travelling in one direction does at a piece, by the code's
 // magnitude (0 to 13): a new direction 0-3, or one of these. The mirrors,
 // the anubis's shield and the pharaoh are the game's; only the sphynx

@@ -213,13 +213,18 @@ TEST_F(GameMenu, ResignIsALossForTheSideToMoveWithTheWinnerBox)
 
 TEST_F(GameMenu, ClosingTheWindowInTheBoxEndsTheLoopNext)
 {
-    script_events({quit()});
-    EXPECT_EQ(handle_event(&ESCAPE), LOOP_GO_ON);
-    SDL_Event next;
-    end_script();
-    SDL_PumpEvents();
-    ASSERT_EQ(SDL_PollEvent(&next), 1);
-    EXPECT_EQ(next.type, SDL_QUIT);
+    // The quit comes back from the event that opened the box, not as an
+    // event put back in the queue; the loop ends on it after this event.
+    const struct {
+        SDL_Event event;
+        int answer;
+    } quits[] = {{quit(), LOOP_QUIT_WINDOW}, {key(SDLK_c, KMOD_LCTRL), LOOP_QUIT_KEYS}};
+    for (const auto &q : quits) {
+        script_events({q.event});
+        EXPECT_EQ(handle_event(&ESCAPE), q.answer);
+        end_script();
+        EXPECT_EQ(waiting(), 0) << "the quit was put back in the queue";
+    }
 }
 
 // Blue and red step a pyramid out and back again: every four turns the

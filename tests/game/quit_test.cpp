@@ -43,9 +43,10 @@ void play_to_the_end(const way_out &c, const char *out_path)
         c.prepare();
     script.assign(c.events.begin(), c.events.end());
     scripted = true;
-    // Help, the options screen and the menu hand a quit back through SDL's
-    // queue; the screen they came from reads it there. A game that waits
-    // for more than that is stopped by the harness.
+    // Help, the options screen and the menu hand a quit back to the screen
+    // they came from as their result; should one put it back in SDL's
+    // queue instead, the screen would read it there. A game that waits for
+    // more than that is stopped by the harness.
     queue_after_script = true;
     int status = c.from == FROM_TITLE ? start_game() : -1;
     exit(status >= 0 ? status : run_loop());

@@ -18,7 +18,8 @@ SDL_Surface *video();
 
 // What the SDL_Flip hook does. Events in `script` are pushed one per flip,
 // so each arrives only after the code under test has shown its last state
-// (pushing them all at once would let SDL_EventState drop them).
+// (pushing them all at once would let a menu screen drop those that wait
+// behind a touch).
 struct flip_log {
     int count = 0;                  // flips since the last reset
     int probe_x = 0, probe_y = 0;   // pixel recorded at every flip

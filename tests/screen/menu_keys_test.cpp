@@ -15,6 +15,7 @@
 #include "screen/help.h"
 #include "screen/menu_keys.h"
 #include "screen/popup.h"
+#include "screen/run_screen.h"
 #include "screen/title.h"
 
 namespace {
@@ -373,12 +374,17 @@ TEST_F(Help, OptionsWithControlsAddAThirdPageWithAStripForEach)
 TEST_F(Help, ClosingTheWindowOrCtrlCIsHandedBackToTheTitle)
 {
     menu_data data;
-    for (SDL_Event e : {quit_event(), key(SDLK_c, KMOD_LCTRL)}) {
+    // The quit comes back as help's result, not as an event put back in
+    // the queue.
+    const struct {
+        SDL_Event event;
+        int result;
+    } quits[] = {{quit_event(), SCREEN_QUIT_WINDOW}, {key(SDLK_c, KMOD_LCTRL), SCREEN_QUIT_KEYS}};
+    for (const auto &q : quits) {
         SetUp();
-        pages({e});
-        SDL_Event back;
-        ASSERT_EQ(SDL_PollEvent(&back), 1);
-        EXPECT_EQ(back.type, e.type);
+        feed({q.event});
+        EXPECT_EQ(help_screen(video()), q.result);
+        EXPECT_EQ(queued_events(), 0) << "the quit was put back in the queue";
     }
     // On the title, the help button opens the screen and the quit it hands
     // back ends the title screens with nothing chosen.

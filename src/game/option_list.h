@@ -20,5 +20,6 @@ enum {
     OPTION_LASER_GUIDE,     // show where the mover's laser would run
     OPTION_SHOW_LEGAL,      // mark where the selected piece may go
     OPTION_HINTS,           // the hard level's move on request
+    OPTION_REVIEW,          // Replay judges every move with the hard level
     OPTION_COUNT
 };

@@ -30,6 +30,7 @@ const option_entry option_table[OPTION_COUNT] = {
     {"laser_guide", {"off", "on"}, "--laser-guide", "--no-laser-guide", NULL},
     {"show_legal", {"off", "on"}, "--show-legal", "--no-show-legal", NULL},
     {"hints", {"off", "on"}, "--hints", "--no-hints", NULL},
+    {"review", {"off", "on"}, "--review", "--no-review", NULL},
 };
 
 // What --desktop turns on for its run, besides a window fitted to the

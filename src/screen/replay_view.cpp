@@ -30,8 +30,9 @@ void draw_replay_frame(SDL_Surface *surface, TTF_Font *font, const replay_frame 
     SDL_Surface *text = TTF_RenderText_Blended(font, f.caption, white);
     if (!text)
         return;
-    SDL_Rect at = {14, (Sint16)(233 - text->h / 2), 0, 0};
-    SDL_Rect part = {0, 0, (Uint16)(text->w < 292 ? text->w : 292), (Uint16)text->h};
+    int room = 292 - f.caption_indent;
+    SDL_Rect at = {(Sint16)(14 + f.caption_indent), (Sint16)(233 - text->h / 2), 0, 0};
+    SDL_Rect part = {0, 0, (Uint16)(text->w < room ? text->w : room), (Uint16)text->h};
     SDL_BlitSurface(text, &part, surface, &at);
     SDL_FreeSurface(text);
 }

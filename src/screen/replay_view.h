@@ -15,6 +15,7 @@ struct replay_frame {
     const beam_trace *beam;  // the last move's beam; null for none
     int struck_x, struck_y;  // the square of the piece that beam removed; -1: none
     const char *caption; // the line at the foot of the board
+    int caption_indent;  // pixels left free before the caption (the review's mark)
 };
 
 // The touch regions that step the replay: the two edges of the screen.

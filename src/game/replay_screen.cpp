@@ -64,7 +64,15 @@ static review_overlay overlay_for(const game_record *r, int n)
     o.count = r->count;
     o.positions = shown_review.searched;
     o.judged = review_moves_done(&shown_review);
-    o.cap = REVIEW_SCORE_CAP;
+    // The graph is scaled to the game's largest lead short of a won
+    // position (a pyramid at least), so a close game's course shows as well
+    // as a lopsided one's; a win stands at the band's edge.
+    o.cap = 100;
+    for (int k = 0; k < shown_review.searched && k <= r->count; k++) {
+        int v = review_drawn.red_score[k] < 0 ? -review_drawn.red_score[k] : review_drawn.red_score[k];
+        if (v < REVIEW_SCORE_CAP && v > o.cap)
+            o.cap = v;
+    }
     o.red_score = review_drawn.red_score;
     o.cls = review_drawn.cls;
     o.better_piece = review_drawn.better_piece;

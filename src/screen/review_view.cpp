@@ -15,7 +15,7 @@ static const char *const class_marks[REVIEW_VIEW_CLASSES] = {"!", "ok", "?!", "?
 static const aid_colour class_colours[REVIEW_VIEW_CLASSES] = {
     {40, 200, 60, 255}, {150, 200, 150, 255}, {230, 210, 40, 255}, {250, 140, 30, 255},
     {240, 40, 40, 255}};
-static const aid_colour band_colour = {0, 0, 0, 165};
+static const aid_colour band_colour = {0, 0, 0, 200};
 static const aid_colour red_colour = {240, 70, 70, 255};
 static const aid_colour blue_colour = {90, 130, 255, 255};
 static const aid_colour now_colour = {255, 255, 255, 255};
@@ -72,6 +72,7 @@ void draw_review_graph(SDL_Surface *surface, const review_overlay &o)
     fill(surface, REVIEW_GRAPH_LEFT, GRAPH_MIDDLE, REVIEW_GRAPH_WIDTH + width, 1, track_colour);
     for (int k = 0; k < o.positions && k <= count; k++) {
         int h = o.cap > 0 ? o.red_score[k] * GRAPH_HALF / o.cap : 0;
+        h = h > GRAPH_HALF ? GRAPH_HALF : h < -GRAPH_HALF ? -GRAPH_HALF : h;
         int x = column_of(k, count) - width / 2;
         if (h > 0)
             fill(surface, x, GRAPH_MIDDLE - h, width, h, red_colour);
@@ -131,6 +132,14 @@ void draw_better_move(SDL_Surface *surface, const review_overlay &o)
     outline_square(surface, p.x, p.y, better_colour, 0, 2);
 }
 
+// A move in letters without its side's word ("blue scarab h4 to g5" is
+// "scarab h4 to g5"): the line of a key moment has to fit the board.
+static const char *without_side(const char *words)
+{
+    const char *space = strchr(words, ' ');
+    return space ? space + 1 : words;
+}
+
 // The key moments so far, on the first page: each with its move, its class
 // and the better move, in a box at the top of the board.
 void draw_key_moments(SDL_Surface *surface, TTF_Font *font, const review_overlay &o)
@@ -156,7 +165,7 @@ void draw_key_moments(SDL_Surface *surface, TTF_Font *font, const review_overlay
                             sizeof better);
         snprintf(lines[count++], sizeof lines[0], "%d %s %s%s%s", n,
                  cls >= 0 && cls < REVIEW_VIEW_CLASSES ? class_marks[cls] : "", played,
-                 better[0] ? ", better " : "", better);
+                 better[0] ? ", better " : "", without_side(better));
     }
     SDL_Color white = {255, 255, 255, 0}, yellow = {255, 230, 0, 0};
     for (int i = 0; i < count; i++) {

@@ -112,15 +112,19 @@ click 100 "$(row_y 4)"
 wait_for "the pointer on" 5 lamp_lit "$WORK/now.png" 4
 shot options_page2
 click 160 196
-wait_for "the last page, the pointer on top" 5 lamp_lit "$WORK/now.png" 0
-click 100 "$(row_y 5)"
-wait_for "hints on, in the last row" 5 lamp_lit "$WORK/now.png" 5
+# The last page: the player's side on top, the pointer no longer in sight.
+page_turned() { [ "$(check differ "$WORK/options_page2.png" "$WORK/now.png" 0 0 319 239)" -gt 0 ]; }
+wait_for "the last page" 5 page_turned
+lamp_unlit "$WORK/now.png" 0 || fail "the last page starts with a lit row"
+click 100 "$(row_y 4)"
+wait_for "hints on, in row 4" 5 lamp_lit "$WORK/now.png" 4
 shot options_page3
 click 160 20
-paged_back() { lamp_lit "$WORK/now.png" 4 && lamp_unlit "$WORK/now.png" 0; }
+paged_back() { lamp_lit "$WORK/now.png" 3 && lamp_lit "$WORK/now.png" 5 && lamp_unlit "$WORK/now.png" 0; }
 if ! wait_for_quietly 5 paged_back; then
-  lamp_lit "$WORK/now.png" 4 || fail "waited in vain for a page back: scale in row 4"
-  fail "touch play changed without being touched"
+  lamp_lit "$WORK/now.png" 3 || fail "waited in vain for a page back: scale in row 3"
+  lamp_lit "$WORK/now.png" 5 || fail "the pointer is not in row 5 a page back"
+  fail "menu keys changed without being touched"
 fi
 click 160 223
 wait_for "the title after Back" 5 holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0

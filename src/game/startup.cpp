@@ -70,6 +70,7 @@ static void follow_options()
         {OPTION_GAME_MENU, HELP_STRIP_GAME_MENU},
         {OPTION_LASER_GUIDE, HELP_STRIP_AIDS},    {OPTION_SHOW_LEGAL, HELP_STRIP_AIDS},
         {OPTION_HINTS, HELP_STRIP_AIDS},          {OPTION_RECORDS, HELP_STRIP_AIDS},
+        {OPTION_REVIEW, HELP_STRIP_AIDS},
     };
     for (const auto &s : strips)
         if (play_options.value[s.option])

@@ -30,6 +30,7 @@ const option_entry option_table[OPTION_COUNT] = {
     {"laser_guide", {"off", "on"}, "--laser-guide", "--no-laser-guide", NULL},
     {"show_legal", {"off", "on"}, "--show-legal", "--no-show-legal", NULL},
     {"hints", {"off", "on"}, "--hints", "--no-hints", NULL},
+    {"board_editor", {"off", "on"}, "--board-editor", "--no-board-editor", NULL},
     {"review", {"off", "on"}, "--review", "--no-review", NULL},
 };
 

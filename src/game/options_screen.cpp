@@ -41,6 +41,7 @@ static const struct {
     {"laser_guide", "A faint line where your laser would run, and what it hits"},
     {"show_legal", "Marks where the selected piece may go, and its turns"},
     {"hints", "i, button 8 or the ? strip: the hard level's move"},
+    {"board_editor", "EDIT on the title: set up, save and play your boards"},
     {"review", "Replay judges every move: marks, better moves, a graph"},
 };
 

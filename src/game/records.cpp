@@ -49,6 +49,7 @@ void record_begin()
     r.computer_side = seats.computer_side;
     r.result = RECORD_UNFINISHED;
     r.count = 0;
+    snprintf(r.board, sizeof r.board, "%s", played_board.own ? played_board.name : "");
 }
 
 // The move that turned `before` into `moved` for `side`: the piece whose

@@ -83,6 +83,8 @@ int write_record(FILE *file, const game_record *r)
         return -1;
     int players = r->players == 2 ? 0 : r->computer_side == BLUE ? 2 : 1;
     fprintf(file, "%s\n", player_lines[players]);
+    if (r->board[0])
+        fprintf(file, "%s%s\n", record_board_word, r->board);
     position pos = start_of(r);
     for (int i = 0; i < r->count; i++) {
         position before = pos;
@@ -381,6 +383,31 @@ static bool ending_holds(record_reader &rd, const game_record *r)
     return true;
 }
 
+const char record_board_word[] = "board: ";
+
+// Takes the line naming the player's board a game was played on: letters,
+// digits, blanks and dashes, as the list shows names. Returns 1 when the
+// line is one, 0 when it is not, -1 for a name that cannot be one.
+static int take_board_name(record_reader &rd, game_record *r)
+{
+    if (!take(rd, record_board_word))
+        return 0;
+    size_t n = strlen(rd.at);
+    if (n == 0 || n >= sizeof r->board) {
+        refuse(rd, "a board's name is 1 to %d characters", (int)sizeof r->board - 1);
+        return -1;
+    }
+    for (size_t i = 0; i < n; i++) {
+        char c = rd.at[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == ' ')) {
+            refuse(rd, "a board's name holds only a-z, 0-9, '-' and blanks");
+            return -1;
+        }
+    }
+    memcpy(r->board, rd.at, n + 1);
+    return 1;
+}
+
 // Reads a whole record from `file`, checking every move by the rules on the
 // way. Returns 0 with the game in *r, or -1 with *line the number of the
 // first line that does not hold and why saying what is wrong with it.
@@ -404,9 +431,22 @@ int read_record(FILE *file, game_record *r, int *line, char *why, size_t why_siz
             result = 0;
         }
     }
-    // The moves, up to the line that says how the game ended.
+    // The moves, up to the line that says how the game ended; the board's
+    // name, when there is one, comes before the first.
+    bool may_name_board = true;
     while (result == 0 && next_line(rd)) {
         rd.at = rd.line;
+        if (may_name_board) {
+            may_name_board = false;
+            int named = take_board_name(rd, r);
+            if (named < 0) {
+                result = -1;
+                break;
+            }
+            if (named > 0)
+                continue;
+            rd.at = rd.line;
+        }
         int end = take_one_of(rd, record_end_words, RECORD_ENDINGS);
         if (end >= 0 && !*rd.at) {
             r->result = end;

@@ -270,3 +270,53 @@ TEST_F(Records, ADamagedRecordIsRefusedAtItsLine)
 }
 
 }  // namespace
+
+namespace {
+
+// Reads a record from text; returns read_record's result, the line and why.
+int read_text(const std::string &text, game_record *r, int *line, std::string *why)
+{
+    FILE *f = fmemopen((void *)text.data(), text.size(), "r");
+    char because[160] = "";
+    int result = f ? read_record(f, r, line, because, sizeof because) : -2;
+    if (f)
+        fclose(f);
+    *why = because;
+    return result;
+}
+
+TEST_F(Records, AGameOnAPlayersOwnBoardNamesItAfterThePlayers)
+{
+    played_board.own = 1;
+    snprintf(played_board.name, sizeof played_board.name, "my-board");
+    begin_new_game();
+    play_the_win();
+    played_board.own = 0;
+    std::string t = text("game-000001.txt");
+    EXPECT_NE(t.find("two players\nboard: my-board\n1. blue anubis"), std::string::npos) << t;
+    game_record r;
+    int line;
+    std::string why;
+    ASSERT_EQ(read_text(t, &r, &line, &why), 0) << line << ": " << why;
+    EXPECT_STREQ(r.board, "my-board");
+    EXPECT_EQ(r.count, 3);
+    // A name is one line of the list's characters, and comes only before
+    // the first move.
+    const struct {
+        const char *from, *to, *why;
+    } bad[] = {
+        {"board: my-board\n", "board: my/../board\n", "only a-z"},
+        {"board: my-board\n", "board: \n", "1 to"},
+        {"board: my-board\n1. blue anubis 6,6 turns clockwise; the laser removes nothing\n",
+         "1. blue anubis 6,6 turns clockwise; the laser removes nothing\nboard: my-board\n",
+         "expected move 2"},
+    };
+    for (const auto &b : bad) {
+        std::string spoiled = t;
+        spoiled.replace(spoiled.find(b.from), strlen(b.from), b.to);
+        EXPECT_EQ(read_text(spoiled, &r, &line, &why), -1) << b.to;
+        EXPECT_NE(why.find(b.why), std::string::npos) << why;
+    }
+}
+
+}  // namespace

@@ -908,18 +908,6 @@ static int read_stored_review(const char *path, const game_record *record, game_
     return 0;
 }
 
-// A value as the review prints it: "+20", "-135", "win" or "loss".
-static const char *value_words(int32_t v, char *out, size_t size)
-{
-    if (v >= SEARCH_WIN)
-        snprintf(out, size, "win");
-    else if (v <= SEARCH_LOSS)
-        snprintf(out, size, "loss");
-    else
-        snprintf(out, size, "%+d", (int)v);
-    return out;
-}
-
 // Move n's search move in the board's letters ("blue pyramid j4 to i4"),
 // as think names it.
 static void better_in_letters(const game_record *r, const review_verdict &d, int n, char *out,
@@ -942,7 +930,8 @@ static void print_verdict(const game_record *r, const game_review *v, int n)
     record_moment(r, n - 1, &at, NULL);
     move_in_letters(at.pieces, r->moves[n - 1].piece, r->moves[n - 1].kind, played, sizeof played);
     printf("%d. %s\n   %s, before %s, after %s: %s", n, words, review_class_words[d.cls],
-           value_words(d.before, before, sizeof before), value_words(d.after, after, sizeof after),
+           review_value_words(d.before, before, sizeof before),
+           review_value_words(d.after, after, sizeof after),
            played);
     if (d.better_piece >= 0) {
         better_in_letters(r, d, n, better, sizeof better);

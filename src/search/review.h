@@ -76,6 +76,7 @@ int review_opens_pharaoh(const position &before, int piece, int kind);
 // The review's file, beside the record: "game-000042.review".
 int review_path_for(const char *record_path, char *out, size_t size);
 int write_review(FILE *file, const game_review *v, const game_record *r);
+const char *review_value_words(int32_t v, char *out, size_t size);
 int read_review(FILE *file, const game_record *r, game_review *v, int *line, char *why,
                 size_t why_size);
 #define REVIEW_STALE 2  // read_review: a sound review, but of another game

@@ -27,8 +27,9 @@ int review_path_for(const char *record_path, char *out, size_t size)
     return n > 0 && (size_t)n < size ? 0 : -1;
 }
 
-// A value as the file has it: "win", "loss" or a signed whole number.
-static void score_text(int32_t v, char *out, size_t size)
+// A value as the file and the tool have it: "win", "loss" or a signed
+// whole number ("+20", "-135").
+const char *review_value_words(int32_t v, char *out, size_t size)
 {
     if (v >= SEARCH_WIN)
         snprintf(out, size, "win");
@@ -36,6 +37,7 @@ static void score_text(int32_t v, char *out, size_t size)
         snprintf(out, size, "loss");
     else
         snprintf(out, size, "%+d", (int)v);
+    return out;
 }
 
 // Writes a whole review of `r`; 0, or -1 when a write fails.
@@ -46,8 +48,8 @@ int write_review(FILE *file, const game_review *v, const game_record *r)
     for (int n = 1; n <= r->count && n <= review_moves_done(v); n++) {
         const review_verdict &d = v->verdict[n - 1];
         char before[16], after[16];
-        score_text(d.before, before, sizeof before);
-        score_text(d.after, after, sizeof after);
+        review_value_words(d.before, before, sizeof before);
+        review_value_words(d.after, after, sizeof after);
         fprintf(file, "%d %s %s %s", n, review_class_words[d.cls], before, after);
         if (d.better_piece >= 0)
             fprintf(file, " better %d %d", d.better_piece, d.better_kind);

@@ -73,9 +73,14 @@ struct ReviewScreen : ::testing::Test, scratch_home {
     // Runs the replay through a script; the frames shown go to flip_prints.
     void replay(const game_record &r, std::initializer_list<SDL_Event> events)
     {
+        replay(r, std::vector<SDL_Event>(events));
+    }
+    void replay(const game_record &r, const std::vector<SDL_Event> &events)
+    {
         flip_count = 0;
         flip_prints.clear();
-        set_script(events);
+        set_script({});
+        script.assign(events.begin(), events.end());
         fail_when_script_ends = true;
         EXPECT_EQ(replay_screen(screen, &r), 0);
         fail_when_script_ends = false;
@@ -113,13 +118,7 @@ TEST_F(ReviewScreen, TheBlundersMarkItsBetterMoveAndTheGraphThatJumps)
     std::vector<SDL_Event> to_12 = rights(12);
     to_12.push_back(key(SDLK_ESCAPE));
     keep_flip = 13;
-    set_script({});
-    script.assign(to_12.begin(), to_12.end());
-    flip_count = 0;
-    fail_when_script_ends = true;
-    EXPECT_EQ(replay_screen(screen, &r), 0);
-    fail_when_script_ends = false;
-    scripted = false;
+    replay(r, to_12);
     ASSERT_EQ(kept_flip.size(), 320u * 240u);
     EXPECT_EQ(kept(13, 229), rgb(240, 40, 40)) << "the blunder's mark";
     EXPECT_EQ(kept(30 * 5 + 10, 30 * 4 + 15), rgb(255, 230, 0)) << "the better move's outline";
@@ -133,17 +132,10 @@ TEST_F(ReviewScreen, TheBlundersMarkItsBetterMoveAndTheGraphThatJumps)
     int column_13 = REVIEW_GRAPH_LEFT + 13 * REVIEW_GRAPH_WIDTH / r.count;
     replay(r, {touch(column_13, REVIEW_GRAPH_TOP + 10), key(SDLK_ESCAPE)});
     ASSERT_EQ(flip_prints.size(), 2u);
+    std::vector<uint64_t> jumped = flip_prints;
     std::vector<SDL_Event> to_13 = rights(13);
     to_13.push_back(key(SDLK_ESCAPE));
-    flip_count = 0;
-    std::vector<uint64_t> jumped = flip_prints;
-    flip_prints.clear();
-    set_script({});
-    script.assign(to_13.begin(), to_13.end());
-    fail_when_script_ends = true;
-    EXPECT_EQ(replay_screen(screen, &r), 0);
-    fail_when_script_ends = false;
-    scripted = false;
+    replay(r, to_13);
     EXPECT_EQ(jumped[1], flip_prints.back()) << "the touch did not show move 13";
     // The touch regions at the edges still step: the graph takes only its band.
     replay(r, {touch(5, 100), touch(315, 100), key(SDLK_ESCAPE)});
@@ -184,14 +176,7 @@ TEST_F(ReviewScreen, WithTheOptionOffTheReplayDrawsWhatItAlwaysDrew)
     std::vector<SDL_Event> walk = rights(13);
     walk.push_back(key(SDLK_ESCAPE));
     auto run = [&]() {
-        flip_count = 0;
-        flip_prints.clear();
-        set_script({});
-        script.assign(walk.begin(), walk.end());
-        fail_when_script_ends = true;
-        EXPECT_EQ(replay_screen(screen, &r), 0);
-        fail_when_script_ends = false;
-        scripted = false;
+        replay(r, walk);
         return flip_prints;
     };
     static game_review v;

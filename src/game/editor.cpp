@@ -268,6 +268,10 @@ int editor_press_page(int item)
         break;
     case EDIT_LEAVE:
         return EDITOR_LEFT;
+    case EDIT_KIND:
+    case EDIT_COLOUR:
+        editor_change_held(item - PALETTE_CELLS == EDIT_COLOUR);
+        break;
     }
     return -1;
 }

@@ -27,6 +27,8 @@ static unsigned page_buttons()
                         editor.board.pieces[editor.held].x >= 0;
     if (!may_take_off)
         shown &= ~(1u << EDIT_TAKE_OFF);
+    if (editor.held < 0)
+        shown &= ~((1u << EDIT_KIND) | (1u << EDIT_COLOUR));
     if (editor.from != EDITOR_FROM_TITLE)
         shown &= ~((1u << EDIT_ONE_PLAYER) | (1u << EDIT_TWO_PLAYERS));
     return shown;
@@ -219,8 +221,9 @@ static bool name_key(const SDL_Event &e)
 
 // What one event does in the editor. Returns how the editor ends, -1 to
 // stay.
-int editor_handle(const input &in)
+int editor_handle(const input &given)
 {
+    input in = given;
     const SDL_Event &e = in.event;
     if (e.type == SDL_MOUSEBUTTONDOWN)
         return e.button.button == SDL_BUTTON_LEFT ? touch(e.button.x, e.button.y) : -1;
@@ -235,18 +238,19 @@ int editor_handle(const input &in)
             editor_press_page(PALETTE_CELLS + EDIT_BOARD);
         return -1;
     }
+    // A push of the stick is an arrow, on the board and on the pages.
+    static int held_x = 0, held_y = 0;
+    int push = 0;
+    if ((push = stick_push(&e, 0, &held_x)) != 0)
+        in.direction = push > 0 ? 1 : 3;
+    else if ((push = stick_push(&e, 1, &held_y)) != 0)
+        in.direction = push > 0 ? 2 : 0;
     if (editor.view == EDITOR_ON_BOARD) {
         board_key(in);
         return -1;
     }
-    int push = 0;
-    static int held_x = 0, held_y = 0;
     if (in.direction >= 0)
         editor_move_focus(in.direction);
-    else if ((push = stick_push(&e, 0, &held_x)) != 0)
-        editor_move_focus(push > 0 ? 1 : 3);
-    else if ((push = stick_push(&e, 1, &held_y)) != 0)
-        editor_move_focus(push > 0 ? 2 : 0);
     else if (in.confirm)
         return press_focus();
     return -1;

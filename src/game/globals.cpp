@@ -56,6 +56,7 @@ void reset_game_state()
     positionX = positionY = 0;
     game_log.record_open = 0;
     game_log.record_written = 0;
+    game_log.saved_record[0] = '\0';
     seats = seat_state{RED, 0};
     played_board = played_board_state{};
     reset_play_state();

@@ -56,7 +56,8 @@ extern turn_log_state turn_log;
 struct record_state {
     game_record current_record;  // the game being played, as far as it has gone
     int32_t record_open;         // 1: the game on the board is being recorded
-    int32_t record_written;      // 1: this game's file has been written
+    int32_t record_written;      // 1: this game's end has been written
+    char saved_record[32];       // the record the last save read names, "" for none
 };
 extern record_state game_log;
 

@@ -21,6 +21,7 @@ static const char *const player_lines[3] = {"two players", "one player, the comp
 const char *const record_end_words[RECORD_ENDINGS] = {
     "not finished", "red wins", "blue wins", "red resigns: blue wins", "blue resigns: red wins",
     "drawn: the position stood for the third time"};
+const char record_full_words[] = "the record holds no more moves; the game went on";
 static const char *const turn_words[2] = {"clockwise", "counter-clockwise"};
 
 
@@ -97,6 +98,8 @@ int write_record(FILE *file, const game_record *r)
         describe_move(before.pieces, moved.pieces, m.piece, m.kind, removed, line, sizeof line);
         fprintf(file, "%d. %s\n", i + 1, line);
     }
+    if (r->full && r->count == RECORD_MOVES)
+        fprintf(file, "%s\n", record_full_words);
     int result = r->result > 0 && r->result < RECORD_ENDINGS ? r->result : RECORD_UNFINISHED;
     fprintf(file, "%s\n", record_end_words[result]);
     return ferror(file) ? -1 : 0;
@@ -447,10 +450,21 @@ int read_record(FILE *file, game_record *r, int *line, char *why, size_t why_siz
                 continue;
             rd.at = rd.line;
         }
+        // A full record's end comes after moves it does not hold: it is
+        // taken as it stands, the one ending no replay can check.
+        if (!r->full && r->count == RECORD_MOVES && position_winner(rd.board) == -1 &&
+            strcmp(rd.line, record_full_words) == 0) {
+            r->full = 1;
+            continue;
+        }
         int end = take_one_of(rd, record_end_words, RECORD_ENDINGS);
+        if (r->full && (end < 0 || *rd.at)) {
+            result = refuse(rd, "a full record ends with how the game ended");
+            break;
+        }
         if (end >= 0 && !*rd.at) {
             r->result = end;
-            if (ending_holds(rd, r)) {
+            if (r->full || ending_holds(rd, r)) {
                 if (getc(file) != EOF) {
                     rd.number++;
                     result = refuse(rd, "nothing may follow the end of the game");

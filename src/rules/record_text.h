@@ -38,6 +38,7 @@ enum {
     RECORD_ENDINGS
 };
 extern const char *const record_end_words[RECORD_ENDINGS];  // each ending's last line
+extern const char record_full_words[];  // the line after a record's last move when it is full
 
 // A whole game: where it started, who played, its moves and its end.
 struct game_record {
@@ -48,6 +49,7 @@ struct game_record {
     int32_t result;               // RECORD_UNFINISHED ... RECORD_DRAWN
     char board[RECORD_BOARD_NAME];  // the player's board it was played on, "" for a built-in one
     int32_t count;                // moves in `moves`
+    int32_t full;                 // 1: the game went on past RECORD_MOVES moves, not kept
     record_move moves[RECORD_MOVES];
 };
 

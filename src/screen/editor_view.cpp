@@ -13,12 +13,13 @@
 #include "screen/rotate.h"
 
 const editor_button editor_buttons[EDIT_BUTTONS] = {
-    {10, 114, 124, 142, "BLUE MOVES"},  {216, 310, 124, 142, "TAKE OFF"},
+    {10, 114, 124, 142, "BLUE MOVES"},  {240, 310, 124, 142, "TAKE OFF"},
     {10, 80, 150, 168, "EMPTY"},        {86, 156, 150, 168, "CLASSIC"},
     {162, 232, 150, 168, "DEEP"},       {238, 310, 150, 168, "HYPER"},
     {10, 96, 176, 194, "SAVE"},         {102, 206, 176, 194, "1 PLAYER"},
     {212, 310, 176, 194, "2 PLAYERS"},  {10, 156, 202, 220, "BOARD"},
-    {162, 310, 202, 220, "LEAVE"},
+    {162, 310, 202, 220, "LEAVE"},      {120, 170, 124, 142, "KIND"},
+    {176, 234, 124, 142, "COLOUR"},
 };
 
 const char name_grid_letters[] = "abcdefghijklmnopqrstuvwxyz0123456789-";

@@ -53,6 +53,8 @@ enum {
     EDIT_TWO_PLAYERS,  // play it sharing the device
     EDIT_BOARD,        // back to the board
     EDIT_LEAVE,        // out of the editor
+    EDIT_KIND,         // the piece in hand becomes the next kind
+    EDIT_COLOUR,       // the piece in hand changes sides
     EDIT_BUTTONS
 };
 extern const editor_button editor_buttons[EDIT_BUTTONS];

@@ -172,6 +172,20 @@ TEST_F(Editor, ABoardWithASeriousProblemIsKeptAsADraftButNeitherSavedNorPlayed)
     EXPECT_STREQ(editor.line, "cannot be played: two red pharaohs");
     char names[4][BOARD_NAME_MAX + 1];
     EXPECT_EQ(list_player_boards(names, 4), 0);
+    // The same by touch alone on the page: KIND makes the pharaoh in hand a
+    // pyramid and four more bring it round (scarab, anubis, sphynx,
+    // pharaoh); COLOUR changes its side, and again back.
+    int second = editor_piece_on(2, 3);
+    ASSERT_EQ(editor.held, second);
+    give(on_button(editor_buttons[EDIT_KIND]));
+    EXPECT_EQ(editor.board.pieces[second].kind, PYRAMID);
+    give(on_button(editor_buttons[EDIT_COLOUR]));
+    EXPECT_EQ(editor.board.pieces[second].side, BLUE);
+    give(on_button(editor_buttons[EDIT_COLOUR]));
+    for (int k = 0; k < 4; k++)
+        give(on_button(editor_buttons[EDIT_KIND]));
+    EXPECT_EQ(editor.board.pieces[second].kind, PHARAOH) << "the kinds come round";
+    EXPECT_STREQ(editor.line, "two red pharaohs");
     // Left and opened again, the draft is still there.
     EXPECT_EQ(give(on_button(editor_buttons[EDIT_LEAVE])), EDITOR_LEFT);
     EXPECT_TRUE(editor.has_draft);
@@ -222,11 +236,15 @@ TEST_F(Editor, ANameTypedOnTheGridSavesABoardTheCheckerPasses)
 
 TEST_F(Editor, KeysAndTheStickWorkTheBoardAndThePage)
 {
-    // Cursor to (4, 2) and confirm: the page for that square; the arrows
-    // take the focus to a red pharaoh's cell, Return puts it there.
-    for (SDL_Event e : {key(SDLK_RIGHT), key(SDLK_RIGHT), key(SDLK_RIGHT), key(SDLK_RIGHT),
-                        key(SDLK_DOWN), key(SDLK_DOWN), key(SDLK_RETURN)})
+    // Cursor to (4, 2), the last step by the stick, and confirm: the page
+    // for that square; the arrows take the focus to a red pharaoh's cell,
+    // Return puts it there.
+    for (SDL_Event e : {key(SDLK_RIGHT), key(SDLK_RIGHT), key(SDLK_RIGHT), axis(0, 20000),
+                        axis(0, 0), key(SDLK_DOWN), axis(1, 30000), axis(1, 25000), axis(1, 0),
+                        button(0)})
         give(e);
+    EXPECT_EQ(editor.cursor_x, 4);
+    EXPECT_EQ(editor.cursor_y, 2) << "a push held counts once";
     ASSERT_EQ(editor.view, EDITOR_ON_PAGE);
     int off[PALETTE_CELLS], n = palette_pieces(editor.board, off), want = -1;
     for (int c = 0; c < n && want < 0; c++)

@@ -103,6 +103,33 @@ TEST_F(Options, AFailedRewriteLeavesTheOldFileWhole)
     EXPECT_EQ(system(cmd.c_str()), 0);
 }
 
+// A file just inside the reader's limit, whose rewrite (the options it does
+// not name added) would pass it: the old file stays, and the next start
+// still reads it.
+TEST_F(Options, ARewriteThatWouldPassTheReadersLimitKeepsTheOldFile)
+{
+    std::string big;
+    while (big.size() + 64 + 16 <= 65408)
+        big += "# " + std::string(61, 'x') + "\n";
+    big += std::string(65408 - big.size() - 9, 'y') + "\nundo=on\n";
+    ASSERT_EQ(big.size(), 65408u);
+    write(big);
+    ASSERT_EQ(load_options(path.c_str()), 0);
+    set_option(OPTION_LEVEL, 1);
+    errno = 0;
+    EXPECT_EQ(save_options(path.c_str()), -1);
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_NE(std::string(read_problem()).find("more than the 65536"), std::string::npos)
+        << read_problem();
+    EXPECT_EQ(read(), big);
+    reset_options();
+    EXPECT_EQ(load_options(path.c_str()), 0);
+    EXPECT_EQ(play_options.saved[OPTION_UNDO], 1);
+    // Nothing is left beside it.
+    std::string cmd = std::string("test $(ls -a ") + folder + "/laserboard | wc -l) -eq 3";
+    EXPECT_EQ(system(cmd.c_str()), 0);
+}
+
 TEST_F(Options, AFifoADeviceOrAHugeFileIsRefusedAtOnceAndPlayGoesOnWithTheDefaults)
 {
     ASSERT_EQ(make_parent_folders(path.c_str()), 0);

@@ -14,10 +14,14 @@
 static game_record record;       // the game every input claims to judge
 static game_review review, again;
 
-// Reads the fixed record from the repository (the script runs from its root).
+// Reads the fixed record from the repository (FUZZ_ROOT, or the folder
+// the fuzzer runs in).
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    FILE *file = open_regular_file("tests/search/reviews/planted_blunder.txt", RECORD_FILE_MAX);
+    const char *root = getenv("FUZZ_ROOT");
+    char path[4200];
+    snprintf(path, sizeof path, "%s/tests/search/reviews/planted_blunder.txt", root && *root ? root : ".");
+    FILE *file = open_regular_file(path, RECORD_FILE_MAX);
     int line;
     char why[160];
     if (!file || read_record(file, &record, &line, why, sizeof why) != 0)

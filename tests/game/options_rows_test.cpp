@@ -121,7 +121,7 @@ TEST_F(OptionRows, TouchesAboveAndBelowTheRowsTurnTheWindowAPage)
         std::vector<int> changed;
     } cases[] = {
         {"a page on", {later, touch_row(0)}, {6}},
-        {"two pages on: the last six", {later, later, touch_row(0), touch_row(1), touch_row(2),
+        {"two pages on", {later, later, touch_row(0), touch_row(1), touch_row(2),
           touch_row(3), touch_row(4), touch_row(5)}, {12, 13, 14, 15, 16, 17}},
         {"the last page: the last six", {later, later, later, touch_row(5)}, {18}},
         {"no page beyond the last", {later, later, later, later, touch_row(0)}, {13}},

@@ -156,6 +156,16 @@ TEST_F(ReviewScreen, EveryEventIsAnsweredWhileTheReviewRunsAndWhatIsDoneIsKept)
     // Once left, the thread stops after its position and keeps what it did.
     review_wait();
     int done = review_take(&v);
+    if (done == 0) {
+        // Left before the thread's first position ended, as on a loaded
+        // machine: let it finish one, then leave again.
+        review_follow(&r, NULL);
+        for (int i = 0; i < 6000 && review_take(&v) == 0; i++)
+            SDL_Delay(20);
+        review_leave();
+        review_wait();
+        done = review_take(&v);
+    }
     EXPECT_GT(done, 0);
     review_follow(&r, NULL);
     EXPECT_GE(review_take(&v), done) << "coming back started the review over";

@@ -32,6 +32,7 @@ static int chosen_level()
 // The game's positions before this move, as the computer's side sees them,
 // by their keys, oldest first.
 static uint64_t earlier_keys[HARD_GAME_POSITIONS];
+static int earlier_standing[HARD_GAME_POSITIONS];  // the pieces standing in each
 
 // Fills earlier_keys with the positions of the game so far, so that the
 // deeper levels see a position coming back as a draw, and returns how many.
@@ -49,6 +50,7 @@ static int tell_search_the_game()
         memcpy(p.pieces, e.pieces, sizeof p.pieces);
         p.turn = e.player_turn;
         p.phase = e.game_phase;
+        earlier_standing[n] = search_standing(p.pieces);
         earlier_keys[n++] = search_position_key(p, seats.computer_side);
     }
     return n;
@@ -69,10 +71,11 @@ static search_move *choose_computer_move(search_move *out)
     }
     position pos = current_position();
     pos.turn = seats.computer_side;
+    int quiet = search_quiet_plies(earlier_standing, earlier, search_standing(pos.pieces));
     unsigned seed = search_seed_source();
     *out = level_searches_long(level)
-               ? search_in_background(pos, level, earlier_keys, earlier, seed).move
-               : search_position(hard_shared_context, pos, level, earlier_keys, earlier, seed, 0).move;
+               ? search_in_background(pos, level, earlier_keys, earlier, seed, quiet).move
+               : search_position(hard_shared_context, pos, level, earlier_keys, earlier, seed, 0, quiet).move;
     return out;
 }
 

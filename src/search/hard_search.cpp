@@ -331,6 +331,45 @@ static inline bool out_of_nodes(hard_context &cx)
     return cx.stopped;
 }
 
+// How much of a position's value counts after `quiet` plies in which no
+// piece was taken, in 256ths: all of it for a while, then less and less.
+static int quiet_share(int quiet)
+{
+    if (quiet <= HARD_QUIET_FROM)
+        return 256;
+    if (quiet >= HARD_QUIET_TO)
+        return HARD_QUIET_WORTH;
+    return 256 - (256 - HARD_QUIET_WORTH) * (quiet - HARD_QUIET_FROM) / (HARD_QUIET_TO - HARD_QUIET_FROM);
+}
+
+// What a draw by repetition costs red after `quiet` plies without a take:
+// HARD_REPETITION_COST while the game moves, a gain of HARD_QUIET_DRAW once
+// it has long stood still.
+static int quiet_draw_cost(int quiet)
+{
+    int share = quiet_share(quiet);
+    return (HARD_REPETITION_COST * share - HARD_QUIET_DRAW * (256 - share)) / 256;
+}
+
+// The plies without a take that lead to the node at `ply`: the game's and
+// the line's, or none once the side behind at the root (either side, when
+// level) has lost a piece on the line.
+static inline int quiet_at(hard_context &cx, int ply)
+{
+    const int32_t *m = cx.board.count.material;
+    bool taken = cx.trailer ? m[cx.trailer] < cx.root_material[cx.trailer]
+                            : m[RED] + m[BLUE] < cx.root_material[RED] + cx.root_material[BLUE];
+    return taken ? 0 : cx.quiet_plies + ply;
+}
+
+// A calm value as it counts at `ply`: shrunk in a quiet game.
+static inline int quiet_value_of(hard_context &cx, int ply, int v)
+{
+    if (cx.quiet_plies + ply <= HARD_QUIET_FROM)
+        return v;
+    return v * quiet_share(quiet_at(cx, ply)) / 256;
+}
+
 // The filter bit of a key.
 static inline void filter_bit(uint64_t key, int *word, uint64_t *bit)
 {
@@ -457,7 +496,7 @@ static int quiet_value(hard_context &cx, int ply, int alpha, int beta, int side,
     // The threats against the pharaoh cost the most to find; they are
     // looked for only when they can decide whether standing still will do.
     int pharaoh;
-    int stand = hard_calm_value(cx.board, side, &pharaoh);
+    int stand = quiet_value_of(cx, ply, hard_calm_value(cx.board, side, &pharaoh));
     if (stand - HARD_MAX_THREAT_COST >= beta)
         return stand - HARD_MAX_THREAT_COST;
     if (stand > alpha)
@@ -658,8 +697,10 @@ static int search(hard_context &cx, int depth, int ply, int alpha, int beta, int
     // takes only when it is clearly behind; at the horizon only the moves
     // that strike go on.
     uint64_t key = cx.board.key ^ (side == BLUE ? HARD_BLUE_KEY : 0);
-    if (seen_before(cx, key, ply))
-        return side == RED ? -HARD_REPETITION_COST : HARD_REPETITION_COST;
+    if (seen_before(cx, key, ply)) {
+        int cost = quiet_draw_cost(quiet_at(cx, ply));
+        return side == RED ? -cost : cost;
+    }
     cx.line_keys[ply] = key;
     enter_node(cx, ply);
     if (depth <= 0 || ply >= MAX_PLY - 1)
@@ -682,7 +723,7 @@ static int search(hard_context &cx, int depth, int ply, int alpha, int beta, int
     // deeper (within twice the iteration's depth); a side that nothing
     // threatens and that stands at beta already tries a pass first.
     int pharaoh;
-    int stand = hard_calm_value(cx.board, side, &pharaoh);
+    int stand = quiet_value_of(cx, ply, hard_calm_value(cx.board, side, &pharaoh));
     int threat = threat_cost(cx, ply, side, pharaoh);
     stand -= threat;
     if (threat > 0 && ply < 2 * cx.iteration)
@@ -918,6 +959,9 @@ search_move *hard_choose(hard_context &cx, search_move *out, const piece_record 
     hard_build(cx.board, pieces);
     forget(cx);
     cx.variety_margin = every_piece_stands(pieces) ? VARIETY_MARGIN : 0;
+    memcpy(cx.root_material, cx.board.count.material, sizeof cx.root_material);
+    int lead = cx.root_material[RED] - cx.root_material[BLUE];
+    cx.trailer = lead > 0 ? BLUE : lead < 0 ? RED : 0;
     cx.stopped = false;
     cx.may_stop = false;
     cx.node_limit = cx.nodes + budget;

@@ -694,8 +694,8 @@ static int search(hard_context &cx, int depth, int ply, int alpha, int beta, int
     bool after_pass = cx.passed;
     cx.passed = false;
     // Step 1: a position seen before is a draw, which the computer (red)
-    // takes only when it is clearly behind; at the horizon only the moves
-    // that strike go on.
+    // takes only when it is clearly behind or the game has long stood
+    // still; at the horizon only the moves that strike go on.
     uint64_t key = cx.board.key ^ (side == BLUE ? HARD_BLUE_KEY : 0);
     if (seen_before(cx, key, ply)) {
         int cost = quiet_draw_cost(quiet_at(cx, ply));
@@ -949,9 +949,11 @@ static bool every_piece_stands(const piece_record *pieces)
 // with context cx and writes it to `out` (NO_MOVE in every field when red
 // has no move); in the opening the seed chooses among the moves nearly as
 // good as the best, and a position of the game added with hard_add_game_key
-// counts as a draw. Reads and writes cx alone: leaves its board as built
-// from the pieces, and its root_score, root_depth, root_finished and
-// root_choices saying what it found.
+// counts as a draw; after cx.quiet_plies plies without a take (set by the
+// caller), a lead that takes nothing fades and a draw becomes welcome.
+// Reads and writes cx alone: leaves its board as built from the pieces, and
+// its root_score, root_depth, root_finished and root_choices saying what it
+// found.
 search_move *hard_choose(hard_context &cx, search_move *out, const piece_record *pieces,
                          int64_t budget, unsigned seed)
 {

@@ -97,16 +97,13 @@ static constexpr cover_table build_cover()
 
 static constexpr cover_table cover = build_cover();
 
-// What guards a pharaoh of `side` on `cell` along its four lines.
-static int pharaoh_cover(const hard_grid &g, int cell, int side)
+// What guards a pharaoh of `side` on `cell` along its four lines: the first
+// cell of `occupied` on each.
+static int pharaoh_cover(const hard_grid &g, const cell_set &occupied, int cell, int side)
 {
     int score = 0;
-    for (int d = 0; d < 4; d++) {
-        int at = cell + beam_step[d];
-        while (g.cells[at] == 0)
-            at += beam_step[d];
-        score += cover.worth[side][d][g.cells[at]];
-    }
+    for (int d = 0; d < 4; d++)
+        score += cover.worth[side][d][g.cells[hard_next_stop(occupied, cell, d)]];
     return score;
 }
 
@@ -119,11 +116,11 @@ static inline int first_cell(const cell_set &set)
 
 // One side's share of the calm value: its material and mobility as the
 // tallies keep them, and the cover of its first pharaoh (0 when it has none).
-static inline int side_value(const hard_grid &g, int side, int *pharaoh)
+static inline int side_value(const hard_grid &g, const cell_set &occupied, int side, int *pharaoh)
 {
     *pharaoh = first_cell(g.count.pharaohs[side]);
     int v = g.count.material[side] + MOBILITY_WORTH * g.count.mobility[side];
-    return *pharaoh ? v + pharaoh_cover(g, *pharaoh, side) : v;
+    return *pharaoh ? v + pharaoh_cover(g, occupied, *pharaoh, side) : v;
 }
 
 // The position from `side`'s point of view, `side` to move, without the
@@ -132,8 +129,9 @@ static inline int side_value(const hard_grid &g, int side, int *pharaoh)
 int hard_calm_value(const hard_grid &g, int side, int *pharaoh)
 {
     int other_pharaoh;
-    int mine = side_value(g, side, pharaoh);
-    return mine - side_value(g, side == RED ? BLUE : RED, &other_pharaoh);
+    cell_set occupied = hard_occupied(g);
+    int mine = side_value(g, occupied, side, pharaoh);
+    return mine - side_value(g, occupied, side == RED ? BLUE : RED, &other_pharaoh);
 }
 
 // What the other side's threats against `side`'s pharaoh on `pharaoh` cost.

@@ -150,6 +150,61 @@ static inline hard_shot hard_walk(const hard_grid &g, int cell, int d, cell_set 
     return hard_shot{0, 0};
 }
 
+// Per cell and beam direction, the cells a beam leaving the cell that way
+// crosses up to the frame, the frame cell included; and the frame itself.
+struct hard_rays {
+    cell_set ahead[GRID_CELLS][4];
+    cell_set frame;
+};
+
+// The rays of every cell, worked out at compile time. A ray along a grid
+// row stops at the row's end, so it never wraps into the next row.
+static constexpr hard_rays build_hard_rays()
+{
+    hard_rays r{};
+    for (int cell = 0; cell < GRID_CELLS; cell++) {
+        int row = cell / 10, col = cell % 10;
+        if (row == 0 || row == 11 || col == 0 || col == 9)
+            r.frame.bits[cell >> 6] |= 1ull << (cell & 63);
+        for (int d = 0; d < 4; d++) {
+            int step = beam_step[d];
+            for (int t = cell + step; t >= 0 && t < GRID_CELLS; t += step) {
+                if ((step == 1 || step == -1) && t / 10 != row)
+                    break;
+                r.ahead[cell][d].bits[t >> 6] |= 1ull << (t & 63);
+                int tr = t / 10, tc = t % 10;
+                if (tr == 0 || tr == 11 || tc == 0 || tc == 9)
+                    break;
+            }
+        }
+    }
+    return r;
+}
+
+static constexpr hard_rays hard_ray = build_hard_rays();
+
+// The cells a beam cannot cross as if they were empty: every piece and the
+// frame, as the sides' sets of the board g keep them.
+static inline cell_set hard_occupied(const hard_grid &g)
+{
+    cell_set o;
+    for (int w = 0; w < 2; w++)
+        o.bits[w] = g.men[0].bits[w] | g.men[RED].bits[w] | g.men[BLUE].bits[w] | hard_ray.frame.bits[w];
+    return o;
+}
+
+// The first cell of `occupied` a beam leaving `cell` travelling `d` meets:
+// the empty squares before it let the beam straight through, so it is the
+// next cell where anything can happen. UP and RIGHT run to higher cells.
+static inline int hard_next_stop(const cell_set &occupied, int cell, int d)
+{
+    const cell_set &ray = hard_ray.ahead[cell][d];
+    uint64_t lo = occupied.bits[0] & ray.bits[0], hi = occupied.bits[1] & ray.bits[1];
+    if (d < DOWN)
+        return lo ? __builtin_ctzll(lo) : 64 + __builtin_ctzll(hi);
+    return hi ? 127 - __builtin_clzll(hi) : 63 - __builtin_clzll(lo);
+}
+
 // Follows a beam that leaves `cell` travelling `d` to where it ends, with
 // MARK adding every cell it looks at to `visited`.
 template <bool MARK>

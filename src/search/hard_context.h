@@ -76,6 +76,7 @@ struct hard_context {
     uint8_t generation;                    // this move's tag in the tables
     int variety_margin;                    // the seed's margin in the opening, else 0
     hard_move killers[HARD_MAX_PLY][2];    // quiet moves that cut off, by ply
+    hard_move winning[HARD_MAX_PLY];       // the move that last struck the other pharaoh, by ply
     int32_t history[2][GRID_CELLS][10];    // cut-offs by side, cell and kind
 
     int64_t nodes;       // positions visited, over every move searched here

@@ -47,11 +47,17 @@ int hard_threats_on(hard_grid &g, int attacker, int pharaoh, int limit, const be
     const cell_set &seen = beam.seen;
     if (now.cell == pharaoh)
         return limit;
+    // Only a piece a step from both the beam and the approaches can have
+    // such a move.
+    cell_set near = hard_around(seen);
+    cell_set movers{{g.men[attacker].bits[0] & near.bits[0], g.men[attacker].bits[1] & near.bits[1]}};
     cell_set lines = approaches(g, pharaoh);
+    near = hard_around(lines);
+    movers.bits[0] &= near.bits[0];
+    movers.bits[1] &= near.bits[1];
     int found = 0;
-    each_cell(g.men[attacker], [&](int cell) {
-        if (found >= limit || !sets_meet(hard_near.reach[cell], seen) ||
-            !sets_meet(hard_near.reach[cell], lines))
+    each_cell(movers, [&](int cell) {
+        if (found >= limit)
             return;
         hard_move moves[10];
         int n = (int)(hard_moves_touching(g, cell, attacker, seen, moves) - moves);

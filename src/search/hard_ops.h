@@ -103,6 +103,28 @@ static constexpr hard_neighbours build_hard_neighbours()
 
 static constexpr hard_neighbours hard_near = build_hard_neighbours();
 
+// The cells of a set moved `k` cells up or down the grid (0 < k < 64).
+static inline cell_set set_up(const cell_set &s, int k)
+{
+    return cell_set{{s.bits[0] << k, s.bits[1] << k | s.bits[0] >> (64 - k)}};
+}
+static inline cell_set set_down(const cell_set &s, int k)
+{
+    return cell_set{{s.bits[0] >> k | s.bits[1] << (64 - k), s.bits[1] >> k}};
+}
+
+// The cells of a set and every cell a step from one: exactly the squares
+// whose reach (hard_near) meets the set. A step off one edge of the grid
+// lands on the frame or beyond the grid, where no piece stands.
+static inline cell_set hard_around(const cell_set &s)
+{
+    cell_set a = set_up(s, 1), b = set_down(s, 1);
+    cell_set row{{s.bits[0] | a.bits[0] | b.bits[0], s.bits[1] | a.bits[1] | b.bits[1]}};
+    a = set_up(row, 10);
+    b = set_down(row, 10);
+    return cell_set{{row.bits[0] | a.bits[0] | b.bits[0], row.bits[1] | a.bits[1] | b.bits[1]}};
+}
+
 // Calls `visit(cell)` for every cell of a set, in increasing order: the
 // order of the normal level's scan, board column by column.
 template <typename Visit>

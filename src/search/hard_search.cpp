@@ -184,6 +184,36 @@ static inline const beam_record &beam_of(hard_context &cx, int ply, int side)
     return here.own[s];
 }
 
+// True when `m` is a move the rules allow `side` now.
+static bool is_legal(hard_context &cx, hard_move m, int side)
+{
+    int from = hard_from(m), c = cx.board.cells[from];
+    if (c == 0 || c == HARD_BORDER || hard_side(c) != side)
+        return false;
+    hard_move moves[10];
+    int n = (int)(hard_piece_moves(cx.board, from, side, moves, false) - moves);
+    for (int i = 0; i < n; i++)
+        if (moves[i] == m)
+            return true;
+    return false;
+}
+
+// True when the move that last struck the other pharaoh at this ply does so
+// here too: the siblings of a node whose side can win at once mostly leave
+// that strike open, and trying it costs one shot where looking for a win
+// costs the shots of every move touching the beam. A node with a winning
+// move is won whichever it finds, so this only finds it sooner.
+static inline bool wins_again(hard_context &cx, int ply, int side)
+{
+    hard_move m = cx.winning[ply];
+    if (!m)
+        return false;
+    const beam_record &beam = beam_of(cx, ply, side);
+    if (!hard_touches(m, beam.seen) || !is_legal(cx, m, side))
+        return false;
+    return hard_winner_of(hard_shot_after(cx.board, m, side, beam)) == side;
+}
+
 // Fills `set` with every move of `side` and the shot after it, for the
 // node at `ply`. Only the moves that touch a cell of the present beam need
 // a shot of their own; the others leave the beam as it is. The node's first
@@ -221,6 +251,7 @@ static int moves_and_shots(hard_context &cx, int ply, int side, move_set &set)
             list_move(set, moves[i], s, touched);
             if (hard_winner_of(s) == side) {
                 win = set.count - 1;
+                cx.winning[ply] = moves[i];
                 return;
             }
         }
@@ -273,8 +304,10 @@ static int capture_moves(hard_context &cx, int ply, int side, move_set &set)
             }
             hard_shot s = hard_shot_after(cx.board, moves[i], side, beam);
             list_move(set, moves[i], s, true);
-            if (hard_winner_of(s) == side)
+            if (hard_winner_of(s) == side) {
                 win = set.count - 1;
+                cx.winning[ply] = moves[i];
+            }
         }
     });
     return win;
@@ -465,7 +498,7 @@ static int quiet_value(hard_context &cx, int ply, int alpha, int beta, int side,
     if (stand >= beta || qply >= QUIESCE_PLIES || ply >= MAX_PLY - 1)
         return stand;
     move_set set;
-    if (capture_moves(cx, ply, side, set) >= 0)
+    if (wins_again(cx, ply, side) || capture_moves(cx, ply, side, set) >= 0)
         return HARD_WIN - ply;
     if (stand > alpha)
         alpha = stand;
@@ -551,20 +584,6 @@ static void reward(hard_context &cx, hard_move m, int side, int ply, int depth)
 
 static int search(hard_context &cx, int depth, int ply, int alpha, int beta, int side, bool pv);
 
-// True when `m` is a move the rules allow `side` now.
-static bool is_legal(hard_context &cx, hard_move m, int side)
-{
-    int from = hard_from(m), c = cx.board.cells[from];
-    if (c == 0 || c == HARD_BORDER || hard_side(c) != side)
-        return false;
-    hard_move moves[10];
-    int n = (int)(hard_piece_moves(cx.board, from, side, moves, false) - moves);
-    for (int i = 0; i < n; i++)
-        if (moves[i] == m)
-            return true;
-    return false;
-}
-
 // The move a node tries first, found without listing every move: when the
 // beam as it stands strikes no enemy piece and no pharaoh, every capture
 // and every win is a move that touches the beam, so those moves with their
@@ -587,8 +606,10 @@ static int first_move(hard_context &cx, int side, int ply, hard_move table_move,
         hard_move *end = hard_moves_touching(cx.board, cell, side, beam.seen, moves + count);
         for (; moves + count < end; count++) {
             shots[count] = hard_shot_after(cx.board, moves[count], side, beam);
-            if (hard_winner_of(shots[count]) == side)
+            if (hard_winner_of(shots[count]) == side) {
                 win = 1;
+                cx.winning[ply] = moves[count];
+            }
         }
     });
     if (win)
@@ -702,7 +723,7 @@ static int search(hard_context &cx, int depth, int ply, int alpha, int beta, int
     move_set set;
     set.count = 0;
     listed_move first;
-    int found = first_move(cx, side, ply, table_move, &first);
+    int found = wins_again(cx, ply, side) ? -1 : first_move(cx, side, ply, table_move, &first);
     if (found < 0)
         return HARD_WIN - ply;
     bool listed = found == 0;
@@ -789,6 +810,7 @@ static void forget(hard_context &cx)
         cx.generation = 1;
     }
     memset(cx.killers, 0, sizeof cx.killers);
+    memset(cx.winning, 0, sizeof cx.winning);
     memset(cx.history, 0, sizeof cx.history);
 }
 

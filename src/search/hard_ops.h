@@ -146,20 +146,28 @@ template <int NOTES>
 static inline hard_shot hard_walk(const hard_grid &g, int cell, int d, cell_set *cells,
                                   beam_record *path)
 {
-    // A beam that ends visits each cell at most once from each side; only a
-    // mirror on a corner sends one round for ever, and that one strikes nothing.
-    for (int visits = 1; visits <= 4 * GRID_CELLS; visits++) {
-        int prev = cell;
-        cell += beam_step[d];
-        int c = g.cells[cell];
-        if (NOTES == NOTE_CELLS)
-            set_add(*cells, cell);
-        if (NOTES == NOTE_PATH && !set_has(path->seen, cell)) {
-            set_add(path->seen, cell);
-            path->order[cell] = (int16_t)visits;
-            path->from[cell] = (uint8_t)prev;
-            path->dir[cell] = (uint8_t)d;
-        }
+    // A beam that ends visits each cell at most once from each side, so it
+    // meets at most that many pieces; only a mirror on a corner sends one
+    // round for ever, and that one strikes nothing.
+    int visits = 0;
+    for (int legs = 1; legs <= 4 * GRID_CELLS; legs++) {
+        int step = beam_step[d], c;
+        // Empty squares let the beam straight through; the frame ends it.
+        do {
+            int prev = cell;
+            cell += step;
+            c = g.cells[cell];
+            if (NOTES == NOTE_CELLS)
+                set_add(*cells, cell);
+            if (NOTES == NOTE_PATH && !set_has(path->seen, cell)) {
+                set_add(path->seen, cell);
+                path->order[cell] = (int16_t)(visits + 1);
+                path->from[cell] = (uint8_t)prev;
+                path->dir[cell] = (uint8_t)d;
+            }
+            if (NOTES == NOTE_PATH)
+                visits++;
+        } while (c == 0);
         int o = hard_beam.next[c][d];
         if (o < HARD_BEAM_OFF) {
             d = o;

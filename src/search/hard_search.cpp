@@ -90,32 +90,35 @@ static void check_board(hard_context &cx, const char *where)
     abort();
 }
 
-// What make saves for unmake: the material and mobility tallies, which are
-// cheaper to copy back than to count again.
+// What make saves for unmake: everything the board keeps beside its cells
+// (key, sets and tallies), which is cheaper to copy back than to step back.
 struct saved_counts {
-    int32_t material[4];
-    int32_t mobility[4];
+    uint64_t key;
+    cell_set men[4];
+    hard_tally count;
 };
 
-// Makes a listed move with its shot, saving the tallies into `saved`.
+// Makes a listed move with its shot, saving what unmake copies back into `saved`.
 static inline void make(hard_context &cx, const listed_move &m, saved_counts &saved)
 {
-    memcpy(saved.material, cx.board.count.material, sizeof saved.material);
-    memcpy(saved.mobility, cx.board.count.mobility, sizeof saved.mobility);
+    saved.key = cx.board.key;
+    memcpy(saved.men, cx.board.men, sizeof saved.men);
+    saved.count = cx.board.count;
     hard_play_inline(cx.board, m.move);
     hard_take(cx.board, m.shot);
     if (hard_self_check)
         check_board(cx, "after a move");
 }
 
-// Takes back a move made by make: the cells, key and sets step back, the
-// tallies are copied back.
+// Takes back a move made by make: the cells step back, the rest is copied back.
 static inline void unmake(hard_context &cx, const listed_move &m, const saved_counts &saved)
 {
-    hard_put_back<false>(cx.board, m.shot);
-    hard_unplay_inline<true, false>(cx.board, m.move);
-    memcpy(cx.board.count.material, saved.material, sizeof saved.material);
-    memcpy(cx.board.count.mobility, saved.mobility, sizeof saved.mobility);
+    if (m.shot.cell)
+        cx.board.cells[m.shot.cell] = m.shot.code;
+    hard_unplay_inline<false>(cx.board, m.move);
+    cx.board.key = saved.key;
+    memcpy(cx.board.men, saved.men, sizeof saved.men);
+    cx.board.count = saved.count;
     if (hard_self_check)
         check_board(cx, "after taking a move back");
 }

@@ -8,7 +8,7 @@
 #include "screen/assets.h"
 #include "screen/text_page.h"
 
-const int stats_column_right[4] = {182, 222, 262, 302};
+const int stats_column_right[4] = {176, 216, 256, 296};
 static const char *const column_names[4] = {"games", "won", "lost", "drawn"};
 
 // The top of row `row` of block `block` (row -1 is the block's heading row).

@@ -12,6 +12,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
+
 #include "search/hard_board.h"
 #include "search/hard_eval.h"
 #include "search/hard_ops.h"
@@ -332,16 +334,22 @@ static inline void pick(move_set &set, int n)
 
 // Puts the moves from index n on in decreasing order, moves of equal order
 // keeping theirs: once the first few moves of a node have not cut it off,
-// one pass of sorting is cheaper than picking every move again.
+// one pass of sorting is cheaper than picking every move again. Each move
+// is sorted as one number, its order above its place reversed, so that no
+// two are equal and a plain sort keeps equal orders in their places.
 static void sort_rest(move_set &set, int n)
 {
-    for (int i = n + 1; i < set.count; i++) {
-        listed_move m = set.at[i];
-        int j = i;
-        for (; j > n && set.at[j - 1].order < m.order; j--)
-            set.at[j] = set.at[j - 1];
-        set.at[j] = m;
-    }
+    int count = set.count - n;
+    if (count < 2)
+        return;
+    int64_t keys[HARD_MAX_MOVES];
+    for (int i = 0; i < count; i++)
+        keys[i] = (int64_t)set.at[n + i].order * 65536 + (65535 - i);
+    std::sort(keys, keys + count, [](int64_t a, int64_t b) { return a > b; });
+    listed_move was[HARD_MAX_MOVES];
+    memcpy(was, &set.at[n], count * sizeof was[0]);
+    for (int i = 0; i < count; i++)
+        set.at[n + i] = was[65535 - (int)(keys[i] & 65535)];
 }
 
 // Wins are stored relative to the node, so that a win found at one ply

@@ -48,6 +48,17 @@ struct hard_listed_move {
     bool touched;  // the move changes a cell of the beam
 };
 
+// What the threats against a pharaoh cost in one child of a node, with the
+// cells that cost was read from: a sibling whose board differs from that
+// child's only elsewhere has the same threats.
+struct hard_threat_memo {
+    cell_set depends;  // the cells the count read
+    hard_move move;    // the move into the child it was counted in
+    hard_shot shot;    // and its shot
+    int16_t cost;
+    uint8_t pharaoh;   // the threatened pharaoh's cell; 0: nothing known
+};
+
 // A node's moves.
 struct hard_move_set {
     int count;
@@ -64,6 +75,7 @@ struct hard_ply_beams {
     beam_record own[2];        // where records traced at this ply are kept
     hard_move move;            // the move into the node below (0: a pass)
     hard_shot shot;            // and its shot
+    hard_threat_memo threats;  // the threats as one of the node's children counted them
     int touching_count;        // -1: not found; else how many moves touch the mover's beam
     hard_move touching[HARD_MAX_MOVES];
     hard_shot touching_shots[HARD_MAX_MOVES];

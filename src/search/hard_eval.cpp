@@ -70,6 +70,50 @@ int hard_threats_on(hard_grid &g, int attacker, int pharaoh, int limit, const be
     return found;
 }
 
+// hard_threats_on that also puts into *depends every cell the count was
+// read from: the beam's, the approaches, the cells around the pieces that
+// could strike and those their shots crossed. Any board that agrees with g
+// on those cells has the same count for the same attacker and pharaoh.
+int hard_threats_noting(hard_grid &g, int attacker, int pharaoh, int limit, const beam_record &beam,
+                        cell_set *depends)
+{
+    const cell_set &seen = beam.seen;
+    *depends = seen;
+    if (beam.shot.cell == pharaoh)
+        return limit;
+    cell_set near_beam = hard_around(seen);
+    cell_set lines = approaches(g, pharaoh);
+    cell_set near_lines = hard_around(lines);
+    cell_set reach, movers;
+    for (int w = 0; w < 2; w++) {
+        reach.bits[w] = near_beam.bits[w] & near_lines.bits[w];
+        movers.bits[w] = g.men[attacker].bits[w] & reach.bits[w];
+    }
+    cell_set around_movers = hard_around(movers);
+    for (int w = 0; w < 2; w++)
+        depends->bits[w] |= lines.bits[w] | reach.bits[w] | around_movers.bits[w];
+    int found = 0;
+    each_cell(movers, [&](int cell) {
+        if (found >= limit)
+            return;
+        hard_move moves[10];
+        int n = (int)(hard_moves_touching(g, cell, attacker, seen, moves) - moves);
+        for (int i = 0; i < n && found < limit; i++) {
+            if (!hard_touches(moves[i], lines))
+                continue;
+            found += hard_shot_noting(g, moves[i], attacker, beam, depends).cell == pharaoh;
+        }
+    });
+    return found;
+}
+
+// hard_threat_cost_on through hard_threats_noting.
+int hard_threat_cost_noting(hard_grid &g, int side, int pharaoh, const beam_record &beam, cell_set *depends)
+{
+    int threats = hard_threats_noting(g, side == RED ? BLUE : RED, pharaoh, 2, beam, depends);
+    return threats == 0 ? 0 : threats == 1 ? THREAT_PENALTY : DOUBLE_THREAT_PENALTY;
+}
+
 // What the first piece on a line of a pharaoh is worth to the pharaoh's
 // side, by that side, the line's direction and the piece's code: an own
 // anubis facing outwards holds any beam coming down the line, another own

@@ -532,3 +532,30 @@ static inline hard_shot hard_shot_after(hard_grid &g, hard_move m, int side, con
     hard_unplay_inline<false>(g, m);
     return shot;
 }
+
+// hard_shot_after that also adds every cell the new beam looks at after the
+// move to *crossed (the cells before the first it changes are the record's).
+static inline hard_shot hard_shot_noting(hard_grid &g, hard_move m, int side, const beam_record &r,
+                                         cell_set *crossed)
+{
+    int s = hard_from(m), kind = hard_move_kind(m);
+    int first = set_has(r.seen, s) ? s : 0;
+    if (kind < 8) {
+        int t = s + step_offset[kind];
+        if (set_has(r.seen, t) && (!first || r.order[t] < r.order[first]))
+            first = t;
+    }
+    hard_play_inline<false>(g, m);
+    hard_shot shot;
+    if (first == r.corner) {
+        cell_set cells;
+        shot = hard_trace<true>(g, side, &cells);
+        crossed->bits[0] |= cells.bits[0];
+        crossed->bits[1] |= cells.bits[1];
+    } else {
+        shot = hard_follow<true>(g, r.from[first], r.dir[first], crossed);
+    }
+    hard_unplay_inline<false>(g, m);
+    return shot;
+}
+

@@ -140,6 +140,7 @@ static inline void enter_node(hard_context &cx, int ply)
 {
     hard_ply_beams &b = cx.beams[ply];
     b.of[0] = b.of[1] = nullptr;
+    b.threats.pharaoh = 0;
     b.touching_count = -1;
 }
 
@@ -422,6 +423,12 @@ static void check_threats(hard_context &cx, int side, int pharaoh)
     abort();
 }
 
+// True when move m (0: a pass) with the shot s after it changes a cell of `set`.
+static inline bool changes_beam_cells(hard_move m, hard_shot s, const cell_set &set)
+{
+    return (m != 0 && hard_touches(m, set)) || (s.cell && set_has(set, s.cell));
+}
+
 // What the threats against `side`'s pharaoh on `pharaoh` cost, from the
 // threat table when this move's search has already found them.
 static inline int threat_cost(hard_context &cx, int ply, int side, int pharaoh)
@@ -432,7 +439,31 @@ static inline int threat_cost(hard_context &cx, int ply, int side, int pharaoh)
         return e.cost;
     if (hard_self_check)
         check_threats(cx, side, pharaoh);
-    int cost = pharaoh ? hard_threat_cost_on(cx.board, side, pharaoh, beam_of(cx, ply, side == RED ? BLUE : RED)) : 0;
+    int cost = 0;
+    if (pharaoh && ply > 0) {
+        // A sibling counted them on a board that differs from this one only
+        // in the cells the two moves into them changed.
+        hard_ply_beams &up = cx.beams[ply - 1];
+        hard_threat_memo &memo = up.threats;
+        if (memo.pharaoh == pharaoh && !changes_beam_cells(memo.move, memo.shot, memo.depends) &&
+            !changes_beam_cells(up.move, up.shot, memo.depends)) {
+            cost = memo.cost;
+            if (hard_self_check &&
+                cost != hard_threat_cost_on(cx.board, side, pharaoh, beam_of(cx, ply, side == RED ? BLUE : RED))) {
+                fprintf(stderr, "the threats a sibling counted are not this position's\n");
+                abort();
+            }
+        } else {
+            cost = hard_threat_cost_noting(cx.board, side, pharaoh, beam_of(cx, ply, side == RED ? BLUE : RED),
+                                           &memo.depends);
+            memo.move = up.move;
+            memo.shot = up.shot;
+            memo.cost = (int16_t)cost;
+            memo.pharaoh = (uint8_t)pharaoh;
+        }
+    } else if (pharaoh) {
+        cost = hard_threat_cost_on(cx.board, side, pharaoh, beam_of(cx, ply, side == RED ? BLUE : RED));
+    }
     e.key = key;
     e.cost = (int16_t)cost;
     e.generation = cx.generation;

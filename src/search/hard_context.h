@@ -59,6 +59,22 @@ struct hard_threat_memo {
     uint8_t pharaoh;   // the threatened pharaoh's cell; 0: nothing known
 };
 
+// The moves touching the mover's beam with their shots, as one child of a
+// node found them, with the cells they were read from: a sibling whose
+// board differs from that child's only elsewhere has the same.
+struct hard_touch_memo {
+    cell_set depends;  // the cells the moves and shots read
+    hard_move move;    // the move into the child they were found in
+    hard_shot shot;    // and its shot
+    hard_shot now;     // the beam's own shot there
+    bool known;
+    bool win;          // one of them strikes the other pharaoh: the list stops there
+    hard_move winner;
+    int count;
+    hard_move moves[HARD_MAX_MOVES];
+    hard_shot shots[HARD_MAX_MOVES];
+};
+
 // A node's moves.
 struct hard_move_set {
     int count;
@@ -76,6 +92,7 @@ struct hard_ply_beams {
     hard_move move;            // the move into the node below (0: a pass)
     hard_shot shot;            // and its shot
     hard_threat_memo threats;  // the threats as one of the node's children counted them
+    hard_touch_memo touch;     // the touching moves as one of its children found them
     int touching_count;        // -1: not found; else how many moves touch the mover's beam
     hard_move touching[HARD_MAX_MOVES];
     hard_shot touching_shots[HARD_MAX_MOVES];

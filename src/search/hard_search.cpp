@@ -141,6 +141,7 @@ static inline void enter_node(hard_context &cx, int ply)
     hard_ply_beams &b = cx.beams[ply];
     b.of[0] = b.of[1] = nullptr;
     b.threats.pharaoh = 0;
+    b.touch.known = false;
     b.touching_count = -1;
 }
 
@@ -626,6 +627,105 @@ static void reward(hard_context &cx, hard_move m, int side, int ply, int depth)
 
 static int search(hard_context &cx, int depth, int ply, int alpha, int beta, int side, bool pv);
 
+// Stops the program when the touching moves taken from a sibling are not
+// the ones this position has; only runs when the test suites switch
+// hard_self_check on.
+static void check_touching(hard_context &cx, int side, int ply, int count, bool win)
+{
+    const beam_record &beam = beam_of(cx, ply, side);
+    const hard_ply_beams &here = cx.beams[ply];
+    hard_move moves[HARD_MAX_MOVES];
+    int n = 0;
+    bool won = false, same = true;
+    each_cell(cx.board.men[side], [&](int cell) {
+        if (won || !sets_meet(hard_near.reach[cell], beam.seen))
+            return;
+        hard_move *end = hard_moves_touching(cx.board, cell, side, beam.seen, moves + n);
+        for (; moves + n < end; n++) {
+            hard_shot s = hard_shot_after(cx.board, moves[n], side, beam);
+            if (n >= count || here.touching[n] != moves[n] || here.touching_shots[n].cell != s.cell ||
+                here.touching_shots[n].code != s.code)
+                same = false;
+            won = won || hard_winner_of(s) == side;
+        }
+    });
+    if (same && n == count && won == win)
+        return;
+    fprintf(stderr, "the touching moves taken from a sibling are not this position's\n");
+    abort();
+}
+
+// Finds the moves of `side` touching the beam of the node at `ply`, with
+// their shots, into the node's touching lists; *count and *win as first_move
+// wants them, *now the beam's own shot. Returns false when that shot strikes
+// an enemy piece or a pharaoh, where the node lists every move instead.
+// A sibling's moves are taken when its board differs only in cells they
+// were not read from.
+static bool touching_moves(hard_context &cx, int side, int ply, int *count, bool *win, hard_shot *now)
+{
+    hard_ply_beams &here = cx.beams[ply];
+    hard_move *moves = here.touching;
+    hard_shot *shots = here.touching_shots;
+    hard_touch_memo *memo = ply > 0 ? &cx.beams[ply - 1].touch : nullptr;
+    if (memo && memo->known && !changes_beam_cells(memo->move, memo->shot, memo->depends) &&
+        !changes_beam_cells(cx.beams[ply - 1].move, cx.beams[ply - 1].shot, memo->depends)) {
+        *now = memo->now;
+        *count = memo->count;
+        *win = memo->win;
+        memcpy(moves, memo->moves, memo->count * sizeof moves[0]);
+        memcpy(shots, memo->shots, memo->count * sizeof shots[0]);
+        if (memo->win)
+            cx.winning[ply] = memo->winner;
+        if (hard_self_check)
+            check_touching(cx, side, ply, *count, *win);
+        return true;
+    }
+    const beam_record &beam = beam_of(cx, ply, side);
+    *now = beam.shot;
+    if (victim(side, *now) > 0 || hard_winner_of(*now) != 0)
+        return false;
+    // What the moves read: who stands around the beam, the squares around
+    // those pieces, and whatever their shots crossed.
+    cell_set depends = hard_around(beam.seen), movers;
+    for (int w = 0; w < 2; w++)
+        movers.bits[w] = cx.board.men[side].bits[w] & depends.bits[w];
+    cell_set around_movers = hard_around(movers);
+    depends.bits[0] |= around_movers.bits[0];
+    depends.bits[1] |= around_movers.bits[1];
+    int n = 0;
+    bool won = false;
+    hard_move winner = 0;
+    each_cell(movers, [&](int cell) {
+        if (won)
+            return;
+        hard_move *end = hard_moves_touching(cx.board, cell, side, beam.seen, moves + n);
+        for (; moves + n < end; n++) {
+            shots[n] = hard_shot_noting(cx.board, moves[n], side, beam, &depends);
+            if (hard_winner_of(shots[n]) == side && !won) {
+                won = true;
+                winner = moves[n];
+            }
+        }
+    });
+    if (won)
+        cx.winning[ply] = winner;
+    *count = n;
+    *win = won;
+    if (memo) {
+        memo->depends = depends;
+        memo->move = cx.beams[ply - 1].move;
+        memo->shot = cx.beams[ply - 1].shot;
+        memo->now = *now;
+        memo->win = won;
+        memo->winner = winner;
+        memo->count = n;
+        memcpy(memo->moves, moves, n * sizeof moves[0]);
+        memcpy(memo->shots, shots, n * sizeof shots[0]);
+        memo->known = true;
+    }
+    return true;
+}
+
 // The move a node tries first, found without listing every move: when the
 // beam as it stands strikes no enemy piece and no pharaoh, every capture
 // and every win is a move that touches the beam, so those moves with their
@@ -634,26 +734,14 @@ static int search(hard_context &cx, int depth, int ply, int alpha, int beta, int
 // 0 when the node must list every move to know.
 static int first_move(hard_context &cx, int side, int ply, hard_move table_move, listed_move *first)
 {
-    const beam_record &beam = beam_of(cx, ply, side);
-    hard_shot now = beam.shot;
-    if (victim(side, now) > 0 || hard_winner_of(now) != 0)
-        return 0;
     hard_ply_beams &here = cx.beams[ply];
     hard_move *moves = here.touching;
     hard_shot *shots = here.touching_shots;
-    int count = 0, win = 0;
-    each_cell(cx.board.men[side], [&](int cell) {
-        if (win || !sets_meet(hard_near.reach[cell], beam.seen))
-            return;
-        hard_move *end = hard_moves_touching(cx.board, cell, side, beam.seen, moves + count);
-        for (; moves + count < end; count++) {
-            shots[count] = hard_shot_after(cx.board, moves[count], side, beam);
-            if (hard_winner_of(shots[count]) == side) {
-                win = 1;
-                cx.winning[ply] = moves[count];
-            }
-        }
-    });
+    int count = 0;
+    bool win = false;
+    hard_shot now;
+    if (!touching_moves(cx, side, ply, &count, &win, &now))
+        return 0;
     if (win)
         return -1;
     here.touching_count = count;  // for the node's whole list, if it needs one

@@ -657,10 +657,10 @@ static void check_touching(hard_context &cx, int side, int ply, int count, bool 
 
 // Finds the moves of `side` touching the beam of the node at `ply`, with
 // their shots, into the node's touching lists; *count and *win as first_move
-// wants them, *now the beam's own shot. Returns false when that shot strikes
-// an enemy piece or a pharaoh, where the node lists every move instead.
-// A sibling's moves are taken when its board differs only in cells they
-// were not read from.
+// wants them (with *win set, the lists may stop short), *now the beam's own
+// shot. Returns false when that shot strikes an enemy piece or a pharaoh,
+// where the node lists every move instead. A sibling's moves are taken when
+// its board differs only in cells they were not read from.
 static bool touching_moves(hard_context &cx, int side, int ply, int *count, bool *win, hard_shot *now)
 {
     hard_ply_beams &here = cx.beams[ply];
@@ -678,6 +678,13 @@ static bool touching_moves(hard_context &cx, int side, int ply, int *count, bool
             cx.winning[ply] = memo->winner;
         if (hard_self_check)
             check_touching(cx, side, ply, *count, *win);
+        return true;
+    }
+    // The move that won at this ply last is one shot, where finding the
+    // moves is the shots of them all.
+    if (wins_again(cx, ply, side)) {
+        *count = 0;
+        *win = true;
         return true;
     }
     const beam_record &beam = beam_of(cx, ply, side);
@@ -853,7 +860,7 @@ static int search(hard_context &cx, int depth, int ply, int alpha, int beta, int
     move_set set;
     set.count = 0;
     listed_move first;
-    int found = wins_again(cx, ply, side) ? -1 : first_move(cx, side, ply, table_move, &first);
+    int found = first_move(cx, side, ply, table_move, &first);
     if (found < 0)
         return HARD_WIN - ply;
     bool listed = found == 0;

@@ -56,6 +56,7 @@ def expected_files():
     # the title's Replay key
     files["replay_button.png"] = (71, 23)
     files["puzzles_button.png"] = (71, 23)
+    files["saves_button.png"] = (71, 22)
     # the legal squares' turn marks and touch play's hint key
     for name in ("legal_ccw", "legal_cw", "legal_ccw_off", "legal_cw_off"):
         files[name + ".png"] = (10, 22)

@@ -9,7 +9,9 @@
 #include "game/events.h"
 #include "game/game_end.h"
 #include "game/globals.h"
+#include "game/editor.h"
 #include "game/history.h"
+#include "game/move_list.h"
 #include "game/options.h"
 #include "game/records.h"
 #include "game/resume.h"
@@ -47,15 +49,15 @@ static int game_menu_event(void *state, const input &in)
     const SDL_Event &e = in.event;
     int action = menu_action(&e);
     if (action == MENU_PREVIOUS || action == MENU_NEXT) {
-        r.focus = menu_focus_step(r.focus, GAME_MENU_ENTRIES, action);
+        r.focus = menu_focus_step(r.focus, game_menu_entries(), action);
     } else if (action == MENU_PRESS) {
-        return r.focus;
+        return game_menu_action(r.focus);
     } else if (action == MENU_BACK) {
         return GAME_MENU_CONTINUE;
     } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
         int hit = game_menu_hit(e.button.x, e.button.y);
         if (hit >= 0)
-            return hit;
+            return game_menu_action(hit);
         if (hit == GAME_MENU_OUTSIDE)
             return GAME_MENU_CONTINUE;
     }
@@ -138,6 +140,12 @@ int run_game_menu()
         break;
     case GAME_MENU_OPTIONS:
         answer = options_in_play(screen);
+        break;
+    case GAME_MENU_EDIT:
+        answer = editor_in_play(screen);
+        break;
+    case GAME_MENU_MOVES:
+        answer = move_list_screen(screen);
         break;
     default:
         break;

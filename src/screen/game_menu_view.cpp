@@ -4,12 +4,28 @@
 
 const char *const game_menu_words[GAME_MENU_MOST_ENTRIES] = {
     "Continue", "Restart", "Change board", "Resign", "Help", "Options", "Edit board",
+    "Moves so far",
 };
 
-// How many entries the box holds: Edit board only with the board editor.
+// How many entries the box holds: Edit board only with the board editor,
+// Moves so far only with the move list.
 int game_menu_entries()
 {
-    return menu_setup.game_menu_edit_shown ? GAME_MENU_MOST_ENTRIES : GAME_MENU_ENTRIES;
+    return GAME_MENU_ENTRIES + (menu_setup.game_menu_edit_shown ? 1 : 0) +
+           (menu_setup.game_menu_moves_shown ? 1 : 0);
+}
+
+// The entry a row of the box holds, top to bottom: the six always there,
+// then those the options add, in their order. -1 past the last.
+int game_menu_action(int row)
+{
+    if (row < 0 || row >= game_menu_entries())
+        return -1;
+    if (row < GAME_MENU_ENTRIES)
+        return row;
+    if (row == GAME_MENU_ENTRIES && menu_setup.game_menu_edit_shown)
+        return GAME_MENU_EDIT;
+    return GAME_MENU_MOVES;
 }
 
 // The box's bottom row, below its last entry.
@@ -82,7 +98,8 @@ int draw_game_menu(SDL_Surface *surface, TTF_Font *font, int focus)
         if (i == focus)
             fill(surface, GAME_MENU_LEFT + 6, top, GAME_MENU_RIGHT - 6,
                  top + GAME_MENU_ENTRY_HEIGHT - 1, SDL_MapRGB(f, 255, 224, 0));
-        centred(surface, font, game_menu_words[i], middle, top + GAME_MENU_ENTRY_HEIGHT / 2,
+        centred(surface, font, game_menu_words[game_menu_action(i)], middle,
+                top + GAME_MENU_ENTRY_HEIGHT / 2,
                 i == focus ? dark : white);
     }
     return 0;

@@ -3,12 +3,11 @@
 # and game_menu options on, the window stays 320x240 and the menu gains
 # "Moves so far" under Options, which opens the page of the moves (by the
 # menu's keys and by a touch); a key puts the same board back.
-# $1: the bin folder of the build. With --screenshots DIR the menu and the
-# page are also saved to DIR.
+# $1: the bin folder of the build.
 set -euo pipefail
 # shellcheck source=tests/e2e/harness.bash
 source "$(dirname "$0")/harness.bash"
-e2e_init "$@"
+e2e_init "$1"
 
 # The menu's entry i has its gold bar (when it has the focus) on rows
 # 68 + 20i to 85 + 20i; Moves so far is the seventh, entry 6.
@@ -36,12 +35,8 @@ keys Escape
 wait_for "the menu" 5 bar_on 0
 for _ in 1 2 3 4 5 6; do keys Down; done
 wait_for "the focus on Moves so far" 5 bar_on 6
-shot menu
-keep menu game_menu_moves
 keys Return
 wait_for "the page of the moves so far" 5 page
-shot moves
-keep moves moves_page
 keys Escape
 wait_for "the board after the page" 5 holds same-except "$WORK/moved.png" "$WORK/now.png"
 

@@ -148,7 +148,7 @@ TEST_F(GameMenu, ContinueHelpAndOptionsComeBackToTheSameGame)
         {"a touch off the box", {ESCAPE, touch(20, 20)}},
         // Help: Escape leaves its pages.
         {"Help", {ESCAPE, touch_entry(GAME_MENU_HELP), ESCAPE}},
-        // Options: Return turns the first row (show moves) on, Escape leaves.
+        // Options: Return turns the first row (undo, under PLAY) on, Escape leaves.
         {"Options", {ESCAPE, touch_entry(GAME_MENU_OPTIONS), RETURN, ESCAPE}},
     };
     for (const auto &c : cases) {
@@ -158,7 +158,7 @@ TEST_F(GameMenu, ContinueHelpAndOptionsComeBackToTheSameGame)
         EXPECT_EQ(player_turn, RED) << c.what;
         EXPECT_EQ(turn_log.history_count, 1) << c.what << ": the game was not the same one";
     }
-    EXPECT_EQ(play_options.value[OPTION_SHOW_MOVES], 1) << "the options screen was not the real one";
+    EXPECT_EQ(play_options.value[OPTION_UNDO], 1) << "the options screen was not the real one";
 }
 
 TEST_F(GameMenu, TheMovesSoFarAndEditBoardComeAfterTheSixEntriesWhenTheirOptionsAreOn)
@@ -210,6 +210,27 @@ TEST_F(GameMenu, TheMovesSoFarAndEditBoardComeAfterTheSixEntriesWhenTheirOptions
         EXPECT_EQ(turn_log.history_count, 1) << c.what;
         end_script();
     }
+    // With every entry the options add the box still fits the screen, each
+    // entry on a row of its own in their order, Save as last.
+    for (int shown = 0; shown < 8; shown++) {
+        menu_setup.game_menu_edit_shown = shown & 1;
+        menu_setup.game_menu_moves_shown = (shown >> 1) & 1;
+        offer_save_as_entry((shown >> 2) & 1);
+        int n = game_menu_entries();
+        EXPECT_EQ(n, GAME_MENU_ENTRIES + (shown & 1) + ((shown >> 1) & 1) + ((shown >> 2) & 1));
+        EXPECT_GE(game_menu_top(), 0) << shown;
+        EXPECT_LT(game_menu_bottom(), 240) << shown;
+        EXPECT_EQ(game_menu_top(), n <= 8 ? GAME_MENU_TOP : GAME_MENU_TOP - 20) << "the box moved";
+        for (int row = 0; row < n; row++)
+            EXPECT_EQ(game_menu_hit((GAME_MENU_LEFT + GAME_MENU_RIGHT) / 2,
+                                    game_menu_entry_top(row) + GAME_MENU_ENTRY_HEIGHT / 2),
+                      game_menu_entry_at(row)) << shown << " row " << row;
+        if (shown & 4)
+            EXPECT_EQ(game_menu_entry_at(n - 1), GAME_MENU_SAVE_AS) << shown;
+        if (shown & 2)
+            EXPECT_EQ(game_menu_entry_at(GAME_MENU_ENTRIES + (shown & 1)), GAME_MENU_MOVES) << shown;
+    }
+    offer_save_as_entry(0);
 }
 
 TEST_F(GameMenu, RestartReadsTheBoardAgainWithNothingToTakeBack)

@@ -10,7 +10,9 @@
 #include "game/events.h"
 #include "game/game_end.h"
 #include "game/globals.h"
+#include "game/editor.h"
 #include "game/history.h"
+#include "game/move_list.h"
 #include "game/options.h"
 #include "game/records.h"
 #include "game/resume.h"
@@ -144,6 +146,9 @@ int run_game_menu()
         break;
     case GAME_MENU_EDIT:
         answer = editor_in_play(screen);
+        break;
+    case GAME_MENU_MOVES:
+        answer = move_list_screen(screen);
         break;
     case GAME_MENU_SAVE_AS:
         answer = save_as_screen(screen);

@@ -41,6 +41,7 @@ SDL_Surface *turn_ccw_image = NULL, *turn_cw_image = NULL;
 SDL_Surface *turn_ccw_off_image = NULL, *turn_cw_off_image = NULL;
 
 void (*frame_overlay)(SDL_Surface *surface) = NULL;  // the play aids, while one is on
+void (*beside_picture)(SDL_Surface *window, const SDL_Rect &area) = NULL;  // the moves so far
 
 // Nothing marked and the turn keys hidden.
 static const marks_state marks_at_start = {{0, 0, {0, 0}, {0, 0}}, -1};
@@ -48,9 +49,9 @@ marks_state play_marks = marks_at_start;
 
 // Touch only, the help's two pages, Escape leaves the layout choice, and the
 // stick at rest, the one player on blue, until the game reads the player's options.
-menu_state menu_setup = {0, 0, 0, 0, 0, 0, 0};
+menu_state menu_setup = {0, 0, 0, 0, 0, 0, 0, 0};
 
-// Options, help, continue, replay, edit, the colour switch and stats, in places the title picture leaves for
+// Options, help, continue, replay, edit, the colour switch, stats and saves, in places the title picture leaves for
 // them; each starts out doing nothing.
 title_button title_buttons[TITLE_BUTTON_COUNT] = {
     {6, 76, 214, 236, SDLK_o, NULL, NULL},
@@ -61,6 +62,7 @@ title_button title_buttons[TITLE_BUTTON_COUNT] = {
     {244, 314, 130, 152, SDLK_p, NULL, NULL},
     {45, 75, 133, 163, SDLK_c, NULL, NULL},
     {244, 314, 156, 178, SDLK_s, NULL, NULL},
+    {6, 76, 164, 185, SDLK_l, NULL, NULL},
 };
 // MORE BOARDS, left of CLASSIC on the layout choice, where the picture
 // leaves room; hidden until the player has boards of their own or the editor.
@@ -68,7 +70,7 @@ title_button more_boards_button = {22, 100, 112, 142, SDLK_m, NULL, NULL};
 uint32_t button_map[BUTTON_JOBS] = {0x0f, 1u << 4, 1u << 5, 1u << 7, 1u << 6, 1u << 6, 1u << 8};
 
 // A window of 320x240 that the game draws on directly, and no sound yet.
-device_state devices = {1, NULL, 0, ANIMATION_NORMAL, SOUND_VOLUME_FULL};
+device_state devices = {1, NULL, 0, ANIMATION_NORMAL, SOUND_VOLUME_FULL, 0};
 
 // A new game marks nothing and shows no turn keys. Changes play_marks.
 void reset_play_marks()

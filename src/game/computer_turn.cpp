@@ -14,6 +14,7 @@
 #include "rules/model.h"
 #include "screen/sound.h"
 #include "screen/thinking.h"
+#include "search/book.h"
 #include "search/engine.h"
 #include "search/globals.h"
 #include "search/level.h"
@@ -54,7 +55,8 @@ static int tell_search_the_game()
 }
 
 // The computer's move at the strength the player chose, for the side it
-// plays. The deeper levels take seconds on a handheld, so the screen says
+// plays; the deeper levels play from the opening book while the game is in
+// it. The deeper levels take seconds on a handheld, so the screen says
 // first that the computer is thinking; the other levels are quick and show
 // nothing.
 static search_move *choose_computer_move(search_move *out)
@@ -67,8 +69,8 @@ static search_move *choose_computer_move(search_move *out)
     }
     position pos = current_position();
     pos.turn = seats.computer_side;
-    *out = search_position(hard_shared_context, pos, level, earlier_keys, earlier,
-                           search_seed_source(), 0).move;
+    *out = search_position_with_book(hard_shared_context, pos, level, earlier_keys, earlier,
+                                     search_seed_source(), 0).move;
     return out;
 }
 

@@ -1,0 +1,261 @@
+// The opening book: a damaged file is refused at its line, a position is
+// found as it stands and as its turned twin, only moves the rules allow
+// come back, the deeper levels play one of them by the seed while the
+// position is in the book, and the book shipped in data/ covers the three
+// openings with moves the rules allow there.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <string.h>
+
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "core/layout.h"
+#include "core/layout_format.h"
+#include "rules/model.h"
+#include "search/book.h"
+#include "search/level.h"
+#include "search/turned.h"
+
+namespace {
+
+hard_context book_test_context;
+opening_book scratch_book;
+
+// Reads `text` as a book file into scratch_book; the result, with the line
+// and reason of a refusal.
+struct read_outcome {
+    int result, line;
+    std::string why;
+};
+read_outcome read_text(const std::string &text)
+{
+    FILE *file = fmemopen((void *)text.data(), text.size(), "r");
+    if (text.empty())
+        file = fopen("/dev/null", "r");
+    read_outcome o{0, 0, ""};
+    char why[120] = "";
+    o.result = read_book(file, &scratch_book, &o.line, why, sizeof why);
+    o.why = why;
+    fclose(file);
+    return o;
+}
+
+// A layout file as a position, its side to move as the file says.
+position layout_position(const char *path)
+{
+    position p;
+    int32_t layout;
+    EXPECT_EQ(load_layout(path, p.pieces, &layout, &p.turn, &p.phase), 0) << path;
+    return p;
+}
+
+// Sixteen hex digits of a key, as a book line starts.
+std::string key_text(uint64_t key)
+{
+    char text[20];
+    snprintf(text, sizeof text, "%016llx", (unsigned long long)key);
+    return text;
+}
+
+std::string move_text(const book_move &m)
+{
+    char text[32];
+    book_move_text(m, text, sizeof text);
+    return text;
+}
+
+const std::string header = std::string(book_header) + "\n";
+
+TEST(Book, ADamagedFileIsRefusedAtItsLineWithTheReason)
+{
+    const std::string key = "0123456789abcdef ";
+    const struct {
+        std::string text;
+        int line;
+        const char *why;
+    } cases[] = {
+        {"", 1, "empty"},
+        {"laserboard opening book 2\n", 1, "not an opening book"},
+        {header + "# note\n\n0123456789abcde a1-up\n", 4, "16 hex digits"},
+        {header + "0123456789ABCDEF a1-up\n", 2, "16 hex digits"},
+        {header + "0123456789abcdef\n", 2, "without moves"},
+        {header + key + "k1-up\n", 2, "SQUARE-KIND"},
+        {header + key + "a9-up\n", 2, "SQUARE-KIND"},
+        {header + key + "a1-sideways\n", 2, "SQUARE-KIND"},
+        {header + key + "a1up\n", 2, "SQUARE-KIND"},
+        {header + key + "a1-up  a2-up\n", 2, "SQUARE-KIND"},
+        {header + key + "a1-up b1-cw a1-up\n", 2, "twice"},
+        {header + key + "a1-up a2-up a3-up a4-up a5-up a6-up a7-up a8-up b1-up\n", 2, "more moves"},
+        {header + key + "a1-up\n" + key + "b1-up\n", 3, "in the book twice"},
+        {header + key + "a1-up\r\n", 2, "carriage return"},
+        {header + key + std::string(200, 'x') + "\n", 2, "longer"},
+        {"laserboard opening book 1\r\n", 1, "carriage return"},
+    };
+    for (const auto &c : cases) {
+        read_outcome o = read_text(c.text);
+        EXPECT_EQ(o.result, -1) << c.text;
+        EXPECT_EQ(o.line, c.line) << c.text;
+        EXPECT_NE(o.why.find(c.why), std::string::npos) << c.text << " gave: " << o.why;
+        EXPECT_EQ(scratch_book.count, 0) << "a damaged book is never half kept: " << c.text;
+    }
+}
+
+TEST(Book, AGoodFileIsReadWithItsNotesSkippedAndItsMovesInOrder)
+{
+    read_outcome o = read_text(header + "# a note\n\nffffffffffffffff j1-ccw\n"
+                                        "0000000000000001 a8-downright e4-upleft\n");
+    ASSERT_EQ(o.result, 0) << o.why;
+    ASSERT_EQ(scratch_book.count, 2);
+    const book_entry &e = scratch_book.entries[0];  // sorted by key
+    EXPECT_EQ(e.key, 1u);
+    ASSERT_EQ(e.count, 2);
+    EXPECT_EQ(std::make_tuple(e.moves[0].x, e.moves[0].y, e.moves[0].kind),
+              std::make_tuple(0, 0, DOWN_RIGHT));
+    EXPECT_EQ(std::make_tuple(e.moves[1].x, e.moves[1].y, e.moves[1].kind),
+              std::make_tuple(4, 4, UP_LEFT));
+    EXPECT_EQ(move_text(e.moves[1]), "e4-upleft");
+    EXPECT_EQ(move_text(scratch_book.entries[1].moves[0]), "j1-ccw");
+}
+
+// The classic opening (blue to move) with a book of three moves for it:
+// two legal blue moves and one that is not (a red piece's).
+struct classic_book {
+    position pos;
+    book_move legal[2], illegal;
+};
+classic_book classic_with_book()
+{
+    classic_book c;
+    c.pos = layout_position(CLASSIC_LAYOUT_FILE);
+    turn_move moves[MAX_SIDE_MOVES];
+    int count = position_side_moves(c.pos, c.pos.turn, moves);
+    EXPECT_GE(count, 2);
+    for (int i = 0; i < 2; i++) {
+        const piece_record &p = c.pos.pieces[moves[i * 7].piece];
+        c.legal[i] = {(int8_t)p.x, (int8_t)p.y, (int8_t)moves[i * 7].kind};
+    }
+    for (const piece_record &p : c.pos.pieces)
+        if (p.side == RED && p.kind != SPHYNX && p.x >= 0)
+            c.illegal = {(int8_t)p.x, (int8_t)p.y, CLOCKWISE};
+    std::string text = header + key_text(book_key(c.pos)) + " " + move_text(c.legal[0]) + " " +
+                       move_text(c.illegal) + " " + move_text(c.legal[1]) + "\n";
+    read_outcome o = read_text(text);
+    EXPECT_EQ(o.result, 0) << o.why << "\n" << text;
+    return c;
+}
+
+bool same_move(const book_move &a, const book_move &b)
+{
+    return a.x == b.x && a.y == b.y && a.kind == b.kind;
+}
+
+TEST(Book, OnlyTheMovesTheRulesAllowComeBackAndTheTwinFindsThemTurned)
+{
+    classic_book c = classic_with_book();
+    book_move out[BOOK_MOVES];
+    ASSERT_EQ(book_moves_in(scratch_book, c.pos, out), 2);
+    EXPECT_TRUE(same_move(out[0], c.legal[0]));
+    EXPECT_TRUE(same_move(out[1], c.legal[1]));
+
+    // The same position turned half round, red to move, as the levels see
+    // blue's: the moves come back turned, and each plays the same move.
+    position twin = c.pos;
+    turn_pieces_round(twin.pieces);
+    twin.turn = RED;
+    ASSERT_EQ(book_moves_in(scratch_book, twin, out), 2);
+    for (int i = 0; i < 2; i++) {
+        position played = twin, expected = c.pos;
+        int piece = position_piece_at(twin, out[i].x, out[i].y);
+        ASSERT_GE(piece, 0);
+        EXPECT_TRUE(position_is_legal(twin, piece, out[i].kind));
+        position_play_turn(played, piece, out[i].kind, NULL);
+        position_play_turn(expected, position_piece_at(c.pos, c.legal[i].x, c.legal[i].y),
+                           c.legal[i].kind, NULL);
+        turn_pieces_round(played.pieces);
+        played.turn = expected.turn;
+        EXPECT_EQ(book_key(played), book_key(expected)) << "move " << i;
+    }
+
+    // Another position: out of the book.
+    position moved = c.pos;
+    position_play_turn(moved, position_piece_at(c.pos, c.legal[0].x, c.legal[0].y),
+                       c.legal[0].kind, NULL);
+    EXPECT_EQ(book_moves_in(scratch_book, moved, out), 0);
+}
+
+// The square and kind a search move names.
+std::tuple<int, int, int> square_of(const search_move &m)
+{
+    return std::make_tuple(m.row - 1, 8 - m.col, m.kind);
+}
+
+TEST(Book, TheDeeperLevelsPlayABookMoveByTheSeedAndTheOthersSearch)
+{
+    classic_book c = classic_with_book();
+    game_book = scratch_book;
+    std::set<std::tuple<int, int, int>> played;
+    for (unsigned seed = 1; seed <= 16; seed++) {
+        search_result r = search_position_with_book(book_test_context, c.pos, LEVEL_HARD, nullptr,
+                                                    0, seed, 20000);
+        EXPECT_EQ(r.nodes, 0);
+        EXPECT_TRUE(square_of(r.move) == std::make_tuple(c.legal[0].x, c.legal[0].y, c.legal[0].kind) ||
+                    square_of(r.move) == std::make_tuple(c.legal[1].x, c.legal[1].y, c.legal[1].kind))
+            << "seed " << seed;
+        const piece_record &p = c.pos.pieces[position_piece_at(c.pos, r.move.row - 1, 8 - r.move.col)];
+        EXPECT_EQ(r.move.code, piece_code(p.kind, p.side, p.facing));
+        played.insert(square_of(r.move));
+    }
+    EXPECT_EQ(played.size(), 2u) << "the seed chooses among the book's moves";
+    search_result expert = search_position_with_book(book_test_context, c.pos, LEVEL_EXPERT,
+                                                     nullptr, 0, 3, 20000);
+    EXPECT_EQ(expert.nodes, 0);
+
+    // The normal level, and any level out of the book, search as without it.
+    position out_of_book = c.pos;
+    position_play_turn(out_of_book, position_piece_at(c.pos, c.legal[0].x, c.legal[0].y),
+                       c.legal[0].kind, NULL);
+    const struct {
+        position pos;
+        int level;
+    } searched[] = {{c.pos, LEVEL_NORMAL}, {out_of_book, LEVEL_HARD}};
+    for (const auto &s : searched) {
+        search_result with = search_position_with_book(book_test_context, s.pos, s.level, nullptr,
+                                                       0, 5, 20000);
+        search_result without = search_position(book_test_context, s.pos, s.level, nullptr, 0, 5,
+                                                20000);
+        EXPECT_EQ(square_of(with.move), square_of(without.move)) << "level " << s.level;
+        EXPECT_EQ(with.nodes, without.nodes) << "level " << s.level;
+        EXPECT_GT(with.nodes, 0);
+    }
+    game_book.count = 0;
+}
+
+TEST(Book, TheShippedBookIsSmallAndCoversTheThreeOpeningsWithLegalMoves)
+{
+    FILE *file = fopen(BOOK_FILE, "r");
+    ASSERT_NE(file, nullptr) << BOOK_FILE;
+    fseek(file, 0, SEEK_END);
+    EXPECT_LT(ftell(file), 8 * 1024) << "a few KB";
+    rewind(file);
+    int line;
+    char why[120];
+    ASSERT_EQ(read_book(file, &scratch_book, &line, why, sizeof why), 0) << line << ": " << why;
+    fclose(file);
+    for (const char *board : {CLASSIC_LAYOUT_FILE, HYPER_LAYOUT_FILE, DEEP_LAYOUT_FILE}) {
+        position opening = layout_position(board);
+        book_move out[BOOK_MOVES];
+        int found = book_moves_in(scratch_book, opening, out);
+        const book_entry *e = nullptr;
+        for (int i = 0; i < scratch_book.count; i++)
+            if (scratch_book.entries[i].key == book_key(opening))
+                e = &scratch_book.entries[i];
+        ASSERT_NE(e, nullptr) << board;
+        EXPECT_EQ(found, e->count) << board << ": every move of the opening's entry is legal";
+        EXPECT_GE(found, 1) << board;
+    }
+}
+
+}  // namespace

@@ -59,6 +59,7 @@ static bool parse_key(const char *text, uint64_t *key)
 // null, or why the line is refused. Changes `text`.
 static const char *parse_entry(char *text, book_entry *e)
 {
+    memset(e, 0, sizeof *e);  // the unused moves too: a book read twice is the same bytes
     char *rest = strchr(text, ' ');
     if (rest)
         *rest++ = '\0';
@@ -90,9 +91,11 @@ static int by_key(const void *a, const void *b)
     return x < y ? -1 : x > y ? 1 : 0;
 }
 
-// Says why line `n` is refused; -1.
-static int refuse(int n, const char *reason, int *line, char *why, size_t why_size)
+// Says why line `n` is refused and empties the book; -1.
+static int refuse(opening_book *book, int n, const char *reason, int *line, char *why,
+                  size_t why_size)
 {
+    book->count = 0;
     *line = n;
     snprintf(why, why_size, "%s", reason);
     return -1;
@@ -114,37 +117,34 @@ int read_book(FILE *file, opening_book *book, int *line, char *why, size_t why_s
         if (ended)
             text[--length] = '\0';
         else if (!feof(file))
-            return refuse(n, "the line is longer than a book line can be", line, why, why_size);
+            return refuse(book, n, "the line is longer than a book line can be", line, why, why_size);
         if (length > 0 && text[length - 1] == '\r')
-            return refuse(n, "the line ends in a carriage return", line, why, why_size);
+            return refuse(book, n, "the line ends in a carriage return", line, why, why_size);
         if (n == 1) {
             if (strcmp(text, book_header) != 0)
-                return refuse(n, "not an opening book: the first line must be 'laserboard "
+                return refuse(book, n, "not an opening book: the first line must be 'laserboard "
                                  "opening book 1'", line, why, why_size);
             continue;
         }
         if (length == 0 || text[0] == '#')
             continue;
         if (book->count == BOOK_ENTRIES)
-            return refuse(n, "more positions than a book may hold", line, why, why_size);
+            return refuse(book, n, "more positions than a book may hold", line, why, why_size);
         const char *wrong = parse_entry(text, &book->entries[book->count]);
         if (wrong) {
-            book->count = 0;
-            return refuse(n, wrong, line, why, why_size);
+            return refuse(book, n, wrong, line, why, why_size);
         }
         for (int i = 0; i < book->count; i++)
             if (book->entries[i].key == book->entries[book->count].key) {
-                book->count = 0;
-                return refuse(n, "a position is in the book twice", line, why, why_size);
+                return refuse(book, n, "a position is in the book twice", line, why, why_size);
             }
         book->count++;
     }
     if (ferror(file)) {
-        book->count = 0;
-        return refuse(n + 1, "the file cannot be read to its end", line, why, why_size);
+        return refuse(book, n + 1, "the file cannot be read to its end", line, why, why_size);
     }
     if (n == 0)
-        return refuse(1, "the file is empty: no header line", line, why, why_size);
+        return refuse(book, 1, "the file is empty: no header line", line, why, why_size);
     qsort(book->entries, (size_t)book->count, sizeof book->entries[0], by_key);
     return 0;
 }

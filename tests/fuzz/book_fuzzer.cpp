@@ -66,8 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     size_t n = write_book(first);
     if (read_bytes(written, n, &again, &line, why) != 0 || again.count != first.count)
         abort();
-    for (int i = 0; i < first.count; i++)
-        if (memcmp(&first.entries[i], &again.entries[i], sizeof first.entries[i]) != 0)
+    for (int i = 0; i < first.count; i++) {
+        const book_entry &a = first.entries[i], &b = again.entries[i];
+        if (a.key != b.key || a.count != b.count)
             abort();
+        for (int m = 0; m < a.count; m++)
+            if (a.moves[m].x != b.moves[m].x || a.moves[m].y != b.moves[m].y ||
+                a.moves[m].kind != b.moves[m].kind)
+                abort();
+    }
     return 0;
 }

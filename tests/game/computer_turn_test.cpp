@@ -5,6 +5,8 @@
 
 #include <string.h>
 
+#include <algorithm>
+
 #include "core/layout.h"
 #include "game/actions.h"
 #include "game/computer_turn.h"
@@ -21,6 +23,7 @@
 #include "screen/globals.h"
 #include "screen/panel_layout.h"
 #include "screen/thinking.h"
+#include "search/book.h"
 #include "search/globals.h"
 #include "search/level.h"
 #include "search/movegen.h"
@@ -133,6 +136,39 @@ TEST_F(ComputerTurn, TheLevelOptionChoosesWhichSearchPlays)
     }
     EXPECT_NE(memcmp(after[LEVEL_NORMAL], after[LEVEL_HARD], sizeof after[0]), 0)
         << "pick a position where the levels differ";
+}
+
+TEST_F(ComputerTurn, TheHardLevelPlaysFromTheBookWhileTheGameIsInIt)
+{
+    ASSERT_EQ(load_book(BOOK_FILE, &game_book), 0);
+    ASSERT_EQ(load_layout(CLASSIC_LAYOUT_FILE, game_pieces, &layout_type, &player_turn,
+                          &game_phase), 0);
+    // Blue opens with its first book move; red, the computer, is then in the book.
+    position pos = current_position();
+    book_move moves[BOOK_MOVES];
+    ASSERT_GE(book_moves_in(game_book, pos, moves), 1);
+    position_play_turn(pos, position_piece_at(pos, moves[0].x, moves[0].y), moves[0].kind, NULL);
+    int count = book_moves_in(game_book, pos, moves);
+    ASSERT_GE(count, 1);
+    uint64_t book_children[BOOK_MOVES];
+    for (int i = 0; i < count; i++) {
+        position child = pos;
+        position_play_turn(child, position_piece_at(pos, moves[i].x, moves[i].y), moves[i].kind,
+                           NULL);
+        book_children[i] = book_key(child);
+    }
+    for (int level : {1, 2}) {  // the option's hard and expert
+        set_current_position(pos);
+        play_options.value[OPTION_LEVEL] = level;
+        int64_t nodes = hard_shared_context.nodes;
+        computer_turn();
+        uint64_t played = book_key(current_position());
+        EXPECT_NE(std::find(book_children, book_children + count, played), book_children + count)
+            << "option level " << level << " played a move the book does not list";
+        EXPECT_EQ(hard_shared_context.nodes, nodes) << "a book move needs no search";
+    }
+    play_options.value[OPTION_LEVEL] = 0;
+    game_book.count = 0;
 }
 
 TEST_F(ComputerTurn, TheMovedPieceIsTheOneOnTheChosenSquare)

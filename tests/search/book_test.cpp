@@ -7,6 +7,7 @@
 
 #include <stdio.h>
 #include <string.h>
+#include <unistd.h>
 
 #include <set>
 #include <string>
@@ -92,6 +93,7 @@ TEST(Book, ADamagedFileIsRefusedAtItsLineWithTheReason)
         {header + key + "a1-up\n" + key + "b1-up\n", 3, "in the book twice"},
         {header + key + "a1-up\r\n", 2, "carriage return"},
         {header + key + std::string(200, 'x') + "\n", 2, "longer"},
+        {header + "ffffffffffffffff a1-up\n" + key + std::string(200, 'x') + "\n", 3, "longer"},
         {"laserboard opening book 1\r\n", 1, "carriage return"},
     };
     for (const auto &c : cases) {
@@ -231,6 +233,25 @@ TEST(Book, TheDeeperLevelsPlayABookMoveByTheSeedAndTheOthersSearch)
         EXPECT_GT(with.nodes, 0);
     }
     game_book.count = 0;
+}
+
+TEST(Book, LoadingNamesADamagedFileAtItsLineAndAMissingOneNotAtAll)
+{
+    char path[] = "/tmp/laserboard-book-XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    std::string text = header + "# note\n0123456789abcdef a1-up a1-up\n";
+    ASSERT_EQ(write(fd, text.data(), text.size()), (ssize_t)text.size());
+    close(fd);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(load_book(path, &scratch_book), -1);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, std::string(path) + ":3: a move is listed twice; playing without the opening book\n");
+    EXPECT_EQ(scratch_book.count, 0);
+    unlink(path);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(load_book(path, &scratch_book), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(Book, TheShippedBookIsSmallAndCoversTheThreeOpeningsWithLegalMoves)

@@ -116,29 +116,37 @@ quit_game() {
 }
 
 # Starts Xvfb on a free display and points DISPLAY at it; XVFB_SCREEN sets
-# its size and depth.
+# its size and depth. With many servers starting at once two can pick the
+# same free number, and the loser dies without listening: such a start is
+# tried again, as is one that never comes to answer.
 start_x() {
-  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-640x480x24}" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-  XVFB_PID=$!
-  local i
-  for i in $(seq 200); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.05
-  done
-  [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-  DISPLAY=":$(head -n1 "$WORK/display")"
-  export DISPLAY
-  # The display number is written once the server listens; a game started
-  # before it answers finds no video device. Wait until a client is served
-  # the screen asked for.
-  local size=${XVFB_SCREEN:-640x480x24}
+  local size=${XVFB_SCREEN:-640x480x24} i
   size=${size%x*}
-  for i in $(seq $((PATIENCE * SLACK * 10))); do
-    xdpyinfo 2>/dev/null | grep -q "dimensions: *$size pixels" && return 0
-    kill -0 "$XVFB_PID" 2>/dev/null || break
-    sleep 0.1
+  for _ in $(seq 5); do
+    : >"$WORK/display"
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-640x480x24}" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    XVFB_PID=$!
+    for i in $(seq 200); do
+      [ -n "$(head -n1 "$WORK/display" 2>/dev/null)" ] && break
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      sleep 0.05
+    done
+    if [ -n "$(head -n1 "$WORK/display" 2>/dev/null)" ]; then
+      DISPLAY=":$(head -n1 "$WORK/display")"
+      export DISPLAY
+      # The display number is written once the server listens; a game
+      # started before it answers finds no video device. Wait until a
+      # client is served the screen asked for.
+      for i in $(seq $((PATIENCE * SLACK * 10))); do
+        xdpyinfo 2>/dev/null | grep -q "dimensions: *$size pixels" && return 0
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        sleep 0.1
+      done
+    fi
+    stop_x
+    sleep 0.2
   done
-  fail "Xvfb on $DISPLAY never answered with a $size screen: $(cat "$WORK/xvfb.log")"
+  fail "Xvfb never answered with a $size screen: $(cat "$WORK/xvfb.log")"
 }
 
 # stop_x: ends the X server and waits until it has gone, its display

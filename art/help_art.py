@@ -230,12 +230,23 @@ OPTION_STRIPS = [
         "The faint line is where your laser would run; dots, where a piece may go.",
         "i, button 8 or the ? strip: a hint. REPLAY on the title: the last game.",
     ]),
+    ("board_editor", "BOARD EDITOR", [
+        "EDIT on the title: touch a piece, then a square; touch it again to turn.",
+        "Save it, then MORE BOARDS on the board choice. In play: Edit board.",
+    ]),
 ]
 
 
-def help_page_3():
-    """The backdrop of the options page: heading and keys, room for strips."""
-    defs, body = page_frame(3, "THE OPTIONS IN USE")
+def help_page_3(more=False):
+    """The backdrop of the options page: heading and keys, room for strips;
+    with `more`, its right key leads on to page 4."""
+    defs, body = page_frame(3, "THE OPTIONS IN USE", more)
+    return g.svg(320, 240, body, defs)
+
+
+def help_page_4():
+    """The same backdrop for the strip that page 3 has no room for."""
+    defs, body = page_frame(4, "THE OPTIONS IN USE")
     return g.svg(320, 240, body, defs)
 
 
@@ -261,9 +272,11 @@ def main():
     g.write("help_2", help_page_2(False))
     g.write("help_2_more", help_page_2(True))
     g.write("help_3", help_page_3())
+    g.write("help_3_more", help_page_3(True))
+    g.write("help_4", help_page_4())
     for name, head, lines in OPTION_STRIPS:
         g.write("help_" + name, option_strip(head, lines))
-    return 8 + len(OPTION_STRIPS)
+    return 10 + len(OPTION_STRIPS)
 
 
 if __name__ == "__main__":

@@ -34,6 +34,7 @@
 #include "files/user_files.h"
 #include "rules/laser.h"
 #include "rules/model.h"
+#include "rules/record_check.h"
 #include "rules/record_text.h"
 #include "rules/square_names.h"
 #include "search/book.h"
@@ -43,6 +44,7 @@
 #include "search/globals.h"
 #include "search/hard_board.h"
 #include "search/hard_search.h"
+#include "search/history_file.h"
 #include "search/level.h"
 #include "search/movegen.h"
 #include "search/play_move.h"
@@ -280,43 +282,26 @@ static bool level_and_plain(const char *command, int argc, char **argv, int coun
     return true;
 }
 
-// Reads a history file: one layout file a line, the game's positions before
-// the one to answer, oldest first. Each is given to the deeper levels as a
-// position that is a draw if it comes back. Returns 0, or -1 after saying
-// what could not be read. Changes the game state (the caller loads the
-// position to answer afterwards).
+// Reads a history file (see search/history_file.h) for the deeper levels,
+// each position turned round for blue's search when `turned` is set.
+// Returns 0, or -1 after one line saying what could not be read: a FIFO,
+// a device or a folder is refused as every file the tool reads is.
 static int load_history(const char *path, bool turned = false)
 {
+    char why[400];
+    int line;
     earlier_count = 0;
     if (!path)
         return 0;
-    FILE *file = fopen(path, "r");
-    if (!file) {
-        fprintf(stderr, "laserboard-ai: cannot read %s: %s\n", path, strerror(errno));
-        return -1;
-    }
-    char line[4096];
-    int failed = 0;
-    while (!failed && fgets(line, sizeof line, file)) {
-        size_t n = strlen(line);
-        if (n > 0 && line[n - 1] == '\n')
-            line[--n] = '\0';
-        else if (!feof(file)) {
-            fprintf(stderr, "laserboard-ai: %s: a line is longer than %zu bytes\n", path, sizeof line - 2);
-            failed = 1;
-            break;
-        }
-        if (n == 0)
-            continue;
-        if (load_position(line) != 0) {
-            failed = 1;
-        } else if (earlier_count < HARD_GAME_POSITIONS) {
-            // Blue's search sees the game turned round, its positions too.
-            earlier_keys[earlier_count++] = search_position_key(current_position(), turned ? BLUE : RED);
-        }
-    }
-    fclose(file);
-    return failed ? -1 : 0;
+    // Blue's search sees the game turned round, its positions too.
+    if (read_history_file(path, turned ? BLUE : RED, earlier_keys, &earlier_count, &line, why,
+                          sizeof why) == 0)
+        return 0;
+    if (line == 0)
+        fprintf(stderr, "laserboard-ai: cannot read %s: %s\n", path, why);
+    else
+        fprintf(stderr, "laserboard-ai: %s:%d: %s\n", path, line, why);
+    return -1;
 }
 
 // The move in the board's letters, from the search's grid: "blue pyramid
@@ -452,7 +437,7 @@ static int command_playout(int argc, char **argv)
     if (!number_argument("seed", argv[1], 0, 0xffffffffUL, &seed) ||
         !number_argument("plies", argv[2], 0, 1000, &plies))
         return 2;
-    if (load_position(argv[0]) != 0)
+    if (load_playable_position(argv[0]) != 0)
         return 2;
     srand((unsigned)seed);
     position pos = current_position();
@@ -832,7 +817,7 @@ static int command_replay(int argc, char **argv)
     static game_record record;
     int line;
     char why[160];
-    int result = read_record(file, &record, &line, why, sizeof why);
+    int result = read_checked_record(file, &record, &line, why, sizeof why);
     fclose(file);
     if (result != 0) {
         fprintf(stderr, "laserboard-ai: %s:%d: %s\n", argv[0], line, why);

@@ -111,7 +111,7 @@ static bool process_alive(long pid)
 // temporary files "NAME.new.PID" and "NAME.new.PID.XXXXXX" of processes that
 // are no longer running. A live process's file is left alone: another copy
 // of the game may be writing its own.
-static void remove_leftovers(const char *folder, const char *name)
+void remove_leftovers(const char *folder, const char *name)
 {
     DIR *dir = opendir(folder);
     if (!dir)
@@ -192,6 +192,16 @@ static int replacement_target(const char *path, char *out, size_t size)
 // Returns 0, or -1 with errno telling why.
 int write_replacing(const char *path, int (*write)(FILE *file, void *context), void *context)
 {
+    return write_replacing_within(path, write, context, LLONG_MAX);
+}
+
+// Replaces the file as write_replacing does, but only with a file of at most
+// max_bytes, the most its reader takes: a longer one is thrown away before it
+// replaces anything (EFBIG, with read_problem() saying so), so the old file
+// stays and the next start can still read it.
+int write_replacing_within(const char *path, int (*write)(FILE *file, void *context),
+                           void *context, long long max_bytes)
+{
     char target[4096], folder[4096], temp[4096];
     const char *name;
     if (replacement_target(path, target, sizeof target) != 0)
@@ -216,6 +226,13 @@ int write_replacing(const char *path, int (*write)(FILE *file, void *context), v
     }
     errno = 0;
     int failed = write(file, context) != 0 || fflush(file) != 0 || ferror(file);
+    long long length = failed ? 0 : (long long)ftell(file);
+    if (!failed && length > max_bytes) {
+        set_read_problem("the new file would be %lld bytes, more than the %lld its reader takes",
+                         length, max_bytes);
+        errno = EFBIG;
+        failed = 1;
+    }
     // A write the disk refuses only now (a late I/O error, a full network
     // share) is a failed save; a file system that cannot sync at all is
     // taken at its word.
@@ -248,7 +265,15 @@ int write_replacing(const char *path, int (*write)(FILE *file, void *context), v
 // first. Returns 0, or -1 with errno telling why.
 int replace_file(const char *path, int (*write)(FILE *file, void *context), void *context)
 {
+    return replace_file_within(path, write, context, LLONG_MAX);
+}
+
+// Replaces a player's file as write_replacing_within does, making its
+// folders first. Returns 0, or -1 with errno telling why.
+int replace_file_within(const char *path, int (*write)(FILE *file, void *context), void *context,
+                        long long max_bytes)
+{
     if (make_parent_folders(path) != 0)
         return -1;
-    return write_replacing(path, write, context);
+    return write_replacing_within(path, write, context, max_bytes);
 }

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <stdint.h>
 
+#include "core/position.h"
 #include "core/state.h"
 #include "game/option_list.h"
 #include "rules/model.h"
@@ -55,7 +56,8 @@ extern turn_log_state turn_log;
 struct record_state {
     game_record current_record;  // the game being played, as far as it has gone
     int32_t record_open;         // 1: the game on the board is being recorded
-    int32_t record_written;      // 1: this game's file has been written
+    int32_t record_written;      // 1: this game's end has been written
+    char saved_record[32];       // the record the last save read names, "" for none
 };
 extern record_state game_log;
 
@@ -66,6 +68,17 @@ struct seat_state {
     int32_t game_resumed;   // 1: the game on the board came from the save
 };
 extern seat_state seats;
+
+// The board being played when it is the player's own (from the list of
+// boards or the editor): what "Play again?" starts again and the record
+// names. Set as the game is chosen; own is 0 for a built-in board.
+struct played_board_state {
+    int32_t own;         // 1: the board below is being played
+    position start;      // the position it started from
+    int32_t layout;      // the built-in board its header names
+    char name[40];       // what the list calls it
+};
+extern played_board_state played_board;
 
 // The options of this run: read from the options file, then the command
 // line's flags over them; reset_options puts them back to their defaults.

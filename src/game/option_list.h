@@ -20,5 +20,6 @@ enum {
     OPTION_LASER_GUIDE,     // show where the mover's laser would run
     OPTION_SHOW_LEGAL,      // mark where the selected piece may go
     OPTION_HINTS,           // the hard level's move on request
+    OPTION_BOARD_EDITOR,    // EDIT on the title: set up, save and play boards of one's own
     OPTION_COUNT
 };

@@ -30,6 +30,7 @@ const option_entry option_table[OPTION_COUNT] = {
     {"laser_guide", {"off", "on"}, "--laser-guide", "--no-laser-guide", NULL},
     {"show_legal", {"off", "on"}, "--show-legal", "--no-show-legal", NULL},
     {"hints", {"off", "on"}, "--hints", "--no-hints", NULL},
+    {"board_editor", {"off", "on"}, "--board-editor", "--no-board-editor", NULL},
 };
 
 // What --desktop turns on for its run, besides a window fitted to the
@@ -335,14 +336,16 @@ static int write_options(FILE *file, void *context)
 
 // Writes play_options.saved to the options file at path, keeping its other lines,
 // and replacing the file only once the new one is complete. An old file
-// that cannot be read (a FIFO, a folder) is not replaced. Returns 0, or -1
-// with errno telling why.
+// that cannot be read (a FIFO, a folder) is not replaced, nor is one whose
+// rewrite (a line feed added to each line, our options added) would be
+// longer than the reader takes: the next start would refuse it. Returns 0,
+// or -1 with errno telling why (EFBIG for a file that would be too long).
 int save_options(const char *path)
 {
     long length = read_options_text(path);
     if (length < 0)
         return -1;
-    return replace_file(path, write_options, &length);
+    return replace_file_within(path, write_options, &length, OPTIONS_FILE_MAX);
 }
 
 // Prints how the game is started.
@@ -362,7 +365,8 @@ void print_usage(FILE *to)
             fprintf(to, "  %s, %s\n", o.flag_on, o.flag_off);
     }
     fputs("  --desktop   for this run: the window as large as the screen allows, the\n"
-          "              pointer, touch play, menu keys and show moves\n",
+          "              pointer, touch play, menu keys and show moves\n"
+          "  --no-desktop  undoes an earlier --desktop\n",
           to);
     fputs("  --help    show this and leave\n", to);
 }
@@ -376,6 +380,16 @@ static int apply_flag(const char *arg)
             play_options.forced[option] = 1;
         }
         play_options.desktop_start = 1;
+        return 1;
+    }
+    // Undoes an earlier --desktop (scripts/play gives one): the options it
+    // set go back to the file's, and the window to its own scale.
+    if (strcmp(arg, "--no-desktop") == 0) {
+        for (int option : desktop_options) {
+            play_options.value[option] = play_options.saved[option];
+            play_options.forced[option] = 0;
+        }
+        play_options.desktop_start = 0;
         return 1;
     }
     for (int i = 0; i < OPTION_COUNT; i++) {

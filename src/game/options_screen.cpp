@@ -41,6 +41,7 @@ static const struct {
     {"laser_guide", "A faint line where your laser would run, and what it hits"},
     {"show_legal", "Marks where the selected piece may go, and its turns"},
     {"hints", "i, button 8 or the ? strip: the hard level's move"},
+    {"board_editor", "EDIT on the title: set up, save and play your boards"},
 };
 
 // The one-line description of an option, or null.
@@ -102,9 +103,15 @@ static void save_changes(bool changed)
                 user_folder_problem(USER_CONFIG));
         return;
     }
-    if (save_options(path) != 0)
-        fprintf(stderr, "laserboard: cannot save the options to %s: %s\n", path,
-                errno == EINVAL ? read_problem() : strerror(errno));
+    static bool too_long_said = false;  // every later save would say it again
+    if (save_options(path) == 0)
+        return;
+    if (errno == EFBIG && too_long_said)
+        return;
+    too_long_said = too_long_said || errno == EFBIG;
+    fprintf(stderr, "laserboard: cannot save the options to %s: %s%s\n", path,
+            errno == EINVAL || errno == EFBIG ? read_problem() : strerror(errno),
+            errno == EFBIG ? "; the file is kept as it was" : "");
 }
 
 // Turns the window a page back (-1) or on (1); the focus on a row keeps

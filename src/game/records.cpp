@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "files/regular_file.h"
@@ -15,8 +16,17 @@
 #include "game/options.h"
 #include "files/user_files.h"
 #include "rules/board_facts.h"
+#include "rules/laser.h"
+#include "rules/record_check.h"
 
 static int failure_reported = 0;    // one line per run of failures
+static int full_reported = 0;       // the full record said once a game
+
+// Where the game in play is recorded: its file, claimed when its first
+// move is written (empty until then), and whether the file lags the game.
+static char record_file[4200];
+static int record_stale = 0;
+static long moves_past_full = 0;    // moves played past a full record's end
 
 // Writes the record of the game, as it stands, at exit: a game left by
 // closing the window or with Ctrl+C is an abandoned game.
@@ -25,21 +35,33 @@ static void finish_at_exit()
     record_finish();
 }
 
+static int continue_record(const char *name);
+static int write_record_now();
+
 // Starts the record of a new game from the position on the board, when the
 // records option is on; a game still open and not yet written is written
-// first, as abandoned. Changes game_log.current_record and game_log.record_open.
+// first, as abandoned. A game continued from the save goes on in the
+// record the save names, when that record still ends where the save does.
+// Changes game_log.current_record and game_log.record_open.
 void record_begin()
 {
     static bool exit_registered = false;
     record_finish();
     game_log.record_open = play_options.value[OPTION_RECORDS] != 0;
     game_log.record_written = 0;
+    record_file[0] = '\0';
+    record_stale = 0;
+    full_reported = 0;
+    moves_past_full = 0;
     if (!game_log.record_open)
         return;
     if (!exit_registered) {
         atexit(finish_at_exit);
         exit_registered = true;
     }
+    if (seats.game_resumed && game_log.saved_record[0] &&
+        continue_record(game_log.saved_record) == 0)
+        return;
     game_record &r = game_log.current_record;
     memcpy(r.start, game_pieces, sizeof r.start);
     r.layout = layout_type;
@@ -49,6 +71,8 @@ void record_begin()
     r.computer_side = seats.computer_side;
     r.result = RECORD_UNFINISHED;
     r.count = 0;
+    r.full = 0;
+    snprintf(r.board, sizeof r.board, "%s", played_board.own ? played_board.name : "");
 }
 
 // The move that turned `before` into `moved` for `side`: the piece whose
@@ -74,42 +98,78 @@ static int move_made(const piece_record *before, const piece_record *moved, int 
     return -1;
 }
 
-// Adds a finished turn to the record: `before` the table before the move,
-// `moved` after it and before the laser, `removed` what the laser took.
-// A game that has ended is written at once.
+// Whether the game in play is still being recorded: the records option
+// switched off in the middle of a game stops its record where it stands
+// (the file keeps what it holds). Changes game_log.record_open.
+static bool recording()
+{
+    if (game_log.record_open && !play_options.value[OPTION_RECORDS]) {
+        record_finish();
+        game_log.record_open = 0;
+    }
+    return game_log.record_open && !game_log.record_written;
+}
+
+// Adds a finished turn to the record and writes the record whole, so a
+// kill loses at most the turn in play: `before` the table before the move,
+// `moved` after it and before the laser, `removed` what the laser took. A
+// record holds RECORD_MOVES moves; past them the game is still followed
+// to its end, which the record states after saying it is full.
 void record_turn(const piece_record *before, const piece_record *moved, int side, int removed)
 {
-    if (!game_log.record_open || game_log.record_written)
+    if (!recording())
         return;
     game_record &r = game_log.current_record;
     int kind = -1, piece = move_made(before, moved, side, &kind);
-    if (piece < 0 || r.count >= RECORD_MOVES)
+    if (piece < 0)
         return;
-    r.moves[r.count++] = record_move{(int16_t)piece, (int16_t)kind, (int16_t)removed};
+    if (r.count < RECORD_MOVES) {
+        r.moves[r.count++] = record_move{(int16_t)piece, (int16_t)kind, (int16_t)removed};
+    } else {
+        r.full = 1;
+        moves_past_full++;
+        if (!full_reported)
+            fprintf(stderr, "laserboard: the record of this game holds its first %d moves; "
+                            "the rest are not recorded, only how the game ends\n",
+                    RECORD_MOVES);
+        full_reported = 1;
+    }
     int winner = find_winner();
     if (winner == RED || winner == BLUE) {
         r.result = winner == RED ? RECORD_RED_WON : RECORD_BLUE_WON;
-        record_finish();
+        game_log.record_written = 1;
     }
+    record_stale = 1;
+    write_record_now();
 }
 
 // A game that ended without a fallen pharaoh (a resignation or a draw,
 // RECORD_RED_RESIGNED ... RECORD_DRAWN) is written at once with its end.
 void record_end(int result)
 {
-    if (!game_log.record_open || game_log.record_written)
+    if (!recording())
         return;
     game_log.current_record.result = result;
-    record_finish();
+    game_log.record_written = 1;
+    record_stale = 1;
+    write_record_now();
 }
 
-// Takes the last `turns` moves out of the record, as undo takes them back.
+// Takes the last `turns` moves out of the record, as undo takes them back,
+// and writes it again.
 void record_take_back(int turns)
 {
-    if (!game_log.record_open || game_log.record_written || turns <= 0)
+    if (!recording() || turns <= 0)
         return;
     game_record &r = game_log.current_record;
+    // The moves past a full record's end were never in it.
+    long past = turns < moves_past_full ? turns : moves_past_full;
+    moves_past_full -= past;
+    turns -= (int)past;
+    r.full = moves_past_full > 0;
     r.count = turns > r.count ? 0 : r.count - turns;
+    record_stale = 1;
+    write_record_now();
 }
 
 // The folder of the records: $XDG_DATA_HOME/laserboard/games. Returns 0,
@@ -119,17 +179,30 @@ static int records_folder(char *out, size_t size)
     return user_file_path(out, size, USER_DATA, "games");
 }
 
-// The number in a record's file name ("game-000042.txt"), or -1 for a
-// name that is not a record's.
+// The largest number a record's name takes: nine digits.
+#define RECORD_NUMBER_MAX 999999999L
+
+// The name of record number n: "game-000042.txt", six digits at least.
+static void record_name(long n, char *out, size_t size)
+{
+    snprintf(out, size, "game-%06ld.txt", n);
+}
+
+// The number in a record's file name, or -1 for a name that is not a
+// record's: only the name record_name gives a number reads as that number,
+// so no two names can stand for one record.
 static long record_number(const char *name)
 {
     if (strncmp(name, "game-", 5) != 0)
         return -1;
     const char *digits = name + 5;
     size_t n = strspn(digits, "0123456789");
-    if (n == 0 || n > 9 || strcmp(digits + n, ".txt") != 0)
+    if (n < 6 || n > 9 || strcmp(digits + n, ".txt") != 0)
         return -1;
-    return strtol(digits, NULL, 10);
+    long number = strtol(digits, NULL, 10);
+    char again[32];
+    record_name(number, again, sizeof again);
+    return number > 0 && strcmp(again, name) == 0 ? number : -1;
 }
 
 // The newest records in the folder: the RECORDS_KEPT highest numbers,
@@ -181,35 +254,175 @@ static void prune_records(const char *folder)
     closedir(dir);
 }
 
-// Writes the record of the game in play as the newest file, if it has a
-// move and has not been written yet, and removes the oldest beyond 100. A
-// record that cannot be written is said once on stderr; play goes on.
-// Returns 0 when nothing needed writing or the record was written.
-int record_finish()
+// Says once, until a write works again, why the record is not kept.
+static void report_record_failure(const char *format, const char *a, const char *b)
 {
-    if (!game_log.record_open || game_log.record_written || game_log.current_record.count == 0)
-        return 0;
-    game_log.record_written = 1;
-    char folder[4096], path[4200];
-    if (records_folder(folder, sizeof folder) != 0) {
-        if (!failure_reported)
-            fprintf(stderr, "laserboard: no folder to keep the record of the game in: %s\n",
-                    user_folder_problem(USER_DATA));
-        failure_reported = 1;
+    if (!failure_reported) {
+        fprintf(stderr, format, a, b);
+        fputc('\n', stderr);
+    }
+    failure_reported = 1;
+}
+
+// Writes the record whole into a new file in the records' folder, its path
+// into temp, for a name to be claimed for it; it reaches the disk first, so
+// the name never stands for half a record. Returns 0, or -1 with errno.
+static int write_temporary(const char *folder, char *temp, size_t size)
+{
+    if (snprintf(temp, size, "%s/.game.new.%ld.XXXXXX", folder, (long)getpid()) >= (int)size) {
+        errno = ENAMETOOLONG;
         return -1;
     }
+    // What a run killed before it claimed a name left behind.
+    remove_leftovers(folder, ".game");
+    int fd = mkstemp(temp);
+    FILE *file = fd >= 0 ? fdopen(fd, "w") : NULL;
+    if (!file) {
+        int why = errno;
+        if (fd >= 0) {
+            close(fd);
+            unlink(temp);
+        }
+        errno = why;
+        return -1;
+    }
+    errno = 0;
+    int failed = fchmod(fd, 0644) != 0 || write_current(file, NULL) != 0 || fflush(file) != 0 ||
+                 ftell(file) > RECORD_FILE_MAX || fsync(fd) != 0;
+    int why = ftell(file) > RECORD_FILE_MAX ? EFBIG : errno ? errno : EIO;
+    if (fclose(file) != 0 && !failed) {
+        failed = 1;
+        why = errno;
+    }
+    if (failed) {
+        unlink(temp);
+        errno = why;
+        return -1;
+    }
+    return 0;
+}
+
+// Gives the record of the game in play its file: the number after the
+// largest in the folder, taken with link(), which never replaces a file
+// another copy of the game has claimed meanwhile; on a clash the next
+// number is tried. Sets record_file. Returns 0, or -1 with errno (ERANGE
+// when the folder holds the largest number a name takes).
+static int claim_record_file(const char *folder)
+{
+    char temp[4200];
+    if (write_temporary(folder, temp, sizeof temp) != 0)
+        return -1;
     long top[RECORDS_KEPT];
     long next = newest_numbers(folder, top) > 0 ? top[0] + 1 : 1;
-    snprintf(path, sizeof path, "%s/game-%06ld.txt", folder, next);
-    if (replace_file(path, write_current, NULL) != 0) {
-        if (!failure_reported)
-            fprintf(stderr, "laserboard: cannot keep the record of the game in %s: %s\n", path,
-                    strerror(errno));
-        failure_reported = 1;
+    int result = -1;
+    for (int tries = 0; tries < 1000; tries++, next++) {
+        if (next > RECORD_NUMBER_MAX) {
+            errno = ERANGE;
+            break;
+        }
+        char name[32];
+        record_name(next, name, sizeof name);
+        snprintf(record_file, sizeof record_file, "%s/%s", folder, name);
+        if (link(temp, record_file) == 0) {
+            result = 0;
+            break;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    int why = errno;
+    unlink(temp);
+    if (result != 0)
+        record_file[0] = '\0';
+    errno = why;
+    return result;
+}
+
+// Brings the record's file up to the game in play: the first write claims
+// a name, every later one replaces the file whole. Says once why it could
+// not; play goes on. Returns 0 when the file holds the game.
+static int write_record_now()
+{
+    if (!game_log.record_open || !record_stale || game_log.current_record.count == 0)
+        return 0;
+    char folder[4096];
+    if (records_folder(folder, sizeof folder) != 0) {
+        report_record_failure("laserboard: no folder to keep the record of the game in: %s%s",
+                              user_folder_problem(USER_DATA), "");
         return -1;
     }
+    int result;
+    if (record_file[0]) {
+        result = replace_file_within(record_file, write_current, NULL, RECORD_FILE_MAX);
+    } else {
+        char inside[4200];
+        snprintf(inside, sizeof inside, "%s/x", folder);
+        result = make_parent_folders(inside) == 0 ? claim_record_file(folder) : -1;
+        if (result == 0)
+            prune_records(folder);
+    }
+    if (result != 0 && errno == ERANGE) {
+        report_record_failure("laserboard: the records in %s have reached game-999999999.txt, "
+                              "the last name a record takes; move them away to record games%s",
+                              folder, "");
+        return -1;
+    }
+    if (result != 0) {
+        report_record_failure("laserboard: cannot keep the record of the game in %s: %s", folder,
+                              errno == EFBIG || errno == EINVAL ? read_problem() : strerror(errno));
+        return -1;
+    }
+    record_stale = 0;
     failure_reported = 0;
-    prune_records(folder);
+    return 0;
+}
+
+// Writes what the record's file does not hold yet, at exit or when a new
+// game begins. Returns 0 when nothing needed writing or it was written.
+int record_finish()
+{
+    return write_record_now();
+}
+
+// The name of the record of the game in play in its folder
+// ("game-000042.txt"), empty before its first move is written or with
+// records off: what the save keeps, so a continued game goes on in it.
+const char *current_record_name()
+{
+    const char *slash = strrchr(record_file, '/');
+    return game_log.record_open && slash ? slash + 1 : "";
+}
+
+// Continues the record `name` (a record's name, as the save keeps it) for
+// the game on the board: taken when it reads back, ends unfinished, is not
+// full, and its last position is the board's. Returns 0, or -1 when a new
+// record must begin. Changes game_log.current_record and record_file.
+static int continue_record(const char *name)
+{
+    char folder[4096], path[4200];
+    if (record_number(name) < 0 || records_folder(folder, sizeof folder) != 0)
+        return -1;
+    snprintf(path, sizeof path, "%s/%s", folder, name);
+    FILE *file = open_regular_file(path, RECORD_FILE_MAX);
+    if (!file)
+        return -1;
+    static game_record r;
+    int line;
+    char why[160];
+    int read = read_checked_record(file, &r, &line, why, sizeof why);
+    fclose(file);
+    piece_record last[NUM_PIECES];
+    int32_t turn;
+    if (read != 0 || r.result != RECORD_UNFINISHED || r.full || r.count == 0)
+        return -1;
+    record_position(&r, r.count, last, &turn);
+    clear_beam();
+    if (memcmp(last, game_pieces, sizeof last) != 0 || turn != player_turn ||
+        r.players != (single_player ? 1 : 2) ||
+        (single_player && r.computer_side != seats.computer_side))
+        return -1;
+    game_log.current_record = r;
+    snprintf(record_file, sizeof record_file, "%s", path);
     return 0;
 }
 
@@ -220,7 +433,9 @@ int newest_record_path(char *out, size_t size)
     long top[RECORDS_KEPT];
     if (records_folder(folder, sizeof folder) != 0 || newest_numbers(folder, top) <= 0)
         return -1;
-    int n = snprintf(out, size, "%s/game-%06ld.txt", folder, top[0]);
+    char name[32];
+    record_name(top[0], name, sizeof name);
+    int n = snprintf(out, size, "%s/%s", folder, name);
     return n < 0 || (size_t)n >= size ? -1 : 0;
 }
 
@@ -239,7 +454,7 @@ int load_newest_record(game_record *r, int *line, char *why, size_t why_size)
         snprintf(why, why_size, "%s", read_problem());
         return -1;
     }
-    int result = read_record(file, r, line, why, why_size);
+    int result = read_checked_record(file, r, line, why, why_size);
     fclose(file);
     return result;
 }

@@ -1,6 +1,7 @@
 // The record of every game, kept in the player's data folder when the
 // records option is on: one small file a game in games/, the newest 100
-// kept, each written whole like the saves.
+// kept, written whole after every turn like the save, under a name no
+// other copy of the game can take.
 #pragma once
 
 #include <stddef.h>
@@ -15,6 +16,7 @@ void record_begin();
 void record_turn(const piece_record *before, const piece_record *moved, int side, int removed);
 void record_take_back(int turns);
 int record_finish();
+const char *current_record_name();
 void record_end(int result);
 int newest_record_path(char *out, size_t size);
 int load_newest_record(game_record *r, int *line, char *why, size_t why_size);

@@ -145,10 +145,15 @@ int replay_from_title(SDL_Surface *surface)
     int line;
     char why[160];
     if (load_newest_record(&shown_record, &line, why, sizeof why) != 0) {
-        char where[48] = "The last game";
+        char where[48] = "The last game", path[4200] = "the last game";
         if (line > 0)
             snprintf(where, sizeof where, "The last game's line %d", line);
-        fprintf(stderr, "laserboard: the last game cannot be replayed: %s: %s\n", where, why);
+        newest_record_path(path, sizeof path);
+        if (line > 0)
+            fprintf(stderr, "laserboard: %s:%d: %s; the last game cannot be replayed\n", path,
+                    line, why);
+        else
+            fprintf(stderr, "laserboard: the last game cannot be replayed: %s: %s\n", path, why);
         popup(surface, "Cannot replay", where, 1);
         return 0;
     }

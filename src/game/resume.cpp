@@ -10,6 +10,7 @@
 #include <stdio.h>
 #include <string.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/board_check.h"
@@ -21,6 +22,7 @@
 #include "files/regular_file.h"
 #include "files/user_files.h"
 #include "game/options.h"
+#include "game/records.h"
 #include "screen/assets.h"
 #include "screen/globals.h"
 #include "screen/title.h"
@@ -31,6 +33,9 @@ static const char *const lock_name = "save.lock";
 // After the players line of a one-player game in which the computer plays
 // blue; a save without it has the computer on red, as every earlier save.
 static const char computer_blue_line[] = "computer=blue\n";
+// Last, with the records option on: the record the game goes on in
+// ("record=game-000042.txt"), a name in the records' folder and no path.
+static const char record_key[] = "record=";
 
 
 static int failure_reported = 0;  // one line per run of failures, not one per turn
@@ -62,7 +67,8 @@ static void report_save_failure(const char *format, const char *a, const char *b
 
 // Only one running game writes the save: this run takes a lock on a file
 // beside it the first time it saves, and keeps it while it runs. Returns 1
-// when this run holds it; 0 when another copy of the game does, said once.
+// when this run holds it; 0 when another copy of the game does or the lock
+// cannot be taken, said once.
 static int hold_save_lock(const char *save_path)
 {
     static char locked_folder[4096];
@@ -86,18 +92,33 @@ static int hold_save_lock(const char *save_path)
     snprintf(lock_path, sizeof lock_path, "%s/%s", folder, lock_name);
     if (make_parent_folders(lock_path) != 0)
         return 1;  // the save itself will fail and say why
+    // A lock that cannot be opened (a folder or a link in its place) or is
+    // not a file (a FIFO) is no lock at all: another copy could not see it.
     fd = open(lock_path, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    struct stat st;
+    const char *why = NULL;
     if (fd < 0)
+        why = strerror(errno);
+    else if (fstat(fd, &st) != 0)
+        why = strerror(errno);
+    else if (!S_ISREG(st.st_mode))
+        why = "not a regular file";
+    else if (flock(fd, LOCK_EX | LOCK_NB) == 0)
         return 1;
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0)
-        return 1;
-    close(fd);
+    if (fd >= 0)
+        close(fd);
     fd = -1;
     refused = 1;
-    fprintf(stderr,
-            "laserboard: another copy of the game is saving its game in %s; this one will not "
-            "save or remove it\n",
-            folder);
+    if (why)
+        fprintf(stderr,
+                "laserboard: cannot take the lock %s (%s); this copy of the game will not save "
+                "or remove the saved game\n",
+                lock_path, why);
+    else
+        fprintf(stderr,
+                "laserboard: another copy of the game is saving its game in %s; this one will "
+                "not save or remove it\n",
+                folder);
     return 0;
 }
 
@@ -128,10 +149,26 @@ static int read_save_text(const char *path)
     return 0;
 }
 
+// True when the bytes are a record line: "record=" and a record's name,
+// "game-" with six to nine digits and ".txt", nothing that could lead out
+// of the records' folder.
+static bool record_line(const char *s, size_t n)
+{
+    size_t key = strlen(record_key), name = n - key;
+    if (n <= key || memcmp(s, record_key, key) != 0 || name < 15 || name > 18 ||
+        memcmp(s + key, "game-", 5) != 0 || memcmp(s + n - 4, ".txt", 4) != 0)
+        return false;
+    for (size_t i = key + 5; i < n - 4; i++)
+        if (s[i] < '0' || s[i] > '9')
+            return false;
+    return true;
+}
+
 // Takes apart the save in save_text as this game writes it: the three
 // header lines, 26 piece lines, the players line (which saves of earlier
-// versions kept in a file of their own), and in a one-player game whose
-// computer plays blue the line saying so (setting saved_computer_side).
+// versions kept in a file of their own), in a one-player game whose
+// computer plays blue the line saying so (setting saved_computer_side),
+// and the record's line (setting game_log.saved_record).
 // Returns 1 or 0 for the players line's one or two players, -2 when there
 // is none, -1 when the text is not a save this game wrote. The layout reader takes anything and
 // keeps what it cannot read, so a damaged save would come back as a mixture
@@ -140,6 +177,7 @@ static int parse_save_text()
 {
     int n = 0, players = -2;
     saved_computer_side = RED;
+    game_log.saved_record[0] = '\0';
     for (long at = 0; at < save_length; n++) {
         const char *line = save_text + at;
         const char *end = (const char *)memchr(line, '\n', (size_t)(save_length - at));
@@ -163,10 +201,13 @@ static int parse_save_text()
                     players = i;
             if (players < 0)
                 return -1;
-        } else if (n == 4 + NUM_PIECES && players == 1 &&
+        } else if (n == 4 + NUM_PIECES && players == 1 && !game_log.saved_record[0] &&
                    length + 1 == strlen(computer_blue_line) &&
                    memcmp(line, computer_blue_line, length + 1) == 0) {
             saved_computer_side = BLUE;
+        } else if (!game_log.saved_record[0] && record_line(line, length)) {
+            memcpy(game_log.saved_record, line + strlen(record_key), length - strlen(record_key));
+            game_log.saved_record[length - strlen(record_key)] = '\0';
         } else {
             return -1;
         }
@@ -243,6 +284,8 @@ static int render_save_text()
     fputs(players_lines[single_player ? 1 : 0], text);
     if (single_player && seats.computer_side == BLUE)
         fputs(computer_blue_line, text);
+    if (current_record_name()[0])
+        fprintf(text, "%s%s\n", record_key, current_record_name());
     failed = failed || fflush(text) != 0 || ferror(text);
     save_length = ftell(text);
     fclose(text);
@@ -392,6 +435,11 @@ int load_resume_game()
     single_player = one_player;
     seats.computer_side = saved_computer_side;
     seats.game_resumed = 1;
+    // Only the copy that keeps the save goes on in its record: a second
+    // copy continuing the same save starts a record of its own.
+    char path[4096];
+    if (resume_file_path(path, sizeof path, RESUME_LAYOUT) != 0 || !hold_save_lock(path))
+        game_log.saved_record[0] = '\0';
     return 1;
 }
 

@@ -9,6 +9,8 @@
 #include "core/layout_check.h"
 #include "core/state.h"
 #include "game/aids.h"
+#include "game/board_list.h"
+#include "game/editor.h"
 #include "game/computer_turn.h"
 #include "game/events.h"
 #include "game/game_end.h"
@@ -16,6 +18,7 @@
 #include "game/history.h"
 #include "game/options.h"
 #include "game/options_screen.h"
+#include "game/played_board.h"
 #include "game/records.h"
 #include "game/replay_screen.h"
 #include "game/resume.h"
@@ -61,6 +64,7 @@ static void follow_options()
     menu_setup.menu_touch_key_shown =
         play_options.value[OPTION_GAME_MENU] && play_options.value[OPTION_TOUCH_PLAY];
     menu_setup.layout_escape_to_title = play_options.value[OPTION_GAME_MENU];
+    menu_setup.game_menu_edit_shown = play_options.value[OPTION_BOARD_EDITOR];
     menu_setup.help_option_strips = 0;
     static const struct {
         int option, strip;
@@ -70,6 +74,7 @@ static void follow_options()
         {OPTION_GAME_MENU, HELP_STRIP_GAME_MENU},
         {OPTION_LASER_GUIDE, HELP_STRIP_AIDS},    {OPTION_SHOW_LEGAL, HELP_STRIP_AIDS},
         {OPTION_HINTS, HELP_STRIP_AIDS},          {OPTION_RECORDS, HELP_STRIP_AIDS},
+        {OPTION_BOARD_EDITOR, HELP_STRIP_EDITOR},
     };
     for (const auto &s : strips)
         if (play_options.value[s.option])
@@ -95,6 +100,8 @@ int options_from_title(SDL_Surface *surface)
     int result = options_screen(surface);
     offer_continue();
     offer_replay();
+    offer_editor();
+    offer_more_boards();
     follow_options();
     return result;
 }
@@ -160,6 +167,8 @@ int computer_moves_first()
 // leaves the position as it is.
 void reload_layout()
 {
+    if (reload_own_board())
+        return;
     const char *path = layout_file(layout_type);
     if (path && load_layout(path, game_pieces, &layout_type, &player_turn, &game_phase) == 0)
         check_layout(path, stderr);
@@ -173,8 +182,11 @@ int back_to_title()
 {
     single_player = 0;
     seats.game_resumed = 0;
+    forget_own_board();
     offer_continue();
     offer_replay();
+    offer_editor();
+    offer_more_boards();
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
                       &single_player))
         return 0;
@@ -208,8 +220,11 @@ int start_game()
     follow_options();
     single_player = 0;
     title_buttons[TITLE_OPTIONS].press = options_from_title;
+    forget_own_board();
     offer_continue();
     offer_replay();
+    offer_editor();
+    offer_more_boards();
     // How to play is always there, whatever the options say.
     title_buttons[TITLE_HELP].press = help_screen;
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,

@@ -2,6 +2,8 @@
 // computer's reply and the analysis tool's replay can never drift apart.
 #include "game/turn.h"
 
+#include <string.h>
+
 #include "core/state.h"
 #include "game/follow.h"
 #include "game/game_end.h"
@@ -58,7 +60,13 @@ void end_turn(int drawing)
     game_play.turns_ended++;
     if (drawing == TURN_NO_DRAWING) {
         play_marks.turn_buttons_for = -1;
+        // A turn played without drawing is a turn of the game all the same:
+        // its record needs it too.
+        piece_record moved[NUM_PIECES];
+        memcpy(moved, game_pieces, sizeof moved);
+        int mover = player_turn;
         close_turn();
+        record_turn(turn_log.turn_start.pieces, moved, mover, removed_piece(moved));
         note_repetition();
         return;
     }

@@ -21,6 +21,7 @@ static const char *const player_lines[3] = {"two players", "one player, the comp
 const char *const record_end_words[RECORD_ENDINGS] = {
     "not finished", "red wins", "blue wins", "red resigns: blue wins", "blue resigns: red wins",
     "drawn: the position stood for the third time"};
+const char record_full_words[] = "the record holds no more moves; the game went on";
 static const char *const turn_words[2] = {"clockwise", "counter-clockwise"};
 
 
@@ -83,6 +84,8 @@ int write_record(FILE *file, const game_record *r)
         return -1;
     int players = r->players == 2 ? 0 : r->computer_side == BLUE ? 2 : 1;
     fprintf(file, "%s\n", player_lines[players]);
+    if (r->board[0])
+        fprintf(file, "%s%s\n", record_board_word, r->board);
     position pos = start_of(r);
     for (int i = 0; i < r->count; i++) {
         position before = pos;
@@ -95,6 +98,8 @@ int write_record(FILE *file, const game_record *r)
         describe_move(before.pieces, moved.pieces, m.piece, m.kind, removed, line, sizeof line);
         fprintf(file, "%d. %s\n", i + 1, line);
     }
+    if (r->full && r->count == RECORD_MOVES)
+        fprintf(file, "%s\n", record_full_words);
     int result = r->result > 0 && r->result < RECORD_ENDINGS ? r->result : RECORD_UNFINISHED;
     fprintf(file, "%s\n", record_end_words[result]);
     return ferror(file) ? -1 : 0;
@@ -381,6 +386,31 @@ static bool ending_holds(record_reader &rd, const game_record *r)
     return true;
 }
 
+const char record_board_word[] = "board: ";
+
+// Takes the line naming the player's board a game was played on: letters,
+// digits, blanks and dashes, as the list shows names. Returns 1 when the
+// line is one, 0 when it is not, -1 for a name that cannot be one.
+static int take_board_name(record_reader &rd, game_record *r)
+{
+    if (!take(rd, record_board_word))
+        return 0;
+    size_t n = strlen(rd.at);
+    if (n == 0 || n >= sizeof r->board) {
+        refuse(rd, "a board's name is 1 to %d characters", (int)sizeof r->board - 1);
+        return -1;
+    }
+    for (size_t i = 0; i < n; i++) {
+        char c = rd.at[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == ' ')) {
+            refuse(rd, "a board's name holds only a-z, 0-9, '-' and blanks");
+            return -1;
+        }
+    }
+    memcpy(r->board, rd.at, n + 1);
+    return 1;
+}
+
 // Reads a whole record from `file`, checking every move by the rules on the
 // way. Returns 0 with the game in *r, or -1 with *line the number of the
 // first line that does not hold and why saying what is wrong with it.
@@ -404,13 +434,37 @@ int read_record(FILE *file, game_record *r, int *line, char *why, size_t why_siz
             result = 0;
         }
     }
-    // The moves, up to the line that says how the game ended.
+    // The moves, up to the line that says how the game ended; the board's
+    // name, when there is one, comes before the first.
+    bool may_name_board = true;
     while (result == 0 && next_line(rd)) {
         rd.at = rd.line;
+        if (may_name_board) {
+            may_name_board = false;
+            int named = take_board_name(rd, r);
+            if (named < 0) {
+                result = -1;
+                break;
+            }
+            if (named > 0)
+                continue;
+            rd.at = rd.line;
+        }
+        // A full record's end comes after moves it does not hold: it is
+        // taken as it stands, the one ending no replay can check.
+        if (!r->full && r->count == RECORD_MOVES && position_winner(rd.board) == -1 &&
+            strcmp(rd.line, record_full_words) == 0) {
+            r->full = 1;
+            continue;
+        }
         int end = take_one_of(rd, record_end_words, RECORD_ENDINGS);
+        if (r->full && (end < 0 || *rd.at)) {
+            result = refuse(rd, "a full record ends with how the game ended");
+            break;
+        }
         if (end >= 0 && !*rd.at) {
             r->result = end;
-            if (ending_holds(rd, r)) {
+            if (r->full || ending_holds(rd, r)) {
                 if (getc(file) != EOF) {
                     rd.number++;
                     result = refuse(rd, "nothing may follow the end of the game");

@@ -15,6 +15,8 @@
 #define RECORD_MOVES 2000                  // the longest game a record holds
 #define RECORD_LINE 160                    // the longest line a record has
 #define RECORD_FILE_MAX (512 * 1024)       // the largest record file read
+#define RECORD_BOARD_NAME 40               // room for the name of a player's board
+extern const char record_board_word[];     // "board: " before that name
 
 // One move of a record: the piece (its index in the table), the move kind,
 // and the piece the laser removed after it (-1 for none).
@@ -36,6 +38,7 @@ enum {
     RECORD_ENDINGS
 };
 extern const char *const record_end_words[RECORD_ENDINGS];  // each ending's last line
+extern const char record_full_words[];  // the line after a record's last move when it is full
 
 // A whole game: where it started, who played, its moves and its end.
 struct game_record {
@@ -44,7 +47,9 @@ struct game_record {
     int32_t players;              // 1 against the computer, 2 sharing the device
     int32_t computer_side;        // the computer's colour in one-player play
     int32_t result;               // RECORD_UNFINISHED ... RECORD_DRAWN
+    char board[RECORD_BOARD_NAME];  // the player's board it was played on, "" for a built-in one
     int32_t count;                // moves in `moves`
+    int32_t full;                 // 1: the game went on past RECORD_MOVES moves, not kept
     record_move moves[RECORD_MOVES];
 };
 

@@ -2,9 +2,21 @@
 #include "screen/game_menu_view.h"
 #include "screen/globals.h"
 
-const char *const game_menu_words[GAME_MENU_ENTRIES] = {
-    "Continue", "Restart", "Change board", "Resign", "Help", "Options",
+const char *const game_menu_words[GAME_MENU_MOST_ENTRIES] = {
+    "Continue", "Restart", "Change board", "Resign", "Help", "Options", "Edit board",
 };
+
+// How many entries the box holds: Edit board only with the board editor.
+int game_menu_entries()
+{
+    return menu_setup.game_menu_edit_shown ? GAME_MENU_MOST_ENTRIES : GAME_MENU_ENTRIES;
+}
+
+// The box's bottom row, below its last entry.
+int game_menu_bottom()
+{
+    return GAME_MENU_FIRST_ENTRY + game_menu_entries() * GAME_MENU_ENTRY_STEP + 4;
+}
 
 
 // The top row of an entry.
@@ -17,9 +29,9 @@ int game_menu_entry_top(int entry)
 // of the box, or GAME_MENU_OUTSIDE.
 int game_menu_hit(int x, int y)
 {
-    if (x < GAME_MENU_LEFT || x > GAME_MENU_RIGHT || y < GAME_MENU_TOP || y > GAME_MENU_BOTTOM)
+    if (x < GAME_MENU_LEFT || x > GAME_MENU_RIGHT || y < GAME_MENU_TOP || y > game_menu_bottom())
         return GAME_MENU_OUTSIDE;
-    for (int i = 0; i < GAME_MENU_ENTRIES; i++) {
+    for (int i = 0; i < game_menu_entries(); i++) {
         int top = game_menu_entry_top(i);
         if (y >= top && y < top + GAME_MENU_ENTRY_HEIGHT && x >= GAME_MENU_LEFT + 6 &&
             x <= GAME_MENU_RIGHT - 6)
@@ -54,18 +66,18 @@ static void centred(SDL_Surface *surface, TTF_Font *font, const char *words, int
 int draw_game_menu(SDL_Surface *surface, TTF_Font *font, int focus)
 {
     const SDL_PixelFormat *f = surface->format;
-    fill(surface, GAME_MENU_LEFT, GAME_MENU_TOP, GAME_MENU_RIGHT, GAME_MENU_BOTTOM,
+    fill(surface, GAME_MENU_LEFT, GAME_MENU_TOP, GAME_MENU_RIGHT, game_menu_bottom(),
          SDL_MapRGB(f, 0, 0, 0));
     fill(surface, GAME_MENU_LEFT + 1, GAME_MENU_TOP + 1, GAME_MENU_RIGHT - 1,
-         GAME_MENU_BOTTOM - 1, SDL_MapRGB(f, 200, 204, 216));
+         game_menu_bottom() - 1, SDL_MapRGB(f, 200, 204, 216));
     fill(surface, GAME_MENU_LEFT + 2, GAME_MENU_TOP + 2, GAME_MENU_RIGHT - 2,
-         GAME_MENU_BOTTOM - 2, SDL_MapRGB(f, 22, 24, 38));
+         game_menu_bottom() - 2, SDL_MapRGB(f, 22, 24, 38));
     int middle = (GAME_MENU_LEFT + GAME_MENU_RIGHT) / 2;
     SDL_Color gold = {255, 224, 96, 0}, white = {255, 255, 255, 0}, dark = {16, 16, 16, 0};
     centred(surface, font, "GAME", middle, GAME_MENU_TOP + 12, gold);
     fill(surface, GAME_MENU_LEFT + 8, GAME_MENU_TOP + 21, GAME_MENU_RIGHT - 8,
          GAME_MENU_TOP + 21, SDL_MapRGB(f, 90, 96, 120));
-    for (int i = 0; i < GAME_MENU_ENTRIES; i++) {
+    for (int i = 0; i < game_menu_entries(); i++) {
         int top = game_menu_entry_top(i);
         if (i == focus)
             fill(surface, GAME_MENU_LEFT + 6, top, GAME_MENU_RIGHT - 6,

@@ -15,8 +15,10 @@ enum {
     GAME_MENU_CHANGE_BOARD,
     GAME_MENU_RESIGN,
     GAME_MENU_HELP,
-    GAME_MENU_OPTIONS
+    GAME_MENU_OPTIONS,
+    GAME_MENU_EDIT  // shown with the board editor: the position in play in the editor
 };
+#define GAME_MENU_MOST_ENTRIES 7
 
 // What a touch may land on besides an entry.
 enum { GAME_MENU_IN_BOX = -1, GAME_MENU_OUTSIDE = -2 };
@@ -37,7 +39,9 @@ enum { GAME_MENU_IN_BOX = -1, GAME_MENU_OUTSIDE = -2 };
 #define MENU_TOUCH_TOP 0
 #define MENU_TOUCH_BOTTOM 29
 
-extern const char *const game_menu_words[GAME_MENU_ENTRIES];
+extern const char *const game_menu_words[GAME_MENU_MOST_ENTRIES];
+int game_menu_entries();
+int game_menu_bottom();
 
 int game_menu_hit(int x, int y);
 int game_menu_entry_top(int entry);

@@ -48,16 +48,20 @@ marks_state play_marks = marks_at_start;
 
 // Touch only, the help's two pages, Escape leaves the layout choice, and the
 // stick at rest, the one player on blue, until the game reads the player's options.
-menu_state menu_setup = {0, 0, 0, 0, 0, 0};
+menu_state menu_setup = {0, 0, 0, 0, 0, 0, 0};
 
-// Options, help, continue and replay, in places the title picture leaves for
+// Options, help, continue, replay and edit, in places the title picture leaves for
 // them; each starts out doing nothing.
 title_button title_buttons[TITLE_BUTTON_COUNT] = {
     {6, 76, 214, 236, SDLK_o, NULL, NULL},
     {244, 314, 214, 236, SDLK_h, NULL, NULL},
     {96, 224, 96, 126, SDLK_RETURN, NULL, NULL},
     {6, 76, 100, 122, SDLK_r, NULL, NULL},
+    {244, 314, 100, 122, SDLK_e, NULL, NULL},
 };
+// MORE BOARDS, left of CLASSIC on the layout choice, where the picture
+// leaves room; hidden until the player has boards of their own or the editor.
+title_button more_boards_button = {22, 100, 112, 142, SDLK_m, NULL, NULL};
 uint32_t button_map[BUTTON_JOBS] = {0x0f, 1u << 4, 1u << 5, 1u << 7, 1u << 6, 1u << 6, 1u << 8};
 
 // A window of 320x240 that the game draws on directly, and no sound yet.

@@ -72,11 +72,13 @@ struct menu_state {
     int32_t layout_escape_to_title;  // 1: Escape on the layout choice goes back
     int32_t stick_held;              // the way the stick is held over the dead zone, 0 for none
     int32_t one_player_red;          // 1: the one player takes red, and the title says so
+    int32_t game_menu_edit_shown;    // 1: the menu in play offers Edit board
 };
 extern menu_state menu_setup;
 
 // The title's own buttons; what each does is the game's to say.
 extern title_button title_buttons[TITLE_BUTTON_COUNT];
+extern title_button more_boards_button;  // the layout choice's fourth entry
 extern uint32_t button_map[BUTTON_JOBS];  // bit b set: button b does that job
 
 // What the run has opened to show and sound the game.

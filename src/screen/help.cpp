@@ -25,13 +25,16 @@ const help_key help_keys[HELP_KEY_COUNT] = {
 static const char *const strip_files[HELP_STRIP_COUNT] = {
     "data/help_show_moves.png", "data/help_undo.png", "data/help_touch_play.png",
     "data/help_menu_keys.png", "data/help_game_menu.png", "data/help_aids.png",
+    "data/help_board_editor.png",
 };
 enum { STRIP_LEFT = 8, STRIP_TOP = 42, STRIP_STEP = 33 };
 // A strip's height, the row the strips must end above (the keys start at
 // 212), and where they start when they close up.
 enum { STRIP_HEIGHT = 31, STRIP_BOTTOM = 211, STRIP_TOP_CLOSE = 34 };
 
-enum { MOST_PAGES = 3, HELP_CLOSED = -1 };
+// Page 3 holds six strips at most (closed up); the board editor's, with
+// all six others in use, goes on to a page 4 of its own.
+enum { MOST_PAGES = 4, STRIPS_A_PAGE = 6, HELP_CLOSED = -1 };
 
 // The pictures of one showing of the screen: the pages, and the strips of
 // page 3 (null where an option is not in use).
@@ -45,10 +48,15 @@ struct help_art {
 static void load_help(help_art *art)
 {
     bool more = (menu_setup.help_option_strips & ((1 << HELP_STRIP_COUNT) - 1)) != 0;
-    art->page_count = more ? 3 : 2;
+    int shown = 0;
+    for (int i = 0; i < HELP_STRIP_COUNT; i++)
+        shown += (menu_setup.help_option_strips >> i) & 1;
+    art->page_count = !more ? 2 : shown > STRIPS_A_PAGE ? 4 : 3;
     art->pages[0] = load_image("data/help_1.png");
     art->pages[1] = load_image(more ? "data/help_2_more.png" : "data/help_2.png");
-    art->pages[2] = more ? load_image("data/help_3.png") : NULL;
+    art->pages[2] = !more ? NULL
+                    : load_image(art->page_count == 4 ? "data/help_3_more.png" : "data/help_3.png");
+    art->pages[3] = art->page_count == 4 ? load_image("data/help_4.png") : NULL;
     for (int i = 0; i < HELP_STRIP_COUNT; i++)
         art->strips[i] =
             (menu_setup.help_option_strips >> i) & 1 ? load_image(strip_files[i]) : NULL;
@@ -63,7 +71,29 @@ static void free_help(help_art *art)
         SDL_FreeSurface(s);
 }
 
-// Shows one page, page 3 with its strips, and the focus ring when menu
+// Draws the strips in use from the `first` of them on, as many as a page
+// holds. With many options on, the strips close up to stay above the keys.
+static void show_strips(SDL_Surface *surface, const help_art &art, int first)
+{
+    SDL_Surface *strips[HELP_STRIP_COUNT];
+    int in_use = 0;
+    for (SDL_Surface *strip : art.strips)
+        if (strip)
+            strips[in_use++] = strip;
+    int shown = in_use - first < STRIPS_A_PAGE ? in_use - first : STRIPS_A_PAGE;
+    int top = STRIP_TOP, step = STRIP_STEP;
+    if (shown > 1 && STRIP_TOP + (shown - 1) * STRIP_STEP + STRIP_HEIGHT > STRIP_BOTTOM) {
+        top = STRIP_TOP_CLOSE;
+        step = (STRIP_BOTTOM - STRIP_HEIGHT - top) / (shown - 1);
+    }
+    for (int i = 0; i < shown; i++) {
+        SDL_Rect where = {STRIP_LEFT, (Sint16)top, 0, 0};
+        SDL_BlitSurface(strips[first + i], NULL, surface, &where);
+        top += step;
+    }
+}
+
+// Shows one page, pages 3 and 4 with their strips, and the focus ring when menu
 // keys are on.
 static void show_page(SDL_Surface *surface, const help_art &art, int number, int focus)
 {
@@ -73,24 +103,8 @@ static void show_page(SDL_Surface *surface, const help_art &art, int number, int
         SDL_BlitSurface(page, NULL, surface, &at);
     else
         SDL_FillRect(surface, NULL, SDL_MapRGB(surface->format, 10, 12, 28));
-    if (number == 2) {
-        // With every option on, the strips close up to stay above the keys.
-        int shown = 0;
-        for (SDL_Surface *strip : art.strips)
-            shown += strip != NULL;
-        int top = STRIP_TOP, step = STRIP_STEP;
-        if (shown > 1 && STRIP_TOP + (shown - 1) * STRIP_STEP + STRIP_HEIGHT > STRIP_BOTTOM) {
-            top = STRIP_TOP_CLOSE;
-            step = (STRIP_BOTTOM - STRIP_HEIGHT - top) / (shown - 1);
-        }
-        for (SDL_Surface *strip : art.strips) {
-            if (!strip)
-                continue;
-            SDL_Rect where = {STRIP_LEFT, (Sint16)top, 0, 0};
-            SDL_BlitSurface(strip, NULL, surface, &where);
-            top += step;
-        }
-    }
+    if (number >= 2)
+        show_strips(surface, art, number == 2 ? 0 : STRIPS_A_PAGE);
     if (menu_setup.menu_keys_on) {
         const help_key &k = help_keys[focus];
         draw_focus_ring(surface, k.left, k.top, k.right, k.bottom);

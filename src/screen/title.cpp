@@ -54,6 +54,9 @@ static focus_list focusable(int state)
         add(layout_choices[0].region);  // classic, deep space, hyperspace: as drawn
         add(layout_choices[2].region);
         add(layout_choices[1].region);
+        if (more_boards_button.press)
+            add({more_boards_button.left, more_boards_button.right, more_boards_button.top,
+                 more_boards_button.bottom});
         return list;
     }
     const title_button &resume = title_buttons[TITLE_CONTINUE];
@@ -62,6 +65,9 @@ static focus_list focusable(int state)
     const title_button &replay = title_buttons[TITLE_REPLAY];
     if (replay.press)
         add({replay.left, replay.right, replay.top, replay.bottom});
+    const title_button &edit = title_buttons[TITLE_EDIT];
+    if (edit.press)
+        add({edit.left, edit.right, edit.top, edit.bottom});
     add(one_player_region);
     add(two_player_region);
     static const int bottom_row[] = {TITLE_OPTIONS, TITLE_HELP};
@@ -164,6 +170,10 @@ static void show(SDL_Surface *surface, SDL_Surface *picture, int focus)
 {
     SDL_Rect at = {0, 0, 0, 0};
     SDL_BlitSurface(picture, NULL, surface, &at);
+    if (more_boards_button.press && more_boards_button.image) {
+        SDL_Rect where = {(Sint16)more_boards_button.left, (Sint16)more_boards_button.top, 0, 0};
+        SDL_BlitSurface(more_boards_button.image, NULL, surface, &where);
+    }
     show_focus(surface, LAYOUT_SCREEN, focus);
     SDL_Flip(surface);
 }
@@ -329,6 +339,12 @@ static int title_touch_at(SDL_Surface *surface, title_run &r, const SDL_MouseBut
     int x = b.x, y = b.y;
     if (b.button != SDL_BUTTON_LEFT)
         return SCREEN_GOES_ON;
+    const title_button &more = more_boards_button;
+    if (r.state == LAYOUT_SCREEN && more.press && more.left <= x && x <= more.right &&
+        more.top <= y && y <= more.bottom) {
+        *pressed = &more_boards_button;
+        return SCREEN_GOES_ON;
+    }
     if (r.state == LAYOUT_SCREEN)
         return choose_layout(surface, r, x, y);
     *pressed = button_touched(x, y);
@@ -387,6 +403,9 @@ static int title_answer(SDL_Surface *surface, title_run &r, const input &in)
     int answer = SCREEN_GOES_ON;
     if (event.type == SDL_KEYDOWN && r.state == TITLE_SCREEN)
         pressed = button_keyed(event.key.keysym.sym);
+    else if (event.type == SDL_KEYDOWN && more_boards_button.press &&
+             event.key.keysym.sym == more_boards_button.key)
+        pressed = &more_boards_button;
     if (event.type == SDL_MOUSEBUTTONDOWN)
         answer = title_touch_at(surface, r, event.button, &pressed);
     else if (quit_kind(&event) == QUIT_BUTTON)

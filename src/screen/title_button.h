@@ -20,4 +20,11 @@ struct title_button {
 };
 
 // The title's own buttons, clear of the two player regions and each other.
-enum { TITLE_OPTIONS = 0, TITLE_HELP, TITLE_CONTINUE, TITLE_REPLAY, TITLE_BUTTON_COUNT };
+enum {
+    TITLE_OPTIONS = 0,
+    TITLE_HELP,
+    TITLE_CONTINUE,
+    TITLE_REPLAY,
+    TITLE_EDIT,
+    TITLE_BUTTON_COUNT
+};

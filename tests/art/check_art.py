@@ -44,9 +44,11 @@ def expected_files():
     for name in ("turn_ccw", "turn_cw", "turn_ccw_off", "turn_cw_off"):
         files[name + ".png"] = (29, 29)
     files.update({"help_1.png": (320, 240), "help_2.png": (320, 240),
-                  "help_2_more.png": (320, 240), "help_3.png": (320, 240)})
+                  "help_2_more.png": (320, 240), "help_3.png": (320, 240),
+                  "help_3_more.png": (320, 240), "help_4.png": (320, 240)})
     # page 3's strips, one for each option with controls of its own
-    for name in ("show_moves", "undo", "touch_play", "menu_keys", "game_menu", "aids"):
+    for name in ("show_moves", "undo", "touch_play", "menu_keys", "game_menu", "aids",
+                 "board_editor"):
         files[f"help_{name}.png"] = (304, 31)
     # the thinking mark, drawn in the 10-pixel strip beside the board
     files["thinking.png"] = (10, 24)
@@ -320,7 +322,8 @@ def check_screens(images):
         button_on_region(m, "map deep space", 87, 223, 155, 183)
         button_on_region(m, "map hyperspace", 83, 230, 193, 223)
     # the help pages' two keys, where src/screen/help.cpp listens
-    for page in ("help_1.png", "help_2.png", "help_2_more.png", "help_3.png"):
+    for page in ("help_1.png", "help_2.png", "help_2_more.png", "help_3.png", "help_3_more.png",
+                 "help_4.png"):
         h = images.get(page)
         if h:
             button_on_region(h, page + " left key", 6, 96, 212, 235)

@@ -79,7 +79,7 @@ TEST_F(Options, RewritingKeepsUnknownLinesInPlaceAndAddsMissingOptions)
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "# my settings\nundo=off\ncolour=green\n" + long_line +
                           "\nlast line\nshow_moves=on\nresume=off\nlevel=normal\n"
-                          "touch_play=off\nmenu_keys=off\nsound=off\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\nplayer_side=blue\nrecords=off\nlaser_guide=off\nshow_legal=off\nhints=off\n");
+                          "touch_play=off\nmenu_keys=off\nsound=off\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\nplayer_side=blue\nrecords=off\nlaser_guide=off\nshow_legal=off\nhints=off\nboard_editor=off\n");
     // Read back, the file gives the same options.
     reset_options();
     ASSERT_EQ(load_options(path.c_str()), 0);
@@ -100,6 +100,33 @@ TEST_F(Options, AFailedRewriteLeavesTheOldFileWhole)
     // And nothing half-written is left beside a good file.
     EXPECT_EQ(save_options(path.c_str()), 0);
     std::string cmd = std::string("test $(ls ") + folder + "/laserboard | wc -l) -eq 1";
+    EXPECT_EQ(system(cmd.c_str()), 0);
+}
+
+// A file just inside the reader's limit, whose rewrite (the options it does
+// not name added) would pass it: the old file stays, and the next start
+// still reads it.
+TEST_F(Options, ARewriteThatWouldPassTheReadersLimitKeepsTheOldFile)
+{
+    std::string big;
+    while (big.size() + 64 + 16 <= 65408)
+        big += "# " + std::string(61, 'x') + "\n";
+    big += std::string(65408 - big.size() - 9, 'y') + "\nundo=on\n";
+    ASSERT_EQ(big.size(), 65408u);
+    write(big);
+    ASSERT_EQ(load_options(path.c_str()), 0);
+    set_option(OPTION_LEVEL, 1);
+    errno = 0;
+    EXPECT_EQ(save_options(path.c_str()), -1);
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_NE(std::string(read_problem()).find("more than the 65536"), std::string::npos)
+        << read_problem();
+    EXPECT_EQ(read(), big);
+    reset_options();
+    EXPECT_EQ(load_options(path.c_str()), 0);
+    EXPECT_EQ(play_options.saved[OPTION_UNDO], 1);
+    // Nothing is left beside it.
+    std::string cmd = std::string("test $(ls -a ") + folder + "/laserboard | wc -l) -eq 3";
     EXPECT_EQ(system(cmd.c_str()), 0);
 }
 
@@ -179,7 +206,7 @@ TEST_F(Options, ZeroBytesCarriageReturnsBlanksCapitalsAndLongValuesAreReportedWi
     set_option(OPTION_SOUND, 1);
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "level=normal\nundo=on\nshow_moves=on\nresume=on\nsound=on\n"
-                      "menu_keys=off\ntouch_play=on\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\nplayer_side=blue\nrecords=off\nlaser_guide=off\nshow_legal=off\nhints=off\n");
+                      "menu_keys=off\ntouch_play=on\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\nplayer_side=blue\nrecords=off\nlaser_guide=off\nshow_legal=off\nhints=off\nboard_editor=off\n");
 }
 
 TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)
@@ -193,7 +220,7 @@ TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)
     EXPECT_EQ(play_options.value[OPTION_LEVEL], 1);
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "show_moves=on\nundo=on\nresume=off\nlevel=normal\n"
-                      "touch_play=off\nmenu_keys=off\nsound=off\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\nplayer_side=blue\nrecords=off\nlaser_guide=off\nshow_legal=off\nhints=off\n");
+                      "touch_play=off\nmenu_keys=off\nsound=off\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\nplayer_side=blue\nrecords=off\nlaser_guide=off\nshow_legal=off\nhints=off\nboard_editor=off\n");
 }
 
 TEST_F(Options, TheLevelHasThreeValuesInTheFileTheFlagAndTheUsage)

@@ -5,6 +5,9 @@
 // hundred are kept. With the option off nothing is written.
 #include <SDL.h>
 #include <dirent.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <string.h>
@@ -32,6 +35,8 @@
 #include "screen/panel_layout.h"
 #include "screen/buttons.h"
 #include "game/replay_screen.h"
+#include "game/resume.h"
+#include "rules/record_check.h"
 
 namespace {
 
@@ -91,6 +96,23 @@ struct Records : ::testing::Test, scratch_home {
         turn(6, 6, 1);
         step(3, 1, 4, 1);
         step(6, 3, 6, 2);
+    }
+    // Four turns that leave the board as it was: blue's anubis on (6, 6)
+    // turns and turns back, red's pyramid steps and steps back.
+    void back_and_forth()
+    {
+        turn(6, 6, 1);
+        step(3, 1, 4, 1);
+        turn(6, 6, 0);
+        step(4, 1, 3, 1);
+    }
+    // The newest record read back as the Replay screen reads it.
+    int newest(game_record *r, int *line, std::string *why)
+    {
+        char text[160] = "";
+        int result = load_newest_record(r, line, text, sizeof text);
+        *why = text;
+        return result;
     }
 };
 
@@ -264,6 +286,270 @@ TEST_F(Records, ADamagedRecordIsRefusedAtItsLine)
         fclose(f);
         EXPECT_EQ(line, c.line) << c.why << ": " << why;
         EXPECT_NE(std::string(why).find(c.why), std::string::npos) << why;
+    }
+}
+
+// The record is written after every turn, so a kill in the middle of a
+// game loses at most the turn in play.
+TEST_F(Records, AKillAfterTheFifthTurnLeavesTheTurnsBeforeIt)
+{
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        back_and_forth();
+        turn(6, 6, 1);
+        raise(SIGKILL);
+        _exit(1);
+    }
+    int status;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(files(), std::vector<std::string>{"game-000001.txt"});
+    static game_record r;
+    int line;
+    std::string why;
+    ASSERT_EQ(newest(&r, &line, &why), 0) << line << ": " << why;
+    EXPECT_GE(r.count, 4);
+    EXPECT_EQ(r.result, RECORD_UNFINISHED);
+    // A copy killed before it claimed a name leaves its temporary file; the
+    // next new record clears it away.
+    std::string left = games + "/.game.new." + std::to_string(child) + ".abcdef";
+    write_text_file(left, "half a record");
+    begin_new_game();
+    turn(6, 6, 1);
+    EXPECT_EQ(files(), (std::vector<std::string>{"game-000001.txt", "game-000002.txt"}));
+    EXPECT_NE(access(left.c_str(), F_OK), 0) << left;
+}
+
+// A game longer than a record holds: the record keeps its first moves, says
+// it is full, and ends as the game did; the player hears of it once.
+TEST_F(Records, AGameWonAfterTheRecordIsFullIsRecordedWithItsEnding)
+{
+    // Each turn writes the record to the disk: in memory, where the machine
+    // has room there, two thousand writes take no time.
+    char memory[] = "/dev/shm/laserboard-records-XXXXXX";
+    bool in_memory = access("/dev/shm", W_OK) == 0 && mkdtemp(memory) != nullptr;
+    if (in_memory) {
+        setenv("XDG_DATA_HOME", memory, 1);
+        games = std::string(memory) + "/laserboard/games";
+    }
+    // The turns are played without drawing their beams: two thousand beams
+    // would take minutes, and they draw nothing the record needs.
+    int anubis = piece_at(6, 6), pyramid = piece_at(3, 1);
+    for (int i = 0; i < RECORD_MOVES / 4; i++)
+        for (auto m : {std::make_pair(anubis, (int)CLOCKWISE), {pyramid, RIGHT},
+                       {anubis, (int)COUNTERCLOCK}, {pyramid, LEFT}}) {
+            note_turn_start(0);
+            ASSERT_EQ(apply_move(m.first, m.second), 1);
+            end_turn(TURN_NO_DRAWING);
+        }
+    ASSERT_EQ(find_winner(), -1);
+    ASSERT_EQ(game_log.current_record.count, RECORD_MOVES);
+    testing::internal::CaptureStderr();
+    play_the_win();
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(find_winner(), BLUE);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("holds its first 2000 moves"), std::string::npos) << err;
+    std::string t = text("game-000001.txt");
+    std::string end = "2000. red pyramid 4,1 to 3,1; the laser removes nothing\n" +
+                      std::string(record_full_words) + "\nblue wins\n";
+    ASSERT_GE(t.size(), end.size());
+    EXPECT_EQ(t.substr(t.size() - end.size()), end);
+    static game_record r;
+    int line;
+    std::string why;
+    ASSERT_EQ(newest(&r, &line, &why), 0) << line << ": " << why;
+    EXPECT_EQ(r.count, RECORD_MOVES);
+    EXPECT_EQ(r.full, 1);
+    EXPECT_EQ(r.result, RECORD_BLUE_WON);
+    if (in_memory) {
+        setenv("XDG_DATA_HOME", folder, 1);
+        EXPECT_EQ(system((std::string("rm -rf ") + memory).c_str()), 0);
+    }
+}
+
+// Two copies of the game recording at the same moment each get a file of
+// their own: the name is claimed, never taken over.
+TEST_F(Records, TwoCopiesFinishingAtOnceLeaveTwoRecords)
+{
+    for (int round = 0; round < 5; round++) {
+        std::string home = std::string(folder) + "/round-" + std::to_string(round);
+        setenv("XDG_DATA_HOME", home.c_str(), 1);
+        int go[2];
+        ASSERT_EQ(pipe(go), 0);
+        pid_t copies[2];
+        for (pid_t &copy : copies) {
+            copy = fork();
+            ASSERT_GE(copy, 0);
+            if (copy == 0) {
+                char c;
+                (void)!read(go[0], &c, 1);
+                begin_new_game();
+                play_the_win();
+                _exit(find_winner() == BLUE ? 0 : 1);
+            }
+        }
+        ASSERT_EQ(write(go[1], "go", 2), 2);
+        for (pid_t copy : copies) {
+            int status;
+            ASSERT_EQ(waitpid(copy, &status, 0), copy);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        close(go[0]);
+        close(go[1]);
+        games = home + "/laserboard/games";
+        EXPECT_EQ(files(), (std::vector<std::string>{"game-000001.txt", "game-000002.txt"}))
+            << "round " << round;
+    }
+    setenv("XDG_DATA_HOME", folder, 1);
+}
+
+// Past the largest number a name takes no record is written over another:
+// the game says so once and plays on. Names of another width are not
+// records at all.
+TEST_F(Records, PastTheLastNumberNoRecordIsWrittenAndThatIsSaid)
+{
+    write_text_file(games + "/game-999999999.txt", "kept");
+    write_text_file(games + "/game-42.txt", "not a record");
+    testing::internal::CaptureStderr();
+    play_the_win();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(files(), (std::vector<std::string>{"game-42.txt", "game-999999999.txt"}));
+    EXPECT_EQ(text("game-999999999.txt"), "kept");
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("game-999999999.txt, the last name a record takes"), std::string::npos)
+        << err;
+}
+
+TEST_F(Records, SwitchingRecordsOffStopsRecordingTheGameInPlay)
+{
+    turn(6, 6, 1);
+    set_option(OPTION_RECORDS, 0);
+    step(3, 1, 4, 1);
+    step(6, 3, 6, 2);
+    ASSERT_EQ(find_winner(), BLUE);
+    begin_new_game();
+    ASSERT_EQ(files(), std::vector<std::string>{"game-000001.txt"});
+    std::string t = text("game-000001.txt");
+    EXPECT_NE(t.find("1. blue anubis 6,6 turns clockwise; the laser removes nothing\n"
+                     "not finished\n"),
+              std::string::npos)
+        << t;
+}
+
+// The save names the record of its game, and the game continued from it
+// goes on in that record rather than starting one of its own.
+TEST_F(Records, AContinuedGameGoesOnInTheRecordItWasSavedWith)
+{
+    set_option(OPTION_RESUME, 1);
+    turn(6, 6, 1);
+    step(3, 1, 4, 1);
+    char save[4096];
+    ASSERT_EQ(resume_file_path(save, sizeof save, RESUME_LAYOUT), 0);
+    EXPECT_NE(text_of_file(save).find("players=2\nrecord=game-000001.txt\n"), std::string::npos)
+        << text_of_file(save);
+    // The next run continues it.
+    fresh_program();
+    set_option(OPTION_RECORDS, 1);
+    set_option(OPTION_RESUME, 1);
+    ASSERT_EQ(load_resume_game(), 1);
+    begin_new_game();
+    step(6, 3, 6, 2);
+    ASSERT_EQ(find_winner(), BLUE);
+    ASSERT_EQ(files(), std::vector<std::string>{"game-000001.txt"});
+    std::string t = text("game-000001.txt");
+    EXPECT_NE(t.find("2. red pyramid 3,1 to 4,1; the laser removes nothing\n"
+                     "3. blue anubis 6,3 to 6,2; the laser removes red pharaoh 4,3\n"
+                     "blue wins\n"),
+              std::string::npos)
+        << t;
+}
+
+// The Replay screen's reader checks the start as the layout checker does,
+// and the end against what the game writes: each refused at its line.
+TEST_F(Records, TheReplayScreenRefusesAStartOrAnEndTheGameNeverPlays)
+{
+    play_the_win();
+    std::string good = text("game-000001.txt");
+    auto replaced = [&](const std::string &from, const std::string &to) {
+        std::string t = good;
+        size_t at = t.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? t : t.replace(at, from.size(), to);
+    };
+    // Two moves in, blue to move: the computer playing blue resigns.
+    std::string resigned = replaced("two players\n", "one player, the computer plays blue\n");
+    resigned = resigned.substr(0, resigned.find("3. ")) + "blue resigns: red wins\n";
+    struct {
+        std::string text;
+        int line;
+        const char *why;
+    } cases[] = {
+        {replaced("MOVE\n", "FIRE\n"), 3, "the phase FIRE"},
+        {replaced("P R D 4 3\n", "Y R D 4 3\n"), 29, "red has no pharaoh"},
+        {replaced("S B U 9 7\n", "S B U 5 4\n"), 5, "not on its laser square"},
+        {resigned, 33, "the computer never resigns"},
+    };
+    for (const auto &c : cases) {
+        std::string t = c.text;
+        write_text_file(games + "/game-000002.txt", t);
+        static game_record r;
+        int line = -1;
+        std::string why;
+        EXPECT_EQ(newest(&r, &line, &why), -1) << c.why;
+        EXPECT_EQ(line, c.line) << c.why << ": " << why;
+        EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Reads a record from text; returns read_record's result, the line and why.
+int read_text(const std::string &text, game_record *r, int *line, std::string *why)
+{
+    FILE *f = fmemopen((void *)text.data(), text.size(), "r");
+    char because[160] = "";
+    int result = f ? read_record(f, r, line, because, sizeof because) : -2;
+    if (f)
+        fclose(f);
+    *why = because;
+    return result;
+}
+
+TEST_F(Records, AGameOnAPlayersOwnBoardNamesItAfterThePlayers)
+{
+    played_board.own = 1;
+    snprintf(played_board.name, sizeof played_board.name, "my-board");
+    begin_new_game();
+    play_the_win();
+    played_board.own = 0;
+    std::string t = text("game-000001.txt");
+    EXPECT_NE(t.find("two players\nboard: my-board\n1. blue anubis"), std::string::npos) << t;
+    game_record r;
+    int line;
+    std::string why;
+    ASSERT_EQ(read_text(t, &r, &line, &why), 0) << line << ": " << why;
+    EXPECT_STREQ(r.board, "my-board");
+    EXPECT_EQ(r.count, 3);
+    // A name is one line of the list's characters, and comes only before
+    // the first move.
+    const struct {
+        const char *from, *to, *why;
+    } bad[] = {
+        {"board: my-board\n", "board: my/../board\n", "only a-z"},
+        {"board: my-board\n", "board: \n", "1 to"},
+        {"board: my-board\n1. blue anubis 6,6 turns clockwise; the laser removes nothing\n",
+         "1. blue anubis 6,6 turns clockwise; the laser removes nothing\nboard: my-board\n",
+         "expected move 2"},
+    };
+    for (const auto &b : bad) {
+        std::string spoiled = t;
+        spoiled.replace(spoiled.find(b.from), strlen(b.from), b.to);
+        EXPECT_EQ(read_text(spoiled, &r, &line, &why), -1) << b.to;
+        EXPECT_NE(why.find(b.why), std::string::npos) << why;
     }
 }
 

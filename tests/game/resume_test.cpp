@@ -369,4 +369,75 @@ TEST_F(Resume, TwoGamesAtOnceOnlyTheFirstToSaveWritesTheSave)
         close(fd);
 }
 
+// One copy of the game in its own process, saving twice with its stderr in
+// a file: what it says and whether it saved, as "y" or "n" on a pipe. It
+// keeps running, and so keeps its lock, until the pipe closes.
+pid_t saving_copy(const std::string &home, const std::string &err, int report, const int hold[2])
+{
+    pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    close(hold[1]);
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    if (!freopen(err.c_str(), "w", stderr))
+        _exit(2);
+    game_in_progress();
+    int first = save_resume_game(), second = save_resume_game();
+    char saved = first == 0 && second == 0 ? 'y' : first != 0 && second != 0 ? 'n' : '?';
+    fflush(stderr);
+    (void)!write(report, &saved, 1);
+    char c;
+    (void)!read(hold[0], &c, 1);
+    _exit(0);
+}
+
+// A lock that cannot be opened or taken is not held: with a FIFO, a folder,
+// a link or a link to nowhere at save.lock neither of two copies saves and
+// each says why once; with a file the first copy saves and the second does
+// not.
+TEST_F(Resume, EachKindOfLockWithTwoCopies)
+{
+    const struct {
+        const char *kind, *make;
+        bool first_saves;
+        const char *second_says;
+    } cases[] = {
+        {"a file", "printf x > save.lock", true, "another copy of the game"},
+        {"a FIFO", "mkfifo save.lock", false, "cannot take the lock"},
+        {"a folder", "mkdir save.lock", false, "cannot take the lock"},
+        {"a link", "printf x > target && ln -s target save.lock", false, "cannot take the lock"},
+        {"a link to nowhere", "ln -s nowhere save.lock", false, "cannot take the lock"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        std::string home = std::string(folder) + "/lock-" + std::to_string(n++);
+        std::string dir = home + "/laserboard";
+        ASSERT_EQ(system(("mkdir -p " + dir + " && cd " + dir + " && " + c.make).c_str()), 0);
+        int report[2], hold[2];
+        ASSERT_EQ(pipe(report), 0);
+        ASSERT_EQ(pipe(hold), 0);
+        char saved[2] = {0, 0};
+        pid_t first = saving_copy(home, home + "/first.err", report[1], hold);
+        ASSERT_EQ(read(report[0], &saved[0], 1), 1);
+        pid_t second = saving_copy(home, home + "/second.err", report[1], hold);
+        ASSERT_EQ(read(report[0], &saved[1], 1), 1);
+        close(hold[1]);
+        for (pid_t copy : {first, second})
+            waitpid(copy, NULL, 0);
+        close(hold[0]);
+        close(report[0]);
+        close(report[1]);
+        EXPECT_EQ(saved[0], c.first_saves ? 'y' : 'n') << c.kind;
+        EXPECT_EQ(saved[1], 'n') << c.kind;
+        EXPECT_EQ(access((dir + "/save_layout.txt").c_str(), F_OK) == 0, c.first_saves) << c.kind;
+        std::string first_err = text_of_file(home + "/first.err");
+        std::string second_err = text_of_file(home + "/second.err");
+        EXPECT_EQ(std::count(first_err.begin(), first_err.end(), '\n'), c.first_saves ? 0 : 1)
+            << c.kind << ": " << first_err;
+        EXPECT_EQ(std::count(second_err.begin(), second_err.end(), '\n'), 1)
+            << c.kind << ": " << second_err;
+        EXPECT_NE(second_err.find(c.second_says), std::string::npos) << c.kind << ": " << second_err;
+    }
+}
+
 }  // namespace

@@ -106,6 +106,22 @@ TEST(WindowOptions, DesktopTurnsOnWhatADesktopPlayerWantsForOneRun)
     EXPECT_EQ(0, play_options.desktop_start);
 }
 
+// scripts/play starts with --desktop; --no-desktop after it gives the
+// handheld's run back: the file's options and the window's own scale.
+TEST(WindowOptions, NoDesktopUndoesAnEarlierDesktop)
+{
+    ASSERT_EQ(OPTIONS_PLAY, parse({"--desktop", "--no-desktop"}));
+    EXPECT_EQ(0, play_options.desktop_start);
+    // The file is read after the flags, as at start-up: its values hold again.
+    ASSERT_EQ(0, load_text("pointer=on\n"));
+    EXPECT_EQ(1, play_options.value[OPTION_POINTER]);
+    for (int option : {OPTION_TOUCH_PLAY, OPTION_MENU_KEYS, OPTION_SHOW_MOVES}) {
+        EXPECT_EQ(0, play_options.value[option]) << option_table[option].name;
+        EXPECT_EQ(0, play_options.forced[option]) << option_table[option].name;
+    }
+    reset_options();
+}
+
 TEST(WindowOptions, DesktopFitsThreeTimesWhereTheScreenHasRoomElseTwice)
 {
     const struct {

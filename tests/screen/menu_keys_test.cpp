@@ -371,6 +371,36 @@ TEST_F(Help, OptionsWithControlsAddAThirdPageWithAStripForEach)
     menu_setup.help_option_strips = 0;
 }
 
+TEST_F(Help, WithEveryOptionOnTheBoardEditorsStripHasAFourthPageToItself)
+{
+    menu_data data;
+    data.image("data/help_2_more.png", 320, 240, 0, 128, 128);
+    data.image("data/help_3_more.png", 320, 240, 128, 0, 128);
+    data.image("data/help_4.png", 320, 240, 0, 0, 200);
+    const char *strips[] = {"show_moves", "undo", "touch_play", "menu_keys",
+                            "game_menu", "aids", "board_editor"};
+    for (int i = 0; i < HELP_STRIP_COUNT; i++)
+        data.image("data/help_" + std::string(strips[i]) + ".png", 304, 31, 8 * i, 200, 0);
+    menu_setup.help_option_strips = (1 << HELP_STRIP_COUNT) - 1;
+    Uint16 more = rgb16(0, 128, 128), three = rgb16(128, 0, 128), four = rgb16(0, 0, 200);
+    flips.probe_x = 160;
+    flips.probe_y = 224 + 8;  // below the keys: the page's own backdrop
+    EXPECT_EQ(pages({key(SDLK_RETURN), key(SDLK_RETURN), key(SDLK_RETURN), key(SDLK_RETURN)}),
+              (std::vector<Uint16>{rgb16(0, 248, 0), more, three, four}));
+    // Page 3 holds the six strips it always held, show moves first; page 4
+    // starts with the board editor's.
+    for (int page : {2, 3}) {
+        SetUp();
+        flips.probe_x = 20;
+        flips.probe_y = (page == 2 ? 34 : 42) + 10;
+        std::vector<SDL_Event> to_page(page, key(SDLK_RETURN));
+        to_page.push_back(key(SDLK_ESCAPE));
+        pages(to_page);
+        EXPECT_EQ(flips.shown.back(), rgb16(page == 2 ? 0 : 48, 200, 0)) << "page " << page + 1;
+    }
+    menu_setup.help_option_strips = 0;
+}
+
 TEST_F(Help, ClosingTheWindowOrCtrlCIsHandedBackToTheTitle)
 {
     menu_data data;

@@ -370,34 +370,48 @@ TEST_F(Records, AGameWonAfterTheRecordIsFullIsRecordedWithItsEnding)
 }
 
 // Two copies of the game recording at the same moment each get a file of
-// their own: the name is claimed, never taken over.
+// their own: the name is claimed, never taken over. The copies start
+// together (when a name is claimed) and make their winning move together
+// (when the end is written).
 TEST_F(Records, TwoCopiesFinishingAtOnceLeaveTwoRecords)
 {
     for (int round = 0; round < 5; round++) {
         std::string home = std::string(folder) + "/round-" + std::to_string(round);
         setenv("XDG_DATA_HOME", home.c_str(), 1);
-        int go[2];
-        ASSERT_EQ(pipe(go), 0);
+        int go[2][2], ready[2];
+        ASSERT_EQ(pipe(go[0]), 0);
+        ASSERT_EQ(pipe(go[1]), 0);
+        ASSERT_EQ(pipe(ready), 0);
         pid_t copies[2];
-        for (pid_t &copy : copies) {
-            copy = fork();
-            ASSERT_GE(copy, 0);
-            if (copy == 0) {
+        for (int k = 0; k < 2; k++) {
+            copies[k] = fork();
+            ASSERT_GE(copies[k], 0);
+            if (copies[k] == 0) {
                 char c;
-                (void)!read(go[0], &c, 1);
+                (void)!read(go[k][0], &c, 1);
                 begin_new_game();
-                play_the_win();
+                turn(6, 6, 1);
+                step(3, 1, 4, 1);
+                (void)!write(ready[1], "r", 1);
+                (void)!read(go[k][0], &c, 1);
+                step(6, 3, 6, 2);
                 _exit(find_winner() == BLUE ? 0 : 1);
             }
         }
-        ASSERT_EQ(write(go[1], "go", 2), 2);
+        for (int k = 0; k < 2; k++)
+            ASSERT_EQ(write(go[k][1], "g", 1), 1);
+        char both[2];
+        ASSERT_EQ(read(ready[0], both, 1), 1);
+        ASSERT_EQ(read(ready[0], both + 1, 1), 1);
+        for (int k = 0; k < 2; k++)
+            ASSERT_EQ(write(go[k][1], "g", 1), 1);
         for (pid_t copy : copies) {
             int status;
             ASSERT_EQ(waitpid(copy, &status, 0), copy);
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         }
-        close(go[0]);
-        close(go[1]);
+        for (int fd : {go[0][0], go[0][1], go[1][0], go[1][1], ready[0], ready[1]})
+            close(fd);
         games = home + "/laserboard/games";
         EXPECT_EQ(files(), (std::vector<std::string>{"game-000001.txt", "game-000002.txt"}))
             << "round " << round;

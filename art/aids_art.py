@@ -27,6 +27,20 @@ def replay_button():
     return g.svg(x1 - x0 + 1, y1 - y0 + 1, body, grad)
 
 
+# The title's Puzzles key, below the board editor's EDIT key at (244, 130)
+# (src/screen/globals.cpp listens to 244-314 x 130-152), only while the
+# puzzles option is on.
+PUZZLES = (244, 314, 130, 152)
+
+
+def puzzles_button():
+    """The Puzzles key: the size and look of the Replay key, in teal."""
+    x0, x1, y0, y1 = PUZZLES
+    grad, body = g.screen_button(0, x1 - x0, 0, y1 - y0, "PUZZLES", 11, "#1f9c8c", "#0b3d38",
+                                 "#bff5ec")
+    return g.svg(x1 - x0 + 1, y1 - y0 + 1, body, grad)
+
+
 # The turn marks of the legal squares, in the 10-pixel strip right of the
 # board (src/game/aids.cpp puts them at x 310, counter-clockwise at y 92 and
 # clockwise at y 126), and the hint key of touch play in the strip left of
@@ -61,11 +75,12 @@ def main():
     """Writes every SVG of this script; returns the number written."""
     os.makedirs(g.OUT, exist_ok=True)
     g.write("replay_button", replay_button())
+    g.write("puzzles_button", puzzles_button())
     for clockwise, stem in ((False, "legal_ccw"), (True, "legal_cw")):
         g.write(stem, turn_mark(clockwise, True))
         g.write(stem + "_off", turn_mark(clockwise, False))
     g.write("hint_key", hint_key())
-    return 6
+    return 7
 
 
 if __name__ == "__main__":

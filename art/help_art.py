@@ -234,6 +234,10 @@ OPTION_STRIPS = [
         "EDIT on the title: touch a piece, then a square; touch it again to turn.",
         "Save it, then MORE BOARDS on the board choice. In play: Edit board.",
     ]),
+    ("puzzles", "PUZZLES AND LESSONS", [
+        "PUZZLES or p on the title: eight lessons, then puzzles to win in 1-3",
+        "turns whatever the defence. i or button 8 shows the piece to move.",
+    ]),
 ]
 
 

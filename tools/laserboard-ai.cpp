@@ -10,6 +10,8 @@
 //        [--positions N] [--seed S] LAYOUT...   makes an opening book by self-play, on stdout
 //   check FILE             lists what is wrong with a layout file, as the game reads it
 //   replay FILE            checks a game's record move by move and prints its positions
+//   solve FILE [N]         proves a puzzle: the forced win within N turns, whatever the defence
+//   puzzles [--games N] [--seed S] --out DIR   finds puzzles in games between the levels
 // think and reply take --level=normal (the default), --level=hard,
 // --level=expert or --level=easy, and --history=FILE: a file naming the
 // game's earlier positions, one layout file a line, oldest first, which the
@@ -29,6 +31,7 @@
 #include "core/check_report.h"
 #include "core/layout.h"
 #include "core/layout_check.h"
+#include "core/puzzle.h"
 #include "core/state.h"
 #include "files/regular_file.h"
 #include "files/user_files.h"
@@ -48,7 +51,9 @@
 #include "search/level.h"
 #include "search/movegen.h"
 #include "search/play_move.h"
+#include "search/puzzle_proof.h"
 #include "search/search.h"
+#include "search/solver.h"
 #include "search/turned.h"
 
 static const char usage_line[] =
@@ -56,7 +61,8 @@ static const char usage_line[] =
     "reply [--level=LEVEL] [--history=FILE] [--book=FILE] FILE SEED OUT | "
     "playout FILE SEED PLIES OUT | bench [--level=LEVEL] [--suite=FILE] | "
     "match [--games N] [--plies P] [--seed S] [--opening K] LEVEL_A LEVEL_B LAYOUT... | check FILE | "
-    "replay FILE | book [--budget N] [--screen N] [--candidates N] [--margin M] [--width W] "
+    "replay FILE | solve FILE [N] | puzzles [--games N] [--seed S] --out DIR | "
+    "book [--budget N] [--screen N] [--candidates N] [--margin M] [--width W] "
     "[--plies P] [--positions N] [--seed S] LAYOUT...\n";
 
 // Prints the usage line on stderr; status 2.
@@ -907,6 +913,205 @@ static int command_book(int argc, char **argv)
     return fflush(stdout) == 0 && !ferror(stdout) ? 0 : write_error("standard output", errno);
 }
 
+// solve FILE [N]: proves whether the puzzle's side to move forces the win
+// within N turns (the file's goal when N is not given) and prints the
+// winning first moves, the main line and the positions searched. Status 0
+// when a forced win is found and, at the file's own goal, every claim of the
+// file holds; 1 otherwise; 2 when the file cannot be read.
+static int command_solve(int argc, char **argv)
+{
+    if (argc < 1 || argc > 2)
+        return argument_error("solve needs FILE and at most N, not %d arguments", argc);
+    static puzzle p;
+    int line;
+    char why[PUZZLE_WHY_MAX];
+    if (read_puzzle(argv[0], &p, &line, why, sizeof why) != 0) {
+        if (line > 0)
+            fprintf(stderr, "laserboard-ai: %s:%d: %s\n", argv[0], line, why);
+        else
+            fprintf(stderr, "laserboard-ai: cannot read %s: %s\n", argv[0], why);
+        return 2;
+    }
+    unsigned long turns = (unsigned long)p.goal;
+    if (argc == 2 && !number_argument("N", argv[1], 1, SOLVE_TURNS_MAX, &turns))
+        return 2;
+    static solve_result proof;
+    bool own_goal = (int)turns == p.goal;
+    bool holds = false;
+    if (own_goal)
+        holds = prove_puzzle(p, &proof, why, sizeof why) == 1;
+    else
+        solve_position(p.start, (int)turns, &proof);
+    const char *mover = p.start.turn == RED ? "red" : "blue";
+    char words[RECORD_LINE];
+    if (proof.win_in == 0) {
+        printf("%s: no forced win for %s within %lu turn%s\n", argv[0], mover, turns,
+               turns == 1 ? "" : "s");
+    } else {
+        printf("%s: %s wins in %d, %d winning first move%s%s\n", argv[0], mover,
+               (int)proof.win_in, (int)proof.first_count, proof.first_count == 1 ? "" : "s",
+               proof.first_count > 1 ? " (cooked)" : "");
+        for (int i = 0; i < proof.first_count; i++) {
+            turn_words(p.start, proof.first[i], words, sizeof words);
+            printf("first: %s\n", words);
+        }
+        printf("main line, longest defence:\n");
+        position pos = p.start;
+        for (int i = 0; i < proof.line_count; i++) {
+            turn_words(pos, proof.line[i], words, sizeof words);
+            printf("  %d. %s\n", i + 1, words);
+            position_play_turn(pos, proof.line[i].piece, proof.line[i].kind, NULL);
+        }
+        printf("defences to the first move: %d\n", (int)proof.defences);
+    }
+    printf("positions searched: %lld\n", (long long)proof.positions);
+    if (own_goal)
+        printf(holds ? "the puzzle holds\n" : "the puzzle does not hold: %s\n", why);
+    return own_goal ? (holds ? 0 : 1) : (proof.win_in > 0 ? 0 : 1);
+}
+
+// The boards the generator plays on, with the names its titles use.
+static const struct {
+    const char *path, *name;
+    int layout;
+} puzzle_boards[] = {{CLASSIC_LAYOUT_FILE, "Classic", CLASSIC},
+                     {HYPER_LAYOUT_FILE, "Hyper", HYPER},
+                     {DEEP_LAYOUT_FILE, "Deep", DEEP}};
+
+// The pairs of levels whose games the generator watches, blue's first: the
+// easy level's slips leave the forced wins a puzzle is made of.
+static const int puzzle_levels[][2] = {
+    {LEVEL_EASY, LEVEL_NORMAL}, {LEVEL_NORMAL, LEVEL_EASY}, {LEVEL_EASY, LEVEL_EASY},
+    {LEVEL_NORMAL, LEVEL_NORMAL}};
+
+// What a puzzle's first move shows, for its title.
+static const char *puzzle_theme(const position &pos, turn_move m)
+{
+    static const char *const kinds[] = {"", "sphynx", "pharaoh", "pyramid", "scarab", "anubis"};
+    static char theme[48];
+    const piece_record &p = pos.pieces[m.piece];
+    const char *kind = p.kind >= 1 && p.kind <= 5 ? kinds[p.kind] : "piece";
+    if (m.kind == CLOCKWISE || m.kind == COUNTERCLOCK)
+        snprintf(theme, sizeof theme, "the %s turns", kind);
+    else if (position_piece_at(pos, p.x + kind_dx[m.kind], p.y + kind_dy[m.kind]) >= 0)
+        snprintf(theme, sizeof theme, "the %s's exchange", kind);
+    else
+        snprintf(theme, sizeof theme, "the %s steps", kind);
+    return theme;
+}
+
+// Writes one puzzle file into the temporary file that replaces its path.
+static int write_puzzle_file(FILE *file, void *context)
+{
+    return write_puzzle(file, (const puzzle *)context);
+}
+
+// Proves the position and writes it into DIR when the side to move forces
+// the win within `turns`, with exactly one first move and no faster win.
+// Returns 1 when a puzzle was written.
+static int keep_puzzle(const position &pos, int board, int turns, const char *dir)
+{
+    // A game that goes round and round offers the same position again.
+    static uint64_t seen[4096];
+    static int seen_count;
+    uint64_t key = hard_position_key(pos.pieces, pos.turn);
+    for (int i = 0; i < seen_count; i++)
+        if (seen[i] == key)
+            return 0;
+    if (seen_count < 4096)
+        seen[seen_count++] = key;
+    static solve_result proof;
+    if (solve_position(pos, turns, &proof) == 0 || proof.first_count != 1)
+        return 0;
+    static puzzle p;
+    memset(&p, 0, sizeof p);
+    p.start = pos;
+    p.start.phase = MOVE;
+    p.layout = puzzle_boards[board].layout;
+    p.goal = proof.win_in;
+    turn_move m = proof.first[0];
+    p.first_x = pos.pieces[m.piece].x;
+    p.first_y = pos.pieces[m.piece].y;
+    p.first_kind = m.kind;
+    p.defences = proof.defences;
+    char title[128];
+    snprintf(title, sizeof title, "%s: %s wins in %d, %s", puzzle_boards[board].name,
+             pos.turn == RED ? "red" : "blue", (int)p.goal, puzzle_theme(pos, m));
+    snprintf(p.title, sizeof p.title, "%.*s", PUZZLE_TITLE_MAX, title);
+    snprintf(p.hint, sizeof p.hint, "The piece on %d,%d moves first.", (int)p.first_x,
+             (int)p.first_y);
+    char path[4200];
+    snprintf(path, sizeof path, "%s/%s-%d-%016llx.txt", dir, puzzle_boards[board].name,
+             (int)p.goal, (unsigned long long)key);
+    if (make_parent_folders(path) != 0 || write_replacing(path, write_puzzle_file, &p) != 0) {
+        write_error(path, errno);
+        return 0;
+    }
+    printf("%s: win in %d, %d defences, %lld positions\n", path, (int)p.goal,
+           (int)proof.defences, (long long)proof.positions);
+    fflush(stdout);
+    return 1;
+}
+
+// puzzles [--games N] [--seed S] [--turns T] --out DIR: plays games between
+// the levels on the three boards and keeps, as puzzle files in DIR, the
+// positions where the side to move forces the win within T turns (3 unless
+// given) with a single first move and no faster win.
+static int command_puzzles(int argc, char **argv)
+{
+    unsigned long games = 12, seed = 1, turns = 3;
+    const char *dir = NULL;
+    for (int i = 0; i < argc; i++) {
+        bool has_value = i + 1 < argc;
+        if (strcmp(argv[i], "--games") == 0 && has_value) {
+            if (!number_argument("games", argv[++i], 1, 100000, &games))
+                return 2;
+        } else if (strcmp(argv[i], "--seed") == 0 && has_value) {
+            if (!number_argument("seed", argv[++i], 0, 0xffffffffUL, &seed))
+                return 2;
+        } else if (strcmp(argv[i], "--turns") == 0 && has_value) {
+            if (!number_argument("turns", argv[++i], 1, SOLVE_TURNS_MAX, &turns))
+                return 2;
+        } else if (strcmp(argv[i], "--out") == 0 && has_value) {
+            dir = argv[++i];
+        } else {
+            return argument_error("puzzles takes --games N, --seed S, --turns T and --out DIR, "
+                                  "not '%s'", argv[i]);
+        }
+    }
+    if (!dir)
+        return argument_error("puzzles needs --out DIR");
+    int kept = 0;
+    for (unsigned long g = 0; g < games; g++) {
+        int board = (int)(g % 3);
+        const int *levels = puzzle_levels[(g / 3) % 4];
+        unsigned game_seed = (unsigned)(seed * 1000003u + g);
+        static position game;
+        if (!make_match_start(puzzle_boards[board].path, 2 + (int)(game_seed % 7), game_seed,
+                              &game))
+            continue;
+        int side = game.turn;
+        int ply = 0;
+        for (; ply < 200; ply++) {
+            game.turn = side;  // a level's move is played turned round: say who is to move
+            note_match_position(game, side, ply);
+            if (times_seen(ply) >= 2)
+                break;  // drawn: the position stood for the third time
+            kept += keep_puzzle(game, board, (int)turns, dir);
+            search_move m;
+            int level = levels[side == BLUE ? 0 : 1];
+            if (!play_match_ply(game, side, level, match_move_seed(game_seed, ply), ply, &m) ||
+                position_winner(game) != -1)
+                break;
+            side = side == BLUE ? RED : BLUE;
+        }
+        fprintf(stderr, "game %lu: %s, %d plies, %lld positions searched\n", g + 1,
+                puzzle_boards[board].name, ply + 1, (long long)solver_positions());
+    }
+    printf("%d puzzles kept from %lu games\n", kept, games);
+    return 0;
+}
+
 // The commands by name, each given the arguments after its name.
 static const struct {
     const char *name;
@@ -914,7 +1119,8 @@ static const struct {
 } commands[] = {
     {"think", command_think},     {"reply", command_reply}, {"playout", command_playout},
     {"bench", command_bench},     {"match", command_match}, {"check", command_check},
-    {"replay", command_replay},   {"book", command_book},
+    {"replay", command_replay}, {"solve", command_solve}, {"puzzles", command_puzzles},
+    {"book", command_book},
 };
 
 // Runs the command named by the first argument.

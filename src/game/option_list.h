@@ -21,5 +21,6 @@ enum {
     OPTION_SHOW_LEGAL,      // mark where the selected piece may go
     OPTION_HINTS,           // the hard level's move on request
     OPTION_BOARD_EDITOR,    // EDIT on the title: set up, save and play boards of one's own
+    OPTION_PUZZLES,         // PUZZLES on the title: puzzles and lessons
     OPTION_COUNT
 };

@@ -31,6 +31,7 @@ const option_entry option_table[OPTION_COUNT] = {
     {"show_legal", {"off", "on"}, "--show-legal", "--no-show-legal", NULL},
     {"hints", {"off", "on"}, "--hints", "--no-hints", NULL},
     {"board_editor", {"off", "on"}, "--board-editor", "--no-board-editor", NULL},
+    {"puzzles", {"off", "on"}, "--puzzles", "--no-puzzles", NULL},
 };
 
 // What --desktop turns on for its run, besides a window fitted to the

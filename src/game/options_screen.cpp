@@ -42,6 +42,7 @@ static const struct {
     {"show_legal", "Marks where the selected piece may go, and its turns"},
     {"hints", "i, button 8 or the ? strip: the hard level's move"},
     {"board_editor", "EDIT on the title: set up, save and play your boards"},
+    {"puzzles", "PUZZLES on the title: puzzles and lessons"},
 };
 
 // The one-line description of an option, or null.

@@ -20,6 +20,7 @@
 #include "game/options_screen.h"
 #include "game/played_board.h"
 #include "game/records.h"
+#include "game/puzzle_list.h"
 #include "game/replay_screen.h"
 #include "game/resume.h"
 #include "game/player_side.h"
@@ -75,6 +76,7 @@ static void follow_options()
         {OPTION_LASER_GUIDE, HELP_STRIP_AIDS},    {OPTION_SHOW_LEGAL, HELP_STRIP_AIDS},
         {OPTION_HINTS, HELP_STRIP_AIDS},          {OPTION_RECORDS, HELP_STRIP_AIDS},
         {OPTION_BOARD_EDITOR, HELP_STRIP_EDITOR},
+        {OPTION_PUZZLES, HELP_STRIP_PUZZLES},
     };
     for (const auto &s : strips)
         if (play_options.value[s.option])
@@ -102,6 +104,7 @@ int options_from_title(SDL_Surface *surface)
     offer_replay();
     offer_editor();
     offer_more_boards();
+    offer_puzzles();
     follow_options();
     return result;
 }
@@ -187,6 +190,7 @@ int back_to_title()
     offer_replay();
     offer_editor();
     offer_more_boards();
+    offer_puzzles();
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
                       &single_player))
         return 0;
@@ -225,6 +229,7 @@ int start_game()
     offer_replay();
     offer_editor();
     offer_more_boards();
+    offer_puzzles();
     // How to play is always there, whatever the options say.
     title_buttons[TITLE_HELP].press = help_screen;
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,

@@ -58,6 +58,7 @@ title_button title_buttons[TITLE_BUTTON_COUNT] = {
     {96, 224, 96, 126, SDLK_RETURN, NULL, NULL},
     {6, 76, 100, 122, SDLK_r, NULL, NULL},
     {244, 314, 100, 122, SDLK_e, NULL, NULL},
+    {244, 314, 130, 152, SDLK_p, NULL, NULL},
 };
 // MORE BOARDS, left of CLASSIC on the layout choice, where the picture
 // leaves room; hidden until the player has boards of their own or the editor.

@@ -26,6 +26,7 @@ static const char *const strip_files[HELP_STRIP_COUNT] = {
     "data/help_show_moves.png", "data/help_undo.png", "data/help_touch_play.png",
     "data/help_menu_keys.png", "data/help_game_menu.png", "data/help_aids.png",
     "data/help_board_editor.png",
+    "data/help_puzzles.png",
 };
 enum { STRIP_LEFT = 8, STRIP_TOP = 42, STRIP_STEP = 33 };
 // A strip's height, the row the strips must end above (the keys start at

@@ -15,6 +15,7 @@ enum {
     HELP_STRIP_GAME_MENU,
     HELP_STRIP_AIDS,  // the laser guide, legal squares, hints and records
     HELP_STRIP_EDITOR,  // the board editor and the player's boards
+    HELP_STRIP_PUZZLES,  // the puzzles and the lessons
     HELP_STRIP_COUNT
 };
 

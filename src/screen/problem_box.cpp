@@ -97,6 +97,7 @@ struct problem_run {
     int line_count;
     box_word *words;
     int focus;
+    bool plain_keys;  // Escape and Return pick the words without menu keys too
 };
 
 // Draws the box as it stands.
@@ -143,10 +144,27 @@ static int problem_key(void *state, const input &in)
     return SCREEN_GOES_ON;
 }
 
-// Shows the heading and the problem, and waits for "Go back" (0) or "Play
-// anyway" (1); with menu keys the ring starts on "Go back", and Escape goes
-// back. Closing the window or Ctrl+C ends the program, as in the pop-up.
-int problem_box(SDL_Surface *surface, const char *heading, const char *text)
+// Without menu keys, in a box that takes them: Escape picks word 0.
+static int plain_back(void *state, const input &in)
+{
+    problem_run &r = *(problem_run *)state;
+    return r.plain_keys && !menu_setup.menu_keys_on ? 0 : problem_key(state, in);
+}
+
+// Without menu keys, in a box that takes them: Return picks word 1.
+static int plain_confirm(void *state, const input &in)
+{
+    problem_run &r = *(problem_run *)state;
+    return r.plain_keys && !menu_setup.menu_keys_on ? 1 : problem_key(state, in);
+}
+
+// Shows the heading and the text, and waits for a touch on word 0 or word
+// 1 (its number is the result); with menu keys the ring starts on word 0,
+// and Escape picks it. With `plain_keys`, Escape picks word 0 and Return
+// word 1 without menu keys too. Closing the window or Ctrl+C ends the
+// program, as in the pop-up.
+static int word_box(SDL_Surface *surface, const char *heading, const char *text,
+                    const char *word0, const char *word1, bool plain_keys)
 {
     if (!TTF_WasInit())
         TTF_Init();
@@ -160,18 +178,23 @@ int problem_box(SDL_Surface *surface, const char *heading, const char *text)
     for (int i = 1; i < line_count; i++)
         lines[i] = white_text(small, wrapped[i - 1]);
     int cx = surface->w / 2 - BOX_W / 2, cy = surface->h / 2 - BOX_H / 2;
-    box_word words[2] = {{white_text(large, "Go back"), cx + 25, cy + 160, 80, 22},
-                         {white_text(large, "Play anyway"), cx + 165, cy + 160, 110, 22}};
+    box_word words[2] = {{white_text(large, word0), cx + 25, cy + 160, 80, 22},
+                         {white_text(large, word1), cx + 165, cy + 160, 110, 22}};
     for (box_word &w : words)
         if (w.image)
             w.w = w.image->w, w.h = w.image->h;
 
-    problem_run r = {box, lines, line_count, words, 0};
+    // A longer second word keeps to the box's right edge.
+    if (words[1].x + words[1].w > cx + BOX_W - 12)
+        words[1].x = cx + BOX_W - 12 - words[1].w;
+    problem_run r = {box, lines, line_count, words, 0, plain_keys};
     screen_handlers shown = {};
     shown.state = &r;
     shown.draw = draw_problem;
     shown.touch = problem_touch;
     shown.key = problem_key;
+    shown.back = plain_back;
+    shown.confirm = plain_confirm;
     int result = run_screen(surface, shown);
     if (screen_quit(result))
         quit_from_popup();
@@ -187,4 +210,20 @@ int problem_box(SDL_Surface *surface, const char *heading, const char *text)
     if (large)
         TTF_CloseFont(large);
     return result;
+}
+
+// Shows the heading and the problem, and waits for "Go back" (0) or "Play
+// anyway" (1); with menu keys the ring starts on "Go back", and Escape goes
+// back.
+int problem_box(SDL_Surface *surface, const char *heading, const char *text)
+{
+    return word_box(surface, heading, text, "Go back", "Play anyway", false);
+}
+
+// A box with two words of the caller's: Escape picks the first, Return the
+// second (or the one the ring is on, with menu keys).
+int choice_box(SDL_Surface *surface, const char *heading, const char *text, const char *word0,
+               const char *word1)
+{
+    return word_box(surface, heading, text, word0, word1, true);
 }

@@ -5,3 +5,5 @@
 #include <SDL.h>
 
 int problem_box(SDL_Surface *surface, const char *heading, const char *text);
+int choice_box(SDL_Surface *surface, const char *heading, const char *text, const char *word0,
+               const char *word1);

@@ -23,11 +23,18 @@ void draw_replay_frame(SDL_Surface *surface, TTF_Font *font, const replay_frame 
         draw_trace_path(surface, *f.beam, beam_colour, 3);
     if (f.struck_x >= 0)
         cross_square(surface, f.struck_x, f.struck_y, struck_colour);
+    draw_board_caption(surface, font, f.caption);
+}
+
+// The caption on a dark band at the foot of the board, cut to the board's
+// width: the replay's and the puzzles' line.
+void draw_board_caption(SDL_Surface *surface, TTF_Font *font, const char *caption)
+{
     shade_box(surface, 10, 226, 300, 14, band_colour);
-    if (!font || !f.caption || !f.caption[0])
+    if (!font || !caption || !caption[0])
         return;
     SDL_Color white = {255, 255, 255, 0};
-    SDL_Surface *text = TTF_RenderText_Blended(font, f.caption, white);
+    SDL_Surface *text = TTF_RenderText_Blended(font, caption, white);
     if (!text)
         return;
     SDL_Rect at = {14, (Sint16)(233 - text->h / 2), 0, 0};

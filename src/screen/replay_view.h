@@ -22,3 +22,4 @@ struct replay_frame {
 #define REPLAY_ON_LEFT 240      // a touch at x 240-319 steps on
 
 void draw_replay_frame(SDL_Surface *surface, TTF_Font *font, const replay_frame &f);
+void draw_board_caption(SDL_Surface *surface, TTF_Font *font, const char *caption);

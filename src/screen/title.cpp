@@ -68,6 +68,9 @@ static focus_list focusable(int state)
     const title_button &edit = title_buttons[TITLE_EDIT];
     if (edit.press)
         add({edit.left, edit.right, edit.top, edit.bottom});
+    const title_button &puzzles = title_buttons[TITLE_PUZZLES];
+    if (puzzles.press)
+        add({puzzles.left, puzzles.right, puzzles.top, puzzles.bottom});
     add(one_player_region);
     add(two_player_region);
     static const int bottom_row[] = {TITLE_OPTIONS, TITLE_HELP};

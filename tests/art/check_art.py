@@ -48,12 +48,13 @@ def expected_files():
                   "help_3_more.png": (320, 240), "help_4.png": (320, 240)})
     # page 3's strips, one for each option with controls of its own
     for name in ("show_moves", "undo", "touch_play", "menu_keys", "game_menu", "aids",
-                 "board_editor"):
+                 "board_editor", "puzzles"):
         files[f"help_{name}.png"] = (304, 31)
     # the thinking mark, drawn in the 10-pixel strip beside the board
     files["thinking.png"] = (10, 24)
     # the title's Replay key
     files["replay_button.png"] = (71, 23)
+    files["puzzles_button.png"] = (71, 23)
     # the legal squares' turn marks and touch play's hint key
     for name in ("legal_ccw", "legal_cw", "legal_ccw_off", "legal_cw_off"):
         files[name + ".png"] = (10, 22)

@@ -112,7 +112,7 @@ TEST(OptionsWindow, TheFirstRowShownKeepsTheFocusInSight)
 // place on the screen.
 TEST_F(OptionRows, TouchesAboveAndBelowTheRowsTurnTheWindowAPage)
 {
-    ASSERT_EQ(OPTION_COUNT, 17) << "the pages below are those of 17 options";
+    ASSERT_EQ(OPTION_COUNT, 18) << "the pages below are those of 18 options";
     const SDL_Event later = touch(160, 196), earlier = touch(160, 20);
     const SDL_Event back = touch(160, 223);
     struct {
@@ -122,9 +122,9 @@ TEST_F(OptionRows, TouchesAboveAndBelowTheRowsTurnTheWindowAPage)
     } cases[] = {
         {"a page on", {later, touch_row(0)}, {6}},
         {"two pages on: the last six", {later, later, touch_row(0), touch_row(1), touch_row(2),
-          touch_row(3), touch_row(4), touch_row(5)}, {11, 12, 13, 14, 15, 16}},
-        {"no page beyond the last", {later, later, later, touch_row(5)}, {16}},
-        {"and back a page", {later, later, earlier, touch_row(0)}, {5}},
+          touch_row(3), touch_row(4), touch_row(5)}, {12, 13, 14, 15, 16, 17}},
+        {"no page beyond the last", {later, later, later, touch_row(5)}, {17}},
+        {"and back a page", {later, later, earlier, touch_row(0)}, {6}},
         {"no page before the first", {earlier, touch_row(0)}, {0}},
         {"the focus keeps its place", {key(SDLK_DOWN), later, key(SDLK_RETURN)}, {7}},
     };

@@ -38,6 +38,17 @@ def puzzles_button():
     x0, x1, y0, y1 = PUZZLES
     grad, body = g.screen_button(0, x1 - x0, 0, y1 - y0, "PUZZLES", 11, "#1f9c8c", "#0b3d38",
                                  "#bff5ec")
+# The title's Stats key, under the Puzzles key on the right (src/screen/
+# globals.cpp gives it 244-314 x 156-178), shown while kept records can be
+# counted.
+STATS = (244, 314, 156, 178)
+
+
+def stats_button():
+    """The Stats key: Replay's size and look, in teal."""
+    x0, x1, y0, y1 = STATS
+    grad, body = g.screen_button(0, x1 - x0, 0, y1 - y0, "STATS", 11, "#2a9a9a", "#0c3c40",
+                                 "#b8f4f0")
     return g.svg(x1 - x0 + 1, y1 - y0 + 1, body, grad)
 
 
@@ -76,6 +87,7 @@ def main():
     os.makedirs(g.OUT, exist_ok=True)
     g.write("replay_button", replay_button())
     g.write("puzzles_button", puzzles_button())
+    g.write("stats_button", stats_button())
     for clockwise, stem in ((False, "legal_ccw"), (True, "legal_cw")):
         g.write(stem, turn_mark(clockwise, True))
         g.write(stem + "_off", turn_mark(clockwise, False))

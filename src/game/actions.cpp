@@ -106,6 +106,20 @@ void undo_turn()
         save_resume_game();
 }
 
+// Plays the last turns taken back once more, when the player has the undo
+// option on; the record and the saved game follow. The caller redraws.
+void redo_undone_turn()
+{
+    if (!play_options.value[OPTION_UNDO])
+        return;
+    int turns = redo_turn();
+    if (turns == 0)
+        return;
+    record_redo(turns);
+    if (play_options.value[OPTION_RESUME])
+        save_resume_game();
+}
+
 // Ends the turn of the side that has just moved, and in one-player play lets
 // the computer reply at once. Once a pharaoh has fallen the game is decided:
 // the computer makes no move, so the winner check that follows every event

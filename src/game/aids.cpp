@@ -10,8 +10,10 @@
 #include "game/options.h"
 #include "game/player_side.h"
 #include "screen/assets.h"
+#include "screen/coordinates.h"
 #include "screen/globals.h"
 #include "screen/path_view.h"
+#include "screen/status_line.h"
 #include "screen/turn_buttons.h"
 #include "search/hard_search.h"
 #include "search/level.h"
@@ -215,6 +217,10 @@ enum { HINT_KEY_X = 0, HINT_KEY_Y = 172 };
 void draw_play_aids(SDL_Surface *surface)
 {
     target = surface;
+    if (play_options.value[OPTION_STATUS_LINE])
+        draw_status_line(surface, game_pieces, player_turn, turn_log.history_count + 1);
+    if (play_options.value[OPTION_COORDINATES])
+        draw_coordinates(surface);
     static SDL_Surface *hint_key = NULL;
     if (play_options.value[OPTION_HINTS] && play_options.value[OPTION_TOUCH_PLAY]) {
         if (!hint_key)
@@ -237,7 +243,8 @@ void draw_play_aids(SDL_Surface *surface)
 void follow_aid_options()
 {
     bool any = play_options.value[OPTION_LASER_GUIDE] || play_options.value[OPTION_SHOW_LEGAL] ||
-               play_options.value[OPTION_HINTS];
+               play_options.value[OPTION_HINTS] || play_options.value[OPTION_STATUS_LINE] ||
+               play_options.value[OPTION_COORDINATES];
     frame_overlay = any ? draw_play_aids : NULL;
     if (!play_options.value[OPTION_HINTS])
         game_play.hint_shown = 0;

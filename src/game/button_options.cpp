@@ -12,6 +12,7 @@
 static const char *const button_line_names[BUTTON_JOBS] = {
     "button_confirm", "button_turn_left", "button_turn_right",
     "button_undo",    "button_back",      "button_quit",    "button_hint",
+    "button_redo",
 };
 
 // The job whose line name is the n bytes at text, or -1.

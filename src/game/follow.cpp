@@ -47,6 +47,22 @@ void mark_move()
     play_marks.last_move_mark = m;
 }
 
+// A pause of the marks at the animation speed the player chose: twice as
+// long when slow, half when fast, none when instant.
+static int paced(int ms)
+{
+    switch (devices.animation_speed) {
+    case ANIMATION_SLOW:
+        return 2 * ms;
+    case ANIMATION_FAST:
+        return ms / 2;
+    case ANIMATION_INSTANT:
+        return 0;
+    default:
+        return ms;
+    }
+}
+
 // Keeps what is on screen for `ms`. A key, joystick button or touch ends
 // the pause early and is used up, so it is not taken as a move; Ctrl+C and
 // a closed window stay queued for the loop to act on. With typed_ahead_stays,
@@ -83,7 +99,7 @@ static int hold_screen(int ms, bool typed_ahead_stays)
 // and is used up. Returns 1 when a press ended it early.
 int hold_beam()
 {
-    return hold_screen(BEAM_HOLD_MS, false);
+    return hold_screen(paced(BEAM_HOLD_MS), false);
 }
 
 // Keeps the beam that has struck a pharaoh on screen for WIN_HOLD_MS, so
@@ -91,7 +107,7 @@ int hold_beam()
 // typed ahead of it are the box's answers and stay queued.
 int hold_winning_beam()
 {
-    return hold_screen(WIN_HOLD_MS, true);
+    return hold_screen(paced(WIN_HOLD_MS), true);
 }
 
 // Over the finished beam, before it is held: a burst on the piece it
@@ -114,7 +130,7 @@ void refuse_move(int x, int y)
     draw_frame(screen);
     draw_refusal(screen, x, y);
     SDL_Flip(screen);
-    for (int waited = 0; waited < REFUSAL_FLASH_MS; waited += HOLD_STEP_MS)
+    for (int waited = 0; waited < paced(REFUSAL_FLASH_MS); waited += HOLD_STEP_MS)
         SDL_Delay(HOLD_STEP_MS);
     draw_frame(screen);
 }

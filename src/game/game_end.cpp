@@ -37,13 +37,20 @@ int position_occurrences()
     return count;
 }
 
-// After a finished turn, with the menu option on: a position standing for
-// the third time with the same side to move draws the game, so two players
+// True when a position standing for the third time draws: with the menu
+// in play, which brought the rule, or with the rule on its own.
+static bool repetition_draws()
+{
+    return play_options.value[OPTION_GAME_MENU] || play_options.value[OPTION_REPETITION_DRAW];
+}
+
+// After a finished turn, with the rule on: a position standing for the
+// third time with the same side to move draws the game, so two players
 // (or two searches) cannot shuffle a piece back and forth for ever.
 // Changes game_play.game_decided.
 void note_repetition()
 {
-    if (!play_options.value[OPTION_GAME_MENU] || game_result() != -1)
+    if (!repetition_draws() || game_result() != -1)
         return;
     if (position_occurrences() >= REPETITIONS_FOR_DRAW) {
         game_play.game_decided = GAME_DRAWN;

@@ -21,6 +21,7 @@
 #include "screen/help.h"
 #include "screen/input.h"
 #include "screen/menu_keys.h"
+#include "screen/popup.h"
 #include "screen/run_screen.h"
 #include "screen/sound.h"
 
@@ -97,6 +98,17 @@ static void restart()
         save_resume_game();
 }
 
+// Whether the player means a choice that ends the game on the board: with
+// the confirm option on, a box asks "Sure?" once; without it, always yes.
+static bool sure()
+{
+    if (!play_options.value[OPTION_CONFIRM])
+        return true;
+    play_sound(SOUND_POPUP);
+    draw_frame(screen);
+    return ask_popup(screen, "Sure?", popup_question{"Yes", "No"}) == 1;
+}
+
 // Opens the menu and does what the player chose there. Returns LOOP_GO_ON,
 // LOOP_LEAVE when the player went back to the title and left it there, or
 // LOOP_QUIT_WINDOW / LOOP_QUIT_KEYS when the player quit in the menu or in a
@@ -104,7 +116,12 @@ static void restart()
 int run_game_menu()
 {
     play_sound(SOUND_POPUP);
-    int choice = game_menu_choice(screen), answer = choice;
+    int choice = game_menu_choice(screen);
+    bool ends_game = choice == GAME_MENU_RESTART || choice == GAME_MENU_CHANGE_BOARD ||
+                     choice == GAME_MENU_RESIGN;
+    if (ends_game && !sure())
+        choice = GAME_MENU_CONTINUE;
+    int answer = choice;
     switch (choice) {
     case GAME_MENU_RESTART:
         restart();

@@ -38,6 +38,7 @@ void reset_play_state()
     game_play = play_at_start;
     turn_log.history_oldest = 0;
     turn_log.history_count = 0;
+    turn_log.redo_count = 0;
     reset_play_marks();
     selected_piece = -1;
 }

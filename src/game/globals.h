@@ -49,6 +49,11 @@ struct turn_log_state {
     int32_t history_oldest;    // index of the oldest remembered turn
     int32_t history_count;     // turns remembered, at most HISTORY_TURNS
     history_entry turn_start;  // the position as the move being made began
+    // What taking back undid, for redo: the position each take-back left
+    // (newest last) and how many turns it took back. A new move forgets it.
+    history_entry redo_position[HISTORY_TURNS];
+    int32_t redo_turns[HISTORY_TURNS];
+    int32_t redo_count;
 };
 extern turn_log_state turn_log;
 

@@ -13,6 +13,7 @@ void clear_history()
 {
     turn_log.history_oldest = 0;
     turn_log.history_count = 0;
+    turn_log.redo_count = 0;
 }
 
 // Copies the position just before a move is applied, with what the screen
@@ -31,6 +32,8 @@ void note_turn_start(int by_computer)
 // drops its oldest turn to make room. Changes turn_log.
 void remember_turn()
 {
+    // A new move leaves the turns taken back behind for good.
+    turn_log.redo_count = 0;
     int32_t slot = (turn_log.history_oldest + turn_log.history_count) % HISTORY_TURNS;
     turn_log.turn_history[slot] = turn_log.turn_start;
     if (turn_log.history_count < HISTORY_TURNS)
@@ -44,6 +47,51 @@ static const history_entry &turn_back(int back)
 {
     int newest = turn_log.history_oldest + turn_log.history_count - 1;
     return turn_log.turn_history[(newest - back) % HISTORY_TURNS];
+}
+
+// The position on the board now, with its marks, before a take-back of
+// `turns` turns undoes it: what redo puts back. Changes turn_log's redo stack.
+static void keep_for_redo(int turns)
+{
+    if (turn_log.redo_count >= HISTORY_TURNS)
+        return;
+    history_entry &e = turn_log.redo_position[turn_log.redo_count];
+    memcpy(e.pieces, game_pieces, sizeof e.pieces);
+    e.player_turn = player_turn;
+    e.game_phase = game_phase;
+    e.mark = play_marks.last_move_mark;
+    e.by_computer = 0;
+    turn_log.redo_turns[turn_log.redo_count++] = turns;
+}
+
+// Puts a remembered position on the board with its marks and nothing
+// selected. Keys left up for a piece no longer selected would swallow the
+// next touch on the board as a touch that only puts them away, so they go
+// too. Changes game_pieces, player_turn, game_phase, selected_piece and the marks.
+static void put_back(const history_entry &e)
+{
+    memcpy(game_pieces, e.pieces, sizeof game_pieces);
+    player_turn = e.player_turn;
+    game_phase = e.game_phase;
+    play_marks.last_move_mark = e.mark;
+    selected_piece = -1;
+    play_marks.turn_buttons_for = -1;
+}
+
+// Plays the last turns taken back once more: the position they left comes
+// back as it was, with its marks, and the history holds them again (a
+// take-back only shortens it, and no move has been made since). Returns the
+// number of turns put back, 0 when there is nothing to redo. Changes
+// game_pieces, player_turn, game_phase, selected_piece, the marks, the
+// history and its redo stack.
+int redo_turn()
+{
+    if (turn_log.redo_count == 0)
+        return 0;
+    int n = --turn_log.redo_count;
+    put_back(turn_log.redo_position[n]);
+    turn_log.history_count += turn_log.redo_turns[n];
+    return turn_log.redo_turns[n];
 }
 
 // Takes back the last finished turn: the pieces, the captured ones included,
@@ -60,15 +108,8 @@ int take_back_turn()
     int turns = (single_player && turn_back(0).by_computer) ? 2 : 1;
     if (turn_log.history_count < turns)
         return 0;
-    const history_entry &e = turn_back(turns - 1);
-    memcpy(game_pieces, e.pieces, sizeof game_pieces);
-    player_turn = e.player_turn;
-    game_phase = e.game_phase;
-    play_marks.last_move_mark = e.mark;
-    selected_piece = -1;
-    // Keys left up for a piece no longer selected would swallow the next
-    // touch on the board as a touch that only puts them away.
-    play_marks.turn_buttons_for = -1;
+    keep_for_redo(turns);
+    put_back(turn_back(turns - 1));
     turn_log.history_count -= turns;
     return 1;
 }

@@ -12,3 +12,4 @@ void clear_history();
 void note_turn_start(int by_computer);
 void remember_turn();
 int take_back_turn();
+int redo_turn();

@@ -16,6 +16,7 @@
 #include "game/game_menu.h"
 #include "game/globals.h"
 #include "game/history.h"
+#include "game/move_list.h"
 #include "game/options.h"
 #include "game/resume.h"
 #include "game/startup.h"
@@ -76,8 +77,20 @@ void stick_direction(int16_t x, int16_t y)
     }
 }
 
-// A key press: the arrows, Return, l and r, u or Backspace when undo is on,
-// and Escape when the menu in play is on; Ctrl+C ends the program.
+// The page of the moves so far, then the frame again; a quit on the page
+// is the loop's to act on.
+static int show_move_list()
+{
+    int answer = move_list_screen(screen);
+    draw_frame(screen);
+    if (answer == SCREEN_QUIT_WINDOW)
+        return LOOP_QUIT_WINDOW;
+    return answer == SCREEN_QUIT_KEYS ? LOOP_QUIT_KEYS : LOOP_GO_ON;
+}
+
+// A key press: the arrows, Return, l and r, u or Backspace and y (redo) when undo is on,
+// m when the move list is on, and Escape when the menu in play is on; Ctrl+C ends the
+// program.
 static int handle_key(const SDL_Event &event)
 {
     const SDL_KeyboardEvent &key = event.key;
@@ -85,6 +98,8 @@ static int handle_key(const SDL_Event &event)
         return LOOP_RETURN;
     if (key.keysym.sym == SDLK_ESCAPE && play_options.value[OPTION_GAME_MENU])
         return run_game_menu();
+    if (key.keysym.sym == SDLK_m && play_options.value[OPTION_MOVE_LIST])
+        return show_move_list();
     switch (key.keysym.sym) {
     case SDLK_RETURN:
         confirm_cursor();
@@ -110,6 +125,9 @@ static int handle_key(const SDL_Event &event)
     case SDLK_u:
     case SDLK_BACKSPACE:
         undo_turn();
+        break;
+    case SDLK_y:
+        redo_undone_turn();
         break;
     case SDLK_i:
         if (play_options.value[OPTION_HINTS])
@@ -179,6 +197,9 @@ static void handle_button(const SDL_Event &event)
     } else if (button_does(BUTTON_UNDO, b) && play_options.value[OPTION_UNDO]) {
         // A button press draws only what it changes.
         undo_turn();
+        draw_frame(screen);
+    } else if (button_does(BUTTON_REDO, b) && play_options.value[OPTION_UNDO]) {
+        redo_undone_turn();
         draw_frame(screen);
     } else if (button_does(BUTTON_HINT, b) && play_options.value[OPTION_HINTS]) {
         ask_hint();

@@ -22,5 +22,14 @@ enum {
     OPTION_HINTS,           // the hard level's move on request
     OPTION_BOARD_EDITOR,    // EDIT on the title: set up, save and play boards of one's own
     OPTION_PUZZLES,         // PUZZLES on the title: puzzles and lessons
+    OPTION_REPETITION_DRAW, // a position standing for the third time draws, without the menu
+    OPTION_CONFIRM,         // resign, restart and change board ask "Sure?" first
+    OPTION_ANIMATION_SPEED, // the beam's pace and the marks' pauses: normal, slow, fast, instant
+    OPTION_VOLUME,          // the sounds' loudness: value 0 is 10 (full), then 9 down to 0
+    OPTION_STATUS_LINE,     // the side strips show the lost pieces and the move number
+    OPTION_COORDINATES,     // column letters and row numbers at the board's edge
+    OPTION_REPLAY_LIST,     // Replay opens on the list of kept games
+    OPTION_MOVE_LIST,       // m in play opens the page of the moves so far
+    OPTION_TITLE_SIDE,      // the title's pharaoh (or c) switches the one player's colour
     OPTION_COUNT
 };

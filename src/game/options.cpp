@@ -32,12 +32,24 @@ const option_entry option_table[OPTION_COUNT] = {
     {"hints", {"off", "on"}, "--hints", "--no-hints", NULL},
     {"board_editor", {"off", "on"}, "--board-editor", "--no-board-editor", NULL},
     {"puzzles", {"off", "on"}, "--puzzles", "--no-puzzles", NULL},
+    {"repetition_draw", {"off", "on"}, "--repetition-draw", "--no-repetition-draw", NULL},
+    {"confirm", {"off", "on"}, "--confirm", "--no-confirm", NULL},
+    {"animation_speed", {"normal", "slow", "fast", "instant"}, NULL, NULL, "--animation-speed="},
+    // Full volume is the default, as the sounds have always played; each
+    // press on the options screen turns it one step down.
+    {"volume", {"10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}, NULL, NULL, "--volume="},
+    {"status_line", {"off", "on"}, "--status-line", "--no-status-line", NULL},
+    {"coordinates", {"off", "on"}, "--coordinates", "--no-coordinates", NULL},
+    {"replay_list", {"off", "on"}, "--replay-list", "--no-replay-list", NULL},
+    {"move_list", {"off", "on"}, "--move-list", "--no-move-list", NULL},
+    {"title_side", {"off", "on"}, "--title-side", "--no-title-side", NULL},
 };
 
 // What --desktop turns on for its run, besides a window fitted to the
 // screen: what a player with a mouse and a keyboard wants.
 static const int desktop_options[] = {OPTION_POINTER, OPTION_TOUCH_PLAY, OPTION_MENU_KEYS,
-                                      OPTION_SHOW_MOVES};
+                                      OPTION_SHOW_MOVES, OPTION_CONFIRM, OPTION_STATUS_LINE,
+                                      OPTION_REPLAY_LIST, OPTION_TITLE_SIDE};
 
 // Every option back to its default, nothing forced.
 void reset_options()
@@ -366,7 +378,8 @@ void print_usage(FILE *to)
             fprintf(to, "  %s, %s\n", o.flag_on, o.flag_off);
     }
     fputs("  --desktop   for this run: the window as large as the screen allows, the\n"
-          "              pointer, touch play, menu keys and show moves\n"
+          "              pointer, touch play, menu keys, show moves, confirm, the\n"
+          "              status line, the replay list and the colour on the title\n"
           "  --no-desktop  undoes an earlier --desktop\n",
           to);
     fputs("  --help    show this and leave\n", to);

@@ -7,7 +7,7 @@
 
 #include "game/option_list.h"
 
-#define OPTION_MAX_VALUES 4  // most options have two; the rest end with a null
+#define OPTION_MAX_VALUES 12  // most options have two; the rest end with a null
 
 // One option: its name in the file, its values (0 is the default), and
 // the command-line flags that set it: to value 1, to value 0, or to the

@@ -43,6 +43,15 @@ static const struct {
     {"hints", "i, button 8 or the ? strip: the hard level's move"},
     {"board_editor", "EDIT on the title: set up, save and play your boards"},
     {"puzzles", "PUZZLES on the title: puzzles and lessons"},
+    {"repetition_draw", "A position seen a third time draws (on with the game menu)"},
+    {"confirm", "Resign, Restart and Change board ask Sure? first"},
+    {"animation_speed", "How fast the beam runs and the marks stay up"},
+    {"volume", "How loud the sounds are, 10 to 0; each press one step down"},
+    {"status_line", "The side strips show lost pieces and the move number"},
+    {"coordinates", "Letters a-j and numbers 1-8 at the board's edge"},
+    {"replay_list", "Replay opens on every kept game, newest first"},
+    {"move_list", "m in play: the moves so far, newest at the bottom"},
+    {"title_side", "Touch the pharaoh on the title, or c, for your colour"},
 };
 
 // The one-line description of an option, or null.
@@ -94,7 +103,7 @@ static void toggle(int option)
 
 // Writes the options file when something was changed; a file that cannot
 // be written is reported, and the changes still hold for this run.
-static void save_changes(bool changed)
+void save_changed_options(bool changed)
 {
     char path[4096];
     if (!changed)
@@ -259,6 +268,6 @@ int options_screen(SDL_Surface *surface)
     rows.key = options_event;
     int result = run_screen(surface, rows);
     free_options_view(&r.art);
-    save_changes(r.changed);
+    save_changed_options(r.changed);
     return result;
 }

@@ -7,3 +7,4 @@
 int options_screen(SDL_Surface *surface);
 void option_label(int option, char *out, int size);
 const char *option_about(int option);
+void save_changed_options(bool changed);

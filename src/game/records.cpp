@@ -79,7 +79,7 @@ void record_begin()
 // square or facing changed (in an exchange, the mover's own piece; when both
 // are the mover's, either describes the same move) and the move kind.
 // Returns the piece, or -1 when nothing changed.
-static int move_made(const piece_record *before, const piece_record *moved, int side, int *kind)
+int move_made(const piece_record *before, const piece_record *moved, int side, int *kind)
 {
     for (int i = 0; i < NUM_PIECES; i++) {
         const piece_record &a = before[i], &b = moved[i];
@@ -168,6 +168,23 @@ void record_take_back(int turns)
     turns -= (int)past;
     r.full = moves_past_full > 0;
     r.count = turns > r.count ? 0 : r.count - turns;
+    record_stale = 1;
+    write_record_now();
+}
+
+// Puts back the last `turns` moves that record_take_back dropped, when the
+// game has been replayed to where it was (redo): the moves are still in the
+// record past its end, as no move has been made since; those that were
+// past a full record's end are counted there again. Writes it again.
+void record_redo(int turns)
+{
+    if (!recording() || turns <= 0)
+        return;
+    game_record &r = game_log.current_record;
+    int into = RECORD_MOVES - r.count < turns ? RECORD_MOVES - r.count : turns;
+    r.count += into;
+    moves_past_full += turns - into;
+    r.full = moves_past_full > 0;
     record_stale = 1;
     write_record_now();
 }
@@ -429,23 +446,49 @@ static int continue_record(const char *name)
 // The path of the newest record. Returns 0, or -1 when there is none.
 int newest_record_path(char *out, size_t size)
 {
+    return kept_record_path(0, out, size);
+}
+
+// The path of the k-th newest kept record (0 the newest). Returns 0, or -1
+// when there are not that many.
+int kept_record_path(int k, char *out, size_t size)
+{
     char folder[4096];
     long top[RECORDS_KEPT];
-    if (records_folder(folder, sizeof folder) != 0 || newest_numbers(folder, top) <= 0)
+    if (k < 0 || k >= RECORDS_KEPT || records_folder(folder, sizeof folder) != 0 ||
+        newest_numbers(folder, top) <= k)
         return -1;
     char name[32];
-    record_name(top[0], name, sizeof name);
+    record_name(top[k], name, sizeof name);
     int n = snprintf(out, size, "%s/%s", folder, name);
     return n < 0 || (size_t)n >= size ? -1 : 0;
+}
+
+// How many records are kept, at most RECORDS_KEPT.
+int kept_record_count()
+{
+    char folder[4096];
+    long top[RECORDS_KEPT];
+    if (records_folder(folder, sizeof folder) != 0)
+        return 0;
+    int n = newest_numbers(folder, top);
+    return n < 0 ? 0 : n;
 }
 
 // Reads and checks the newest record into *r. Returns 0, or -1 with *line
 // (0 when the file itself could not be read) and why.
 int load_newest_record(game_record *r, int *line, char *why, size_t why_size)
 {
+    return load_kept_record(0, r, line, why, why_size);
+}
+
+// Reads and checks the k-th newest record into *r, as load_newest_record
+// does the newest.
+int load_kept_record(int k, game_record *r, int *line, char *why, size_t why_size)
+{
     char path[4200];
     *line = 0;
-    if (newest_record_path(path, sizeof path) != 0) {
+    if (kept_record_path(k, path, sizeof path) != 0) {
         snprintf(why, why_size, "no game has been recorded yet");
         return -1;
     }

@@ -21,7 +21,9 @@
 #include "game/played_board.h"
 #include "game/records.h"
 #include "game/puzzle_list.h"
+#include "game/replay_list.h"
 #include "game/replay_screen.h"
+#include "game/statistics.h"
 #include "game/resume.h"
 #include "game/player_side.h"
 #include "game/window.h"
@@ -58,6 +60,9 @@ static void follow_options()
     static bool close_registered = false, sound_failed = false;
     menu_setup.menu_keys_on = play_options.value[OPTION_MENU_KEYS];
     menu_setup.one_player_red = play_options.value[OPTION_PLAYER_SIDE] == 1;
+    devices.animation_speed = play_options.value[OPTION_ANIMATION_SPEED];
+    devices.volume = SOUND_VOLUME_FULL - play_options.value[OPTION_VOLUME];
+    follow_volume();
     // The pointer is hidden at start-up, as on the handheld.
     if (play_options.value[OPTION_POINTER] != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
         SDL_ShowCursor(play_options.value[OPTION_POINTER] ? SDL_ENABLE : SDL_DISABLE);
@@ -93,6 +98,23 @@ static void follow_options()
     }
 }
 
+// The title's pharaoh beside ONE PLAYER, touched or c pressed: the one
+// player takes the other colour, which the title shows at once and the
+// options file keeps, as the options screen's player_side row would.
+static int switch_side(SDL_Surface *)
+{
+    set_option(OPTION_PLAYER_SIDE, play_options.value[OPTION_PLAYER_SIDE] == 1 ? 0 : 1);
+    menu_setup.one_player_red = play_options.value[OPTION_PLAYER_SIDE] == 1;
+    save_changed_options(true);
+    return 0;
+}
+
+// The title's colour switch, while its option is on. Changes title_buttons.
+static void offer_side_switch()
+{
+    title_buttons[TITLE_SIDE].press = play_options.value[OPTION_TITLE_SIDE] ? switch_side : NULL;
+}
+
 // The title's Options button: the options screen, then the title again with
 // Continue shown or hidden as the resume option now says, and the menu keys
 // and the sound as the options now say. Returns 0, or the quit the player
@@ -105,6 +127,9 @@ int options_from_title(SDL_Surface *surface)
     offer_editor();
     offer_more_boards();
     offer_puzzles();
+    offer_replay_list();
+    offer_stats();
+    offer_side_switch();
     follow_options();
     return result;
 }
@@ -191,6 +216,9 @@ int back_to_title()
     offer_editor();
     offer_more_boards();
     offer_puzzles();
+    offer_replay_list();
+    offer_stats();
+    offer_side_switch();
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
                       &single_player))
         return 0;
@@ -230,6 +258,9 @@ int start_game()
     offer_editor();
     offer_more_boards();
     offer_puzzles();
+    offer_replay_list();
+    offer_stats();
+    offer_side_switch();
     // How to play is always there, whatever the options say.
     title_buttons[TITLE_HELP].press = help_screen;
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,

@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include "rules/laser.h"
+#include "screen/globals.h"
 #include "screen/pixels.h"
 
 // Screen limits of each direction of travel: the beam stops one pixel short
@@ -13,16 +14,27 @@ enum { RIGHT_LIMIT = 294, LEFT_LIMIT = 26, DOWN_LIMIT = 224, UP_LIMIT = 16 };
 // How far a walk may run before it is cut off, whatever the points say.
 enum { WALK_COLUMNS = 780, WALK_ROWS = 480 };
 
+// Steps drawn since the beam was last shown, for the fast pace.
+static int unshown_steps = 0;
+enum { FAST_STEPS = 4, SLOW_STEP_MS = 2 };
+
 // One step of the beam: three pixels across its direction of travel, the far
-// one darker, then the surface is shown. Pixels off the surface are dropped.
+// one darker, then the surface is shown: after every step as always, after
+// a wait too at the slow pace, after every fourth at the fast one, and only
+// at the end at the instant one. Pixels off the surface are dropped.
 static void beam_step(SDL_Surface *surface, int x, int y, bool horizontal)
 {
     int dx = horizontal ? 0 : 1, dy = horizontal ? 1 : 0;
     put_pixel16(surface, x - dx, y - dy, (Uint16)SDL_MapRGB(surface->format, 0, 230, 0));
     put_pixel16(surface, x, y, (Uint16)SDL_MapRGB(surface->format, 0, 230, 0));
     put_pixel16(surface, x + dx, y + dy, (Uint16)SDL_MapRGB(surface->format, 0, 200, 0));
+    unshown_steps++;
+    if (devices.animation_speed == ANIMATION_INSTANT ||
+        (devices.animation_speed == ANIMATION_FAST && unshown_steps < FAST_STEPS))
+        return;
+    unshown_steps = 0;
     SDL_Flip(surface);
-    SDL_Delay(0);
+    SDL_Delay(devices.animation_speed == ANIMATION_SLOW ? SLOW_STEP_MS : 0);
 }
 
 // Walks from a to b (both included) one pixel at a time and steps wherever
@@ -63,6 +75,10 @@ int draw_beam(SDL_Surface *surface)
             walk(surface, y0, y1, (int64_t)x0 + 10, false);
         }
     }
+    // What a quicker pace left unshown is shown now, at the beam's end.
+    if (unshown_steps > 0)
+        SDL_Flip(surface);
+    unshown_steps = 0;
     clear_beam();
     return 0;
 }

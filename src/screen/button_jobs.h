@@ -10,6 +10,7 @@ enum {
     BUTTON_BACK,         // leave a menu screen for the one before (6)
     BUTTON_QUIT,         // leave the game at once, from the title or in play (6)
     BUTTON_HINT,         // ask for a hint, with hints on (8)
+    BUTTON_REDO,         // play a turn taken back once more, with undo on (none)
     BUTTON_JOBS
 };
 

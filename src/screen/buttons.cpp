@@ -11,6 +11,7 @@ const uint32_t button_defaults[BUTTON_JOBS] = {
     1u << 6,  // back
     1u << 6,  // quit
     1u << 8,  // hint
+    0,        // redo: only a button the player maps
 };
 
 

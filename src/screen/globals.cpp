@@ -50,7 +50,7 @@ marks_state play_marks = marks_at_start;
 // stick at rest, the one player on blue, until the game reads the player's options.
 menu_state menu_setup = {0, 0, 0, 0, 0, 0, 0};
 
-// Options, help, continue, replay and edit, in places the title picture leaves for
+// Options, help, continue, replay, edit, the colour switch and stats, in places the title picture leaves for
 // them; each starts out doing nothing.
 title_button title_buttons[TITLE_BUTTON_COUNT] = {
     {6, 76, 214, 236, SDLK_o, NULL, NULL},
@@ -59,6 +59,8 @@ title_button title_buttons[TITLE_BUTTON_COUNT] = {
     {6, 76, 100, 122, SDLK_r, NULL, NULL},
     {244, 314, 100, 122, SDLK_e, NULL, NULL},
     {244, 314, 130, 152, SDLK_p, NULL, NULL},
+    {45, 75, 133, 163, SDLK_c, NULL, NULL},
+    {244, 314, 156, 178, SDLK_s, NULL, NULL},
 };
 // MORE BOARDS, left of CLASSIC on the layout choice, where the picture
 // leaves room; hidden until the player has boards of their own or the editor.
@@ -66,7 +68,7 @@ title_button more_boards_button = {22, 100, 112, 142, SDLK_m, NULL, NULL};
 uint32_t button_map[BUTTON_JOBS] = {0x0f, 1u << 4, 1u << 5, 1u << 7, 1u << 6, 1u << 6, 1u << 8};
 
 // A window of 320x240 that the game draws on directly, and no sound yet.
-device_state devices = {1, NULL, 0};
+device_state devices = {1, NULL, 0, ANIMATION_NORMAL, SOUND_VOLUME_FULL};
 
 // A new game marks nothing and shows no turn keys. Changes play_marks.
 void reset_play_marks()

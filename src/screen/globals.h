@@ -86,7 +86,14 @@ struct device_state {
     int window_scale;            // the window is this many times 320x240 (1 on the handheld)
     SDL_Surface *scaled_window;  // the real window while flips enlarge; null otherwise
     int sound_ready;             // 1 once the mixer is open
+    int animation_speed;         // ANIMATION_NORMAL, _SLOW, _FAST or _INSTANT: the beam's pace
+    int volume;                  // the sounds' loudness, 0 (silent) to SOUND_VOLUME_FULL
 };
+
+// How fast the beam runs and the marks stay up: as always, at half speed,
+// at four steps a frame, or at once.
+enum { ANIMATION_NORMAL = 0, ANIMATION_SLOW, ANIMATION_FAST, ANIMATION_INSTANT };
+#define SOUND_VOLUME_FULL 10
 extern device_state devices;
 
 void reset_play_marks();

@@ -103,6 +103,7 @@ static box_part text_part(TTF_Font *with, const char *text, const box_parts &p, 
 // One showing of the box: its parts, its mode and the word menu keys are on.
 struct popup_run {
     box_parts p;
+    const popup_question *question;  // the box's own words and keys, or null
     int button_mode;
     const box_part *words[2];
     int word_count;
@@ -137,12 +138,32 @@ static int popup_touch(void *state, const input &in)
                           in.event.button.y);
 }
 
+// The answer a key gives to a question of the box's own: y the first word,
+// n and Escape the second; -1 for a key that gives none.
+static int question_key(const SDL_Event &event)
+{
+    if (event.type != SDL_KEYDOWN)
+        return -1;
+    switch (event.key.keysym.sym) {
+    case SDLK_y:
+        return 1;
+    case SDLK_n:
+    case SDLK_ESCAPE:
+        return 0;
+    default:
+        return -1;
+    }
+}
+
 // Menu keys: a press is a touch on the word with the focus; back is what
 // closing the window does here. Every other event (the quit button among
 // them, as every joystick event) leaves the box up.
 static int popup_key(void *state, const input &in)
 {
     popup_run &r = *(popup_run *)state;
+    int answer = r.question ? question_key(in.event) : -1;
+    if (answer >= 0)
+        return answer;
     int action = menu_setup.menu_keys_on ? menu_action(&in.event) : MENU_NONE;
     if (action == MENU_PRESS) {
         const box_part &w = *r.words[r.focus];
@@ -156,6 +177,9 @@ static int popup_key(void *state, const input &in)
     return SCREEN_GOES_ON;
 }
 
+static int run_box(SDL_Surface *surface, const char *first_line, const char *second_line,
+                   int button_mode, const popup_question *question);
+
 // Shows a message box and waits for a touch on Okay (1) or Cancel (0); in
 // mode 4 a touch anywhere off Okay closes it with 0. Closing the window or
 // Ctrl+C ends the program. A missing box picture is replaced by a plain
@@ -164,7 +188,24 @@ static int popup_key(void *state, const input &in)
 int popup(SDL_Surface *surface, const char *first_line, const char *second_line,
           int button_mode)
 {
+    return run_box(surface, first_line, second_line, button_mode, NULL);
+}
+
+// Asks a question with two answers of its own words over the screen: 1 for
+// the first, 0 for the second. Menu keys start on the second, the answer
+// that changes nothing.
+int ask_popup(SDL_Surface *surface, const char *first_line, const popup_question &question)
+{
+    return run_box(surface, first_line, " ", 3, &question);
+}
+
+// The box of popup and ask_popup: with a question, its words stand in for
+// Okay and Cancel and its keys answer too.
+static int run_box(SDL_Surface *surface, const char *first_line, const char *second_line,
+                   int button_mode, const popup_question *question)
+{
     popup_run r;
+    r.question = question;
     box_parts &p = r.p;
     p.box = load_image("data/popup_box.png");
     p.w = p.box ? p.box->w : PLAIN_BOX_W;
@@ -179,13 +220,16 @@ int popup(SDL_Surface *surface, const char *first_line, const char *second_line,
     TTF_Font *box_font = open_font_file(GAME_FONT_FILE, 25);
     p.first = text_part(box_font, first_line, p, -1, p.cy + 40, 0, 0);
     p.second = text_part(box_font, second_line, p, -1, p.cy + 65, 0, 0);
-    p.okay = text_part(box_font, "Okay", p, p.cx + 227, p.cy + 160, OKAY_W, WORD_H);
-    p.cancel = text_part(box_font, "Cancel", p, p.cx + 130, p.cy + 160, CANCEL_W, WORD_H);
+    p.okay = text_part(box_font, question ? question->yes_word : "Okay", p, p.cx + 227,
+                       p.cy + 160, OKAY_W, WORD_H);
+    p.cancel = text_part(box_font, question ? question->no_word : "Cancel", p, p.cx + 130,
+                         p.cy + 160, CANCEL_W, WORD_H);
 
-    // Menu keys start on Okay, the answer that goes on playing.
+    // Menu keys start on Okay, the answer that goes on playing; on a
+    // question's second word, the answer that changes nothing.
     r.button_mode = button_mode;
     r.word_count = focus_words(p, button_mode, r.words);
-    r.focus = r.word_count - 1;
+    r.focus = question ? 0 : r.word_count - 1;
     screen_handlers box = {};
     box.state = &r;
     box.draw = draw_popup;

@@ -38,6 +38,18 @@ enum { BEAM_CHANNEL = 0, MIXER_CHANNELS = 8 };
 // The files are 22050 Hz mono; a small buffer keeps a sound close to its move.
 enum { SOUND_RATE = 22050, SOUND_BUFFER = 512 };
 
+// Sets every channel to the loudness in devices.volume, 0 to
+// SOUND_VOLUME_FULL, which is the mixer's own full volume.
+void follow_volume()
+{
+    if (!SDL_WasInit(SDL_INIT_AUDIO))
+        return;
+    int v = devices.volume < 0 ? 0 : devices.volume;
+    if (v > SOUND_VOLUME_FULL)
+        v = SOUND_VOLUME_FULL;
+    Mix_Volume(-1, MIX_MAX_VOLUME * v / SOUND_VOLUME_FULL);
+}
+
 // Opens the audio device and loads every effect. A game without a device
 // plays on in silence; a missing file silences only its own effect. Either
 // is said once on stderr, never more. Returns 0 when the mixer is open.
@@ -54,6 +66,7 @@ int open_sound()
     }
     Mix_AllocateChannels(MIXER_CHANNELS);
     Mix_ReserveChannels(1);
+    follow_volume();
     bool told = false;
     for (int i = 0; i < SOUND_COUNT; i++) {
         sound_chunks[i] = load_sound_file(sound_files[i]);

@@ -14,6 +14,7 @@ enum sound_effect {
 };
 
 int open_sound();
+void follow_volume();
 void play_sound(int effect);
 void start_beam_sound();
 void stop_beam_sound();

@@ -39,7 +39,7 @@ static const struct {
 
 // The buttons that menu keys step through on each screen, top to bottom,
 // left to right; only title buttons that work take part.
-enum { MAX_FOCUS = 8 };
+enum { MAX_FOCUS = TITLE_BUTTON_COUNT + 2 };  // every title button and the two player regions
 struct focus_list {
     touch_region regions[MAX_FOCUS];
     int count;
@@ -49,7 +49,10 @@ struct focus_list {
 static focus_list focusable(int state)
 {
     focus_list list = {};
-    auto add = [&list](const touch_region &r) { list.regions[list.count++] = r; };
+    auto add = [&list](const touch_region &r) {
+        if (list.count < MAX_FOCUS)
+            list.regions[list.count++] = r;
+    };
     if (state == LAYOUT_SCREEN) {
         add(layout_choices[0].region);  // classic, deep space, hyperspace: as drawn
         add(layout_choices[2].region);
@@ -71,6 +74,9 @@ static focus_list focusable(int state)
     const title_button &puzzles = title_buttons[TITLE_PUZZLES];
     if (puzzles.press)
         add({puzzles.left, puzzles.right, puzzles.top, puzzles.bottom});
+    const title_button &stats = title_buttons[TITLE_STATS];
+    if (stats.press)
+        add({stats.left, stats.right, stats.top, stats.bottom});
     add(one_player_region);
     add(two_player_region);
     static const int bottom_row[] = {TITLE_OPTIONS, TITLE_HELP};
@@ -82,17 +88,24 @@ static focus_list focusable(int state)
     return list;
 }
 
+// True when the region is the place of title button `which`.
+static bool is_button(const touch_region &r, int which)
+{
+    const title_button &b = title_buttons[which];
+    return r.left == b.left && r.top == b.top;
+}
+
 // The button the ring starts on: the first that starts a game, so that
-// Return at once plays; Replay, which only watches one, comes first in the
-// list but never takes the ring.
+// Return at once plays; Replay, Edit, Puzzles and Stats come first in the
+// list but never take the ring.
 static int first_focus(const focus_list &list)
 {
-    const title_button &replay = title_buttons[TITLE_REPLAY];
-    if (!replay.press)
-        return 0;
-    for (int i = 0; i < list.count; i++)
-        if (list.regions[i].left != replay.left || list.regions[i].top != replay.top)
+    for (int i = 0; i < list.count; i++) {
+        const touch_region &r = list.regions[i];
+        if (!is_button(r, TITLE_REPLAY) && !is_button(r, TITLE_EDIT) &&
+            !is_button(r, TITLE_PUZZLES) && !is_button(r, TITLE_STATS))
             return i;
+    }
     return 0;
 }
 

@@ -20,6 +20,8 @@ struct title_button {
 };
 
 // The title's own buttons, clear of the two player regions and each other.
+// TITLE_SIDE is the one player's pharaoh beside ONE PLAYER, whose colour it
+// switches; TITLE_STATS opens the statistics of the kept records.
 enum {
     TITLE_OPTIONS = 0,
     TITLE_HELP,
@@ -27,5 +29,7 @@ enum {
     TITLE_REPLAY,
     TITLE_EDIT,
     TITLE_PUZZLES,
+    TITLE_SIDE,
+    TITLE_STATS,
     TITLE_BUTTON_COUNT
 };

@@ -36,7 +36,7 @@ def expected_files():
     files.update({"board.png": (300, 240), "target.png": (30, 30), "cover.png": (29, 29),
                   "title_screen.png": (320, 240), "map_screen.png": (320, 240),
                   "popup_box.png": (300, 200), "continue_button.png": (129, 31),
-                  "title_red_side.png": (240, 52),
+                  "title_red_side.png": (240, 52), "stats_button.png": (71, 23),
                   "options_screen.png": (320, 240),
                   "option_row.png": (288, 22), "option_on.png": (72, 18),
                   "option_off.png": (72, 18)})

@@ -142,4 +142,30 @@ click 30 220
 wait_for "the board after a touch off the box" 5 holds same-except "$WORK/touch_board.png" "$WORK/now.png"
 keys ctrl+c
 wait_exit 10
-echo "game menu: every entry taken, a resignation, Cancel back to the title, the touch key"
+# With confirm on, Resign asks "Sure?" once: No (by a touch) leaves the game
+# as it was, Yes (by the key y) resigns and names the winner.
+launch_game --game-menu --confirm
+enter_game
+shot before_sure
+sure_shown() { popup_shown "$WORK/now.png" && [ "$(white_in "$WORK/now.png" 60 60 260 90)" -gt 50 ]; }
+keys Escape
+wait_for "the menu" 5 menu_open 0
+click 159 "$(entry_y 3)"
+wait_for "the box asking Sure?" 5 sure_shown
+shot sure
+cp "$WORK/sure.png" "$WORK/sure_first.png"
+click 155 192  # No
+wait_for "the board again after No" 5 holds same-except "$WORK/before_sure.png" "$WORK/now.png"
+shot sure_cancelled
+keys Escape
+wait_for "the menu again" 5 menu_open 0
+click 159 "$(entry_y 3)"
+wait_for "Sure? again" 5 sure_shown
+keys y
+wait_for "the winner's box after Yes" 5 bash -c \
+  "! python3 '$E2E_DIR/screen_check.py' differ '$WORK/sure_first.png' '$WORK/now.png' 10 20 309 219 | grep -qx 0"
+shot sure_confirmed
+[ "$(white_in "$WORK/sure_confirmed.png" 60 60 260 90)" -gt 100 ] || fail "no winner named after Yes"
+keys ctrl+c
+wait_exit 10
+echo "game menu: every entry taken, a resignation, Cancel back to the title, the touch key, Sure? answered No and Yes"

@@ -86,3 +86,40 @@ keep played play_red
 
 quit_game
 echo "one player as red: blue's opening is the turned search's, and every red move was answered"
+
+# The colour switched on the title (with title_side on; without it the
+# pharaoh is only a picture): a touch on the one player's pharaoh gives the
+# player red, c gives blue back, and the title shows each at
+# once; the choice is kept in the options file, and a one-player game
+# started after switching to red has the computer open as blue.
+red_corner() {
+  holds shows-part "$WORK/now.png" "$PLAY/data/title_red_side.png" 40 130 5 3 30 30 0.97
+}
+blue_corner() {
+  holds shows-part "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0 45 133 30 30 0.97
+}
+GAME_WRAPPER=()
+launch_game
+blue_corner || fail "a plain start does not show blue's corner"
+click 60 148
+sleep 0.5
+shot untouched
+holds shows-part "$WORK/untouched.png" "$PLAY/data/title_screen.png" 0 0 45 133 30 30 0.97 ||
+  fail "without title_side a touch on the pharaoh switched the colour"
+keys ctrl+c
+wait_exit 10
+launch_game --title-side
+click 60 148
+wait_for "red's corner after a touch on the pharaoh" 5 red_corner
+shot switched_red
+grep -qx 'player_side=red' "$XDG_CONFIG_HOME/laserboard/options" || fail "the switch to red was not kept"
+keys c
+wait_for "blue's corner after c" 5 blue_corner
+grep -qx 'player_side=blue' "$XDG_CONFIG_HOME/laserboard/options" || fail "the switch to blue was not kept"
+keys c
+wait_for "red's corner after c again" 5 red_corner
+choose_classic one
+wait_for "red to move after the computer's opening as blue" 30 to_move red
+shot switched_game
+quit_game
+echo "the colour switched on the title by a touch and by c, kept, and played"

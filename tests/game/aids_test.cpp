@@ -16,6 +16,7 @@
 #include "core/state.h"
 #include "game/aids.h"
 #include "game/globals.h"
+#include "game/history.h"
 #include "harness.h"
 #include "game/player_side.h"
 #include "game/loop.h"
@@ -27,6 +28,7 @@
 #include "screen/assets.h"
 #include "screen/globals.h"
 #include "screen/panel_layout.h"
+#include "screen/status_line.h"
 #include "screen/turn_buttons.h"
 #include "search/globals.h"
 #include "search/level.h"
@@ -403,6 +405,96 @@ TEST_F(Aids, WithEveryAidOffAFrameIsWhatItAlwaysWas)
     draw_frame(screen);
     EXPECT_EQ(pixels(), plain);
     frame_overlay = NULL;
+}
+
+}  // namespace
+
+namespace {
+
+// How many pixels of the strip column range x0..x1, rows y0..y1, differ
+// from the background of the side to move.
+int strip_marks(int x0, int x1, int y0, int y1)
+{
+    Uint16 background = player_turn == RED ? (Uint16)SDL_MapRGB(screen->format, 255, 100, 100)
+                                           : (Uint16)SDL_MapRGB(screen->format, 100, 100, 255);
+    int n = 0;
+    for (int y = y0; y <= y1; y++)
+        for (int x = x0; x <= x1; x++)
+            n += ((Uint16 *)screen->pixels)[y * screen->pitch / 2 + x] != background;
+    return n;
+}
+
+TEST(StatusLine, TheStripsShowEachSidesLostPiecesAndTheMoveNumber)
+{
+    ensure_game_screen();
+    fresh_program();
+    quiet_position();
+    // Red has lost its pyramid and blue its anubis; no other piece is off.
+    game_pieces[RED_PYRAMID_AT].x = game_pieces[RED_PYRAMID_AT].y = -1;
+    game_pieces[BLUE_ANUBIS_AT].x = game_pieces[BLUE_ANUBIS_AT].y = -1;
+    player_turn = BLUE;
+    draw_frame(screen);
+    EXPECT_EQ(strip_marks(0, 9, 0, 239) + strip_marks(310, 319, 0, 239), 0)
+        << "the strips show something with the option off";
+    set_option(OPTION_STATUS_LINE, 1);
+    follow_aid_options();
+    draw_frame(screen);
+    EXPECT_GT(strip_marks(1, 7, 1, 7), 10) << "red's lost pyramid";
+    EXPECT_EQ(strip_marks(0, 9, 9, 103), 0) << "red lost one piece, not two";
+    EXPECT_GT(strip_marks(311, 317, 233, 239), 10) << "blue's lost anubis";
+    EXPECT_EQ(strip_marks(310, 319, 136, 231), 0) << "blue lost one piece, not two";
+    // The move number in the strip of the side to move: 1 at the start,
+    // and 3 after two turns; in red's strip when red is to move.
+    EXPECT_GT(strip_marks(310, 319, STATUS_BLUE_NUMBER_TOP, STATUS_BLUE_NUMBER_TOP + 9), 5);
+    EXPECT_EQ(strip_marks(0, 9, STATUS_RED_NUMBER_TOP, STATUS_RED_NUMBER_TOP + 39), 0);
+    std::vector<uint16_t> one = pixels_of(screen);
+    for (int t = 0; t < 2; t++) {
+        note_turn_start(0);
+        remember_turn();
+    }
+    draw_frame(screen);
+    EXPECT_NE(one, pixels_of(screen)) << "the move number did not change";
+    player_turn = RED;
+    draw_frame(screen);
+    EXPECT_GT(strip_marks(0, 9, STATUS_RED_NUMBER_TOP, STATUS_RED_NUMBER_TOP + 9), 5);
+    EXPECT_EQ(strip_marks(310, 319, STATUS_BLUE_NUMBER_TOP, STATUS_BLUE_NUMBER_TOP + 39), 0);
+    fresh_program();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Coordinates, LettersAlongTheBottomRowAndNumbersDownTheLeftColumn)
+{
+    ensure_game_screen();
+    fresh_program();
+    place_quiet();
+    draw_frame(screen);
+    std::vector<uint16_t> plain = pixels_of(screen);
+    set_option(OPTION_COORDINATES, 1);
+    follow_aid_options();
+    draw_frame(screen);
+    std::vector<uint16_t> labelled = pixels_of(screen);
+    // Only the corners of the edge squares change: the bottom-right of each
+    // square of the bottom row, the top-left of each of the left column.
+    int outside = 0, bottom = 0, left = 0;
+    for (int y = 0; y < 240; y++)
+        for (int x = 0; x < 320; x++) {
+            if (plain[y * 320 + x] == labelled[y * 320 + x])
+                continue;
+            int c = (x - 10) / 30, r = y / 30, sx = (x - 10) % 30, sy = y % 30;
+            if (x >= 10 && r == BOARD_ROWS - 1 && sx >= 18 && sy >= 16)
+                bottom |= 1 << c;
+            else if (x >= 10 && c == 0 && sx < 12 && sy < 14)
+                left |= 1 << r;
+            else
+                outside++;
+        }
+    EXPECT_EQ(bottom, (1 << BOARD_COLS) - 1) << "a column without its letter";
+    EXPECT_EQ(left, (1 << BOARD_ROWS) - 1) << "a row without its number";
+    EXPECT_EQ(outside, 0) << "labels outside the edge squares' corners";
+    fresh_program();
 }
 
 }  // namespace

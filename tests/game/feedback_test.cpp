@@ -11,6 +11,7 @@
 #include "game/actions.h"
 #include "game/computer_turn.h"
 #include "game/events.h"
+#include "game/follow.h"
 #include "game/globals.h"
 #include "game/history.h"
 #include "game/loop.h"
@@ -173,6 +174,45 @@ TEST_F(Feedback, PickingUpAnotherOwnPieceIsNoRefusal)
     handle_event(&RETURN);
     EXPECT_EQ(selected_piece, TARGET);
     EXPECT_EQ(flips_counted(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Pace, TheMarksPausesFollowTheAnimationSpeed)
+{
+    // The held beam lasts twice as long when slow and not at all when
+    // instant; as always when normal.
+    ensure_game_screen();
+    fresh_program();
+    const struct {
+        int speed;
+        Uint32 at_least;
+    } paces[] = {{ANIMATION_NORMAL, BEAM_HOLD_MS}, {ANIMATION_SLOW, 2 * BEAM_HOLD_MS}};
+    for (const auto &p : paces) {
+        devices.animation_speed = p.speed;
+        Uint32 start = SDL_GetTicks();
+        EXPECT_EQ(hold_beam(), 0);
+        EXPECT_GE(SDL_GetTicks() - start, p.at_least) << "speed " << p.speed;
+    }
+    devices.animation_speed = ANIMATION_INSTANT;
+    Uint32 start = SDL_GetTicks();
+    EXPECT_EQ(hold_beam(), 0);
+    EXPECT_EQ(hold_winning_beam(), 0);
+    EXPECT_LT(SDL_GetTicks() - start, (Uint32)BEAM_HOLD_MS) << "the instant pace still waited";
+    devices.animation_speed = ANIMATION_NORMAL;
+}
+
+TEST(Pace, TheOptionsNameTheSpeedsAndTheVolumes)
+{
+    fresh_program();
+    ASSERT_EQ(parse_flags({"--animation-speed=instant", "--volume=3"}), OPTIONS_PLAY);
+    EXPECT_EQ(play_options.value[OPTION_ANIMATION_SPEED], ANIMATION_INSTANT);
+    EXPECT_EQ(SOUND_VOLUME_FULL - play_options.value[OPTION_VOLUME], 3);
+    EXPECT_EQ(parse_flags({"--volume=11"}), OPTIONS_BAD_ARGUMENT);
+    fresh_program();
+    EXPECT_EQ(play_options.value[OPTION_VOLUME], 0) << "full volume is not the default";
 }
 
 }  // namespace

@@ -191,6 +191,57 @@ TEST_F(GameMenu, ChangeBoardGoesBackToTheTitleAndLeavingItEndsPlay)
     EXPECT_EQ(script_left(), 0u);
 }
 
+TEST_F(GameMenu, WithConfirmOnResignRestartAndChangeBoardAskSureOnce)
+{
+    play_options.value[OPTION_CONFIRM] = 1;
+    // Each answer in turn: by touch on No or Yes, by n, Escape or y.
+    const struct {
+        SDL_Event answer;
+        bool yes;
+    } answers[] = {{CANCEL, false}, {OKAY, true}, {key(SDLK_n), false}, {ESCAPE, false},
+                   {key(SDLK_y), true}};
+    for (const auto &a : answers) {
+        place_quiet();
+        begin_new_game();
+        std::vector<SDL_Event> events = keys_for(GAME_MENU_RESIGN);
+        events.push_back(a.answer);
+        script_events(std::vector<SDL_Event>(events.begin() + 1, events.end()));
+        EXPECT_EQ(handle_event(&events[0]), LOOP_GO_ON);
+        EXPECT_EQ(script_left(), 0u) << "more than one question, or none";
+        EXPECT_EQ(game_result(), a.yes ? RED : -1) << "yes=" << a.yes;
+        end_script();
+    }
+    // Return with the menu keys' ring where it starts answers No.
+    place_quiet();
+    begin_new_game();
+    std::vector<SDL_Event> events = keys_for(GAME_MENU_RESIGN);
+    events.push_back(RETURN);
+    menu_setup.menu_keys_on = 1;
+    EXPECT_EQ(play(events), LOOP_GO_ON);
+    menu_setup.menu_keys_on = 0;
+    EXPECT_EQ(game_result(), -1) << "the ring started on Yes";
+    // Restart, answered No then Yes.
+    step(4, 4, 5, 4);
+    events = keys_for(GAME_MENU_RESTART);
+    events.push_back(CANCEL);
+    EXPECT_EQ(play(events), LOOP_GO_ON);
+    EXPECT_FALSE(is_fresh_classic());
+    events.back() = OKAY;
+    EXPECT_EQ(play(events), LOOP_GO_ON);
+    EXPECT_TRUE(is_fresh_classic());
+    // Change board, answered No: the game stays on the board.
+    place_quiet();
+    begin_new_game();
+    events = keys_for(GAME_MENU_CHANGE_BOARD);
+    events.push_back(CANCEL);
+    EXPECT_EQ(play(events), LOOP_GO_ON);
+    EXPECT_EQ(script_left(), 0u);
+    EXPECT_EQ(game_pieces[BLUE_PYRAMID_AT].x, 4) << "the title came up";
+    // Continue asks nothing.
+    EXPECT_EQ(play(keys_for(GAME_MENU_CONTINUE)), LOOP_GO_ON);
+    EXPECT_EQ(script_left(), 0u);
+}
+
 TEST_F(GameMenu, ResignIsALossForTheSideToMoveWithTheWinnerBox)
 {
     for (int side : {BLUE, RED}) {
@@ -257,6 +308,17 @@ TEST_F(GameMenu, TheThirdRepetitionDrawsOnlyWithTheOptionOn)
     shuffle(*this, 0, 12);
     EXPECT_EQ(position_occurrences(), 4);
     EXPECT_EQ(game_result(), -1);
+
+    // The rule on its own, without the menu: the third time draws again.
+    play_options.value[OPTION_REPETITION_DRAW] = 1;
+    place_quiet();
+    player_turn = BLUE;
+    begin_new_game();
+    shuffle(*this, 0, 7);
+    EXPECT_EQ(game_result(), -1);
+    shuffle(*this, 7, 8);
+    EXPECT_EQ(game_result(), GAME_DRAWN) << "repetition_draw alone does not draw";
+    play_options.value[OPTION_REPETITION_DRAW] = 0;
 }
 
 // The newest record's text, and the record read back from `text` (with its

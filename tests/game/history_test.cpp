@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "game/globals.h"
 #include "game/history.h"
+#include "game/move_list.h"
 #include "game/turn.h"
 #include "harness.h"
 #include "core/placing.h"
@@ -163,12 +164,117 @@ TEST_F(History, AFullRingForgetsTheOldestTurnsNeverTheNewest)
     EXPECT_EQ(position_number(), played - HISTORY_TURNS);
 }
 
+TEST_F(History, RedoPlaysTheTurnsTakenBackAgainUntilANewMove)
+{
+    piece_record after[3][NUM_PIECES];
+    const struct {
+        int piece, button;
+    } turns[3] = {{BLUE_PYRAMID_AT, BUTTON_UP}, {RED_PYRAMID_AT, BUTTON_RIGHT},
+                  {BLUE_PYRAMID_AT, BUTTON_UP}};
+    for (int i = 0; i < 3; i++) {
+        play_step(turns[i].piece, turns[i].button);
+        memcpy(after[i], game_pieces, sizeof after[i]);
+    }
+    EXPECT_EQ(redo_turn(), 0) << "nothing was taken back";
+    ASSERT_EQ(take_back_turn(), 1);
+    ASSERT_EQ(take_back_turn(), 1);
+    EXPECT_EQ(redo_turn(), 1);
+    EXPECT_EQ(memcmp(after[1], game_pieces, sizeof after[1]), 0);
+    EXPECT_EQ(player_turn, BLUE);
+    EXPECT_EQ(turn_log.history_count, 2);
+    EXPECT_EQ(redo_turn(), 1);
+    EXPECT_EQ(memcmp(after[2], game_pieces, sizeof after[2]), 0);
+    EXPECT_EQ(player_turn, RED);
+    EXPECT_EQ(redo_turn(), 0) << "redo went past the newest turn";
+    // The turns redone can be taken back again, as if never undone.
+    ASSERT_EQ(take_back_turn(), 1);
+    EXPECT_EQ(memcmp(after[1], game_pieces, sizeof after[1]), 0);
+    // A new move after a take-back leaves nothing to redo.
+    play_step(BLUE_PYRAMID_AT, BUTTON_DOWN);
+    piece_record moved[NUM_PIECES];
+    memcpy(moved, game_pieces, sizeof moved);
+    EXPECT_EQ(redo_turn(), 0);
+    EXPECT_EQ(memcmp(moved, game_pieces, sizeof moved), 0);
+    // Nor does a new game.
+    ASSERT_EQ(take_back_turn(), 1);
+    clear_history();
+    EXPECT_EQ(redo_turn(), 0);
+}
+
+TEST_F(History, InOnePlayerPlayRedoPutsBackTheMoveWithItsReply)
+{
+    single_player = 1;
+    play_step(BLUE_PYRAMID_AT, BUTTON_UP);
+    play_step(RED_PYRAMID_AT, BUTTON_RIGHT, 1);
+    piece_record replied[NUM_PIECES];
+    memcpy(replied, game_pieces, sizeof replied);
+    ASSERT_EQ(take_back_turn(), 1);
+    ASSERT_EQ(turn_log.history_count, 0);
+    EXPECT_EQ(redo_turn(), 2);
+    EXPECT_EQ(memcmp(replied, game_pieces, sizeof replied), 0);
+    EXPECT_EQ(player_turn, BLUE) << "the human is to move after the reply";
+    EXPECT_EQ(turn_log.history_count, 2);
+}
+
+TEST_F(History, RedoInAFullRingPutsBackTheNewestTurns)
+{
+    const int played = HISTORY_TURNS + 5;
+    for (int n = 0; n < played; n++) {
+        number_position(n);
+        player_turn = n % 2 ? RED : BLUE;
+        note_turn_start(0);
+        remember_turn();
+    }
+    number_position(played);
+    for (int k = 0; k < 3; k++)
+        ASSERT_EQ(take_back_turn(), 1);
+    ASSERT_EQ(position_number(), played - 3);
+    for (int n = played - 2; n <= played; n++) {
+        ASSERT_EQ(redo_turn(), 1);
+        EXPECT_EQ(position_number(), n);
+    }
+    EXPECT_EQ(turn_log.history_count, HISTORY_TURNS);
+    ASSERT_EQ(take_back_turn(), 1);
+    EXPECT_EQ(position_number(), played - 1);
+}
+
 TEST_F(History, ANewGameHasNothingToTakeBack)
 {
     play_step(BLUE_PYRAMID_AT, BUTTON_UP);
     clear_history();
     EXPECT_EQ(take_back_turn(), 0);
     EXPECT_EQ(player_turn, RED);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(History, TheMovesSoFarNameEachTurnWithTheBoardsCoordinates)
+{
+    // Three quiet turns: blue's pyramid e4 up to e5, red's c6 right to d6,
+    // blue's on to e6.
+    play_step(BLUE_PYRAMID_AT, BUTTON_UP);
+    play_step(RED_PYRAMID_AT, BUTTON_RIGHT);
+    play_step(BLUE_PYRAMID_AT, BUTTON_UP);
+    char lines[8][MOVE_LINE];
+    ASSERT_EQ(moves_so_far(lines, 8), 3);
+    EXPECT_STREQ(lines[0], "1. blue pyramid e4 to e5");
+    EXPECT_STREQ(lines[1], "2. red pyramid c6 to d6");
+    EXPECT_STREQ(lines[2], "3. blue pyramid e5 to e6");
+    // At most `max`: the newest.
+    ASSERT_EQ(moves_so_far(lines, 2), 2);
+    EXPECT_STREQ(lines[1], "3. blue pyramid e5 to e6");
+    // A piece the laser took is named by its square.
+    game_pieces[RED_PHARAOH_AT].x = 9;
+    game_pieces[RED_PHARAOH_AT].y = 2;
+    play_step(RED_PYRAMID_AT, BUTTON_LEFT);  // red's own laser runs down column 0
+    play_step(BLUE_PYRAMID_AT, BUTTON_UP);   // blue's up column 9 strikes j6
+    ASSERT_EQ(moves_so_far(lines, 8), 5);
+    EXPECT_STREQ(lines[4], "5. blue pyramid e6 to e7; takes j6");
+    // A turn taken back leaves the list.
+    ASSERT_EQ(take_back_turn(), 1);
+    EXPECT_EQ(moves_so_far(lines, 8), 4);
 }
 
 }  // namespace

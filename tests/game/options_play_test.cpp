@@ -27,6 +27,7 @@
 #include "game/turn.h"
 #include "harness.h"
 #include "core/placing.h"
+#include "screen/buttons.h"
 #include "rules/laser.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
@@ -234,6 +235,49 @@ TEST_F(OptionsInPlay, UndoKeysAndButtonSevenTakeTheLastTurnBack)
                 << "undo " << (int)undo.type << " on=" << on << " left a stale frame";
         }
     }
+}
+
+TEST_F(OptionsInPlay, YRedoesATurnTakenBackOnlyWithUndoOnAndAMappedButtonToo)
+{
+    // y takes nothing back and redoes nothing without undo; with it, it
+    // puts back the turn that u took back, frame and all. No button redoes
+    // until one is mapped to the job.
+    for (int on = 0; on <= 1; on++) {
+        quiet_game();
+        player_turn = BLUE;
+        begin_new_game();
+        set_option(OPTION_UNDO, 1);
+        step(4, 4, 4, 3);
+        piece_record moved[NUM_PIECES];
+        memcpy(moved, game_pieces, sizeof moved);
+        SDL_Event undo = key(SDLK_u), redo = key(SDLK_y);
+        handle_event(&undo);
+        ASSERT_EQ(player_turn, BLUE);
+        set_option(OPTION_UNDO, on);
+        handle_event(&redo);
+        EXPECT_EQ(player_turn, on ? RED : BLUE) << "on=" << on;
+        if (on) {
+            EXPECT_EQ(memcmp(moved, game_pieces, sizeof moved), 0);
+        }
+        std::string shown((const char *)screen->pixels, screen->pitch * screen->h);
+        draw_frame(screen);
+        EXPECT_EQ(shown, std::string((const char *)screen->pixels, screen->pitch * screen->h))
+            << "redo left a stale frame";
+    }
+    SDL_Event undo = key(SDLK_u);
+    handle_event(&undo);
+    ASSERT_EQ(player_turn, BLUE);
+    for (int b = 0; b < BUTTON_NUMBERS; b++)
+        if (!button_does(BUTTON_CONFIRM, b) && !button_does(BUTTON_QUIT, b)) {
+            SDL_Event pressed = button(b);
+            handle_event(&pressed);
+        }
+    ASSERT_EQ(player_turn, BLUE) << "a button redid the turn unmapped";
+    button_map[BUTTON_REDO] = 1u << 11;
+    SDL_Event eleven = button(11);
+    handle_event(&eleven);
+    EXPECT_EQ(player_turn, RED) << "the mapped button did not redo";
+    reset_buttons();
 }
 
 TEST_F(OptionsInPlay, InOnePlayerPlayUndoTakesBackTheReplyAndTheMoveBeforeIt)

@@ -21,7 +21,10 @@
 #include "game/computer_turn.h"
 #include "game/player_side.h"
 #include "game/globals.h"
+#include "game/replay_list.h"
+#include "game/statistics.h"
 #include "harness.h"
+#include "screen/record_list_view.h"
 #include "game/history.h"
 #include "game/loop.h"
 #include "game/options.h"
@@ -165,6 +168,13 @@ TEST_F(Records, UndoTakesMovesOutAndALeftGameIsWrittenUnfinished)
     SDL_Event undo = {};
     undo.type = SDL_KEYDOWN;
     undo.key.keysym.sym = SDLK_u;
+    handle_event(&undo);
+    EXPECT_EQ(game_log.current_record.count, 1);
+    // Redo puts the move back in the record, and u takes it out again.
+    SDL_Event redo = undo;
+    redo.key.keysym.sym = SDLK_y;
+    handle_event(&redo);
+    EXPECT_EQ(game_log.current_record.count, 2);
     handle_event(&undo);
     EXPECT_EQ(game_log.current_record.count, 1);
     // Left for a new game: the old one is written as it stood.
@@ -565,6 +575,86 @@ TEST_F(Records, AGameOnAPlayersOwnBoardNamesItAfterThePlayers)
         EXPECT_EQ(read_text(spoiled, &r, &line, &why), -1) << b.to;
         EXPECT_NE(why.find(b.why), std::string::npos) << why;
     }
+}
+
+TEST_F(Records, TheStatisticsCountTheKeptRecordsFromThePlayersSide)
+{
+    play_the_win();
+    ASSERT_EQ(files(), std::vector<std::string>{"game-000001.txt"});
+    std::string won = text("game-000001.txt");
+    size_t at = won.find("two players\n");
+    ASSERT_NE(at, std::string::npos);
+    // The same game as one player's, oldest first: won, won, lost (the
+    // player had red), won; then a file that is not a record.
+    auto as_one_player = [&](const char *players) {
+        std::string t = won;
+        t.replace(at, strlen("two players"), players);
+        return t;
+    };
+    const char *red_computer = "one player, the computer plays red";
+    const char *blue_computer = "one player, the computer plays blue";
+    write_text_file(games + "/game-000002.txt", as_one_player(red_computer));
+    write_text_file(games + "/game-000003.txt", as_one_player(red_computer));
+    write_text_file(games + "/game-000004.txt", as_one_player(blue_computer));
+    write_text_file(games + "/game-000005.txt", as_one_player(red_computer));
+    write_text_file(games + "/game-000006.txt", "not a record\n");
+    record_statistics s;
+    count_statistics(&s);
+    const board_tally &b = s.boards[layout_type];
+    EXPECT_EQ(b.games, 4);
+    EXPECT_EQ(b.wins, 3);
+    EXPECT_EQ(b.losses, 1);
+    EXPECT_EQ(b.draws, 0);
+    EXPECT_EQ(b.two_player, 1);
+    EXPECT_EQ(s.longest_streak, 2) << "two wins, a loss, a win";
+    EXPECT_EQ(s.unreadable, 1);
+    for (int other = CLASSIC; other <= DEEP; other++) {
+        if (other != layout_type) {
+            EXPECT_EQ(s.boards[other].games + s.boards[other].two_player, 0);
+        }
+    }
+    // Stats is offered with records on and a record kept, and not without.
+    offer_stats();
+    EXPECT_NE(title_buttons[TITLE_STATS].press, nullptr);
+    set_option(OPTION_RECORDS, 0);
+    offer_stats();
+    EXPECT_EQ(title_buttons[TITLE_STATS].press, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReplayList, ARowNamesTheBoardThePlayersTheEndAndTheLength)
+{
+    static game_record r = {};
+    r.layout = HYPER;
+    r.players = 1;
+    r.computer_side = BLUE;
+    r.result = RECORD_DRAWN;
+    r.count = 12;
+    char row[80];
+    record_row_text(&r, 0, row, sizeof row);
+    EXPECT_STREQ(row, "Hyperspace, you red, drawn, 12 moves");
+    r.players = 2;
+    r.result = RECORD_RED_RESIGNED;
+    r.count = 1;
+    record_row_text(&r, 0, row, sizeof row);
+    EXPECT_STREQ(row, "Hyperspace, two players, red resigns, 1 move");
+    // Where touches land: above the rows a newer page, a row, below the
+    // rows an older page, the foot line nothing; rows past the list nothing.
+    const struct {
+        int y, count, first, want;
+    } hits[] = {
+        {10, 20, 8, RECORD_LIST_NEWER},
+        {RECORD_LIST_TOP, 20, 8, 8},
+        {RECORD_LIST_TOP + RECORD_LIST_ROW_H * 7 + 1, 20, 8, 15},
+        {RECORD_LIST_TOP + RECORD_LIST_ROW_H * 8, 20, 8, RECORD_LIST_OLDER},
+        {230, 20, 8, RECORD_LIST_NOTHING},
+        {RECORD_LIST_TOP + RECORD_LIST_ROW_H * 3, 10, 8, RECORD_LIST_NOTHING},
+    };
+    for (const auto &h : hits)
+        EXPECT_EQ(record_list_hit(100, h.y, h.count, h.first), h.want) << h.y;
 }
 
 }  // namespace

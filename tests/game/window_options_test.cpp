@@ -86,7 +86,9 @@ TEST(WindowOptions, DesktopTurnsOnWhatADesktopPlayerWantsForOneRun)
 {
     ASSERT_EQ(OPTIONS_PLAY, parse({"--desktop"}));
     EXPECT_EQ(1, play_options.desktop_start);
-    for (int option : {OPTION_POINTER, OPTION_TOUCH_PLAY, OPTION_MENU_KEYS, OPTION_SHOW_MOVES}) {
+    for (int option : {OPTION_POINTER, OPTION_TOUCH_PLAY, OPTION_MENU_KEYS, OPTION_SHOW_MOVES,
+                       OPTION_CONFIRM, OPTION_STATUS_LINE, OPTION_REPLAY_LIST,
+                       OPTION_TITLE_SIDE}) {
         EXPECT_EQ(1, play_options.value[option]) << option_table[option].name;
         EXPECT_EQ(1, play_options.forced[option]) << option_table[option].name;
         EXPECT_EQ(0, play_options.saved[option]) << option_table[option].name;

@@ -11,6 +11,7 @@
 #include "fixture.h"
 #include "rules/laser.h"
 #include "screen/beam.h"
+#include "screen/globals.h"
 
 namespace {
 
@@ -118,6 +119,35 @@ TEST_F(Beam, EachSegmentIsDrawnWithinItsLimitsOneFlipPerStep)
             expect_column_run(c.fixed, c.from, c.to);
         EXPECT_TRUE(path_is_clear());
     }
+}
+
+TEST_F(Beam, ThePaceChangesHowOftenTheBeamIsShownNeverWhatItDraws)
+{
+    // Row 0 rightwards, 270 steps: every step shown as always, and after a
+    // wait when slow; every fourth and the end when fast; once when instant.
+    const struct {
+        int speed, flips;
+    } paces[] = {{ANIMATION_NORMAL, 270}, {ANIMATION_SLOW, 270}, {ANIMATION_FAST, 68},
+                 {ANIMATION_INSTANT, 1}};
+    std::vector<std::pair<int, int>> normal;
+    for (const auto &p : paces) {
+        SetUp();
+        devices.animation_speed = p.speed;
+        set_path({{15, 15}, {315, 15}});
+        Uint32 start = SDL_GetTicks();
+        EXPECT_EQ(0, draw_beam(video()));
+        Uint32 took = SDL_GetTicks() - start;
+        EXPECT_EQ(p.flips, flips.count) << "speed " << p.speed;
+        if (p.speed == ANIMATION_NORMAL) {
+            normal = drawn_pixels();
+        } else {
+            EXPECT_EQ(normal, drawn_pixels()) << "speed " << p.speed;
+        }
+        if (p.speed == ANIMATION_SLOW) {
+            EXPECT_GE(took, 2u * 270) << "the slow beam did not wait at its steps";
+        }
+    }
+    devices.animation_speed = ANIMATION_NORMAL;
 }
 
 TEST_F(Beam, StepsRunFromTheFirstPointTowardsTheSecond)

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -111,6 +113,38 @@ TEST_F(DiskSound, TheBeamHumsUntilItIsStopped)
     size_t stopped = samples().size();
     wait_for_samples(stopped, 22050 / 2);
     EXPECT_EQ(loud_after(stopped + 2000), 0u) << "the hum goes on after the beam";
+}
+
+TEST_F(DiskSound, TheVolumeScalesEverySoundAndZeroIsSilence)
+{
+    // Each step of the volume is a tenth of the mixer's full volume; the
+    // peaks of one effect follow it, and at 0 nothing is heard.
+    ASSERT_EQ(open_sound(), 0);
+    EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME) << "the default is full volume";
+    auto peak_of_step = [&]() {
+        size_t from = samples().size();
+        play_sound(SOUND_STEP);
+        wait_for_samples(from, 22050 / 2);
+        int peak = 0;
+        std::vector<int16_t> s = samples();
+        for (size_t i = from; i < s.size(); i++)
+            peak = std::max(peak, std::abs((int)s[i]));
+        SDL_Delay(200);
+        return peak;
+    };
+    int full = peak_of_step();
+    ASSERT_GT(full, 1000);
+    devices.volume = 5;
+    follow_volume();
+    EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME / 2);
+    int half = peak_of_step();
+    EXPECT_GT(half, full / 3);
+    EXPECT_LT(half, full * 2 / 3);
+    devices.volume = 0;
+    follow_volume();
+    EXPECT_LT(peak_of_step(), 300) << "volume 0 is not silent";
+    devices.volume = SOUND_VOLUME_FULL;
+    follow_volume();
 }
 
 TEST(Sound, NoDeviceMeansSilenceAndOneLine)

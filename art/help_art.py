@@ -228,7 +228,7 @@ OPTION_STRIPS = [
     ]),
     ("aids", "LEARNING AIDS", [
         "The faint line is where your laser would run; dots, where a piece may go.",
-        "i, button 8 or the ? strip: a hint. REPLAY on the title: the last game.",
+        "i, button 8 or the ? strip: a hint. REPLAY: the last game, judged with review.",
     ]),
     ("board_editor", "BOARD EDITOR", [
         "EDIT on the title: touch a piece, then a square; touch it again to turn.",

@@ -10,9 +10,11 @@
 //        [--positions N] [--seed S] LAYOUT...   makes an opening book by self-play, on stdout
 //   check FILE             lists what is wrong with a layout file, as the game reads it
 //   replay FILE            checks a game's record move by move and prints its positions
+//   review RECORD          the hard level's verdict on every move of a record, kept
+//                          beside it as RECORD's name with .review and read back from there
 //   solve FILE [N]         proves a puzzle: the forced win within N turns, whatever the defence
 //   puzzles [--games N] [--seed S] --out DIR   finds puzzles in games between the levels
-// think and reply take --level=normal (the default), --level=hard,
+// think and reply take --budget=N (the deeper levels' positions a move) and --level=normal (the default), --level=hard,
 // --level=expert or --level=easy, and --history=FILE: a file naming the
 // game's earlier positions, one layout file a line, oldest first, which the
 // deeper levels score as draws when they come back; and --book=FILE, an
@@ -52,16 +54,17 @@
 #include "search/movegen.h"
 #include "search/play_move.h"
 #include "search/puzzle_proof.h"
+#include "search/review.h"
 #include "search/search.h"
 #include "search/solver.h"
 #include "search/turned.h"
 
 static const char usage_line[] =
-    "usage: laserboard-ai think [--level=LEVEL] [--history=FILE] [--book=FILE] FILE SEED | "
-    "reply [--level=LEVEL] [--history=FILE] [--book=FILE] FILE SEED OUT | "
+    "usage: laserboard-ai think [--level=LEVEL] [--history=FILE] [--budget=N] [--book=FILE] FILE SEED | "
+    "reply [--level=LEVEL] [--history=FILE] [--budget=N] [--book=FILE] FILE SEED OUT | "
     "playout FILE SEED PLIES OUT | bench [--level=LEVEL] [--suite=FILE] | "
     "match [--games N] [--plies P] [--seed S] [--opening K] LEVEL_A LEVEL_B LAYOUT... | check FILE | "
-    "replay FILE | solve FILE [N] | puzzles [--games N] [--seed S] --out DIR | "
+    "replay FILE | review RECORD | solve FILE [N] | puzzles [--games N] [--seed S] --out DIR | "
     "book [--budget N] [--screen N] [--candidates N] [--margin M] [--width W] "
     "[--plies P] [--positions N] [--seed S] LAYOUT...\n";
 
@@ -231,6 +234,10 @@ static int earlier_count;
 // What the last think found: the depth its level reached.
 static int thought_depth;
 
+// The positions a deeper level searches a move, from --budget; 0 for the
+// level's own.
+static int64_t think_budget;
+
 // Chooses red's move in `at` at `level` with a fixed seed, knowing the
 // earlier positions in earlier_keys; returns the number of positions the
 // search visited and sets *score to its value of the move (hundredths of a
@@ -240,7 +247,7 @@ static int64_t think(const position &at, search_move *m, unsigned seed, int leve
     position pos = at;
     pos.turn = RED;
     search_result r = search_position_with_book(hard_shared_context, pos, level, earlier_keys,
-                                                earlier_count, seed, 0);
+                                                earlier_count, seed, think_budget);
     *m = r.move;
     *score = r.score;
     thought_depth = r.depth;
@@ -262,6 +269,11 @@ static bool level_and_plain(const char *command, int argc, char **argv, int coun
                 return false;
         } else if (history && strncmp(argv[i], "--history=", 10) == 0) {
             *history = argv[i] + 10;
+        } else if (history && strncmp(argv[i], "--budget=", 9) == 0) {
+            unsigned long budget;
+            if (!number_argument("budget", argv[i] + 9, 1, 1000000000UL, &budget))
+                return false;
+            think_budget = (int64_t)budget;
         } else if (history && strncmp(argv[i], "--book=", 7) == 0) {
             if (load_book(argv[i] + 7, &game_book) != 0) {
                 if (game_book.count == 0 && access(argv[i] + 7, F_OK) != 0)
@@ -845,6 +857,167 @@ static int command_replay(int argc, char **argv)
     return 0;
 }
 
+// Reads a record for the review; 0, 1 after naming the line that does not
+// hold, 2 when the file cannot be read.
+static int read_record_file(const char *path, game_record *record)
+{
+    FILE *file = open_regular_file(path, RECORD_FILE_MAX);
+    if (!file) {
+        fprintf(stderr, "laserboard-ai: cannot read %s: %s\n", path, read_problem());
+        return 2;
+    }
+    int line;
+    char why[160];
+    int result = read_record(file, record, &line, why, sizeof why);
+    fclose(file);
+    if (result != 0) {
+        fprintf(stderr, "laserboard-ai: %s:%d: %s\n", path, line, why);
+        return 1;
+    }
+    return 0;
+}
+
+// The review and the record it judges, for writing one as a whole file.
+struct review_to_write {
+    const game_review *review;
+    const game_record *record;
+};
+
+// Writes the review into the temporary file that replaces its own.
+static int write_review_file(FILE *file, void *data)
+{
+    const review_to_write *w = (const review_to_write *)data;
+    return write_review(file, w->review, w->record);
+}
+
+// The stored review of `record` at `path`: 0 when it was read, -1 when there
+// is none or it judges another game (the caller reviews afresh), 1 after
+// naming the line of a damaged one.
+static int read_stored_review(const char *path, const game_record *record, game_review *v)
+{
+    FILE *file = open_regular_file(path, REVIEW_FILE_MAX);
+    if (!file)
+        return -1;
+    int line;
+    char why[160];
+    int result = read_review(file, record, v, &line, why, sizeof why);
+    fclose(file);
+    if (result == REVIEW_STALE) {
+        fprintf(stderr, "laserboard-ai: %s judges another game; reviewing this one afresh\n", path);
+        return -1;
+    }
+    if (result != 0) {
+        fprintf(stderr, "laserboard-ai: %s:%d: %s\n", path, line, why);
+        return 1;
+    }
+    return 0;
+}
+
+// Move n's search move in the board's letters ("blue pyramid j4 to i4"),
+// as think names it.
+static void better_in_letters(const game_record *r, const review_verdict &d, int n, char *out,
+                              size_t size)
+{
+    position before;
+    record_moment(r, n - 1, &before, NULL);
+    move_in_letters(before.pieces, d.better_piece, d.better_kind, out, size);
+}
+
+// Prints move n's line and its verdict under it: the class, the mover's
+// values before and after, the move in the board's letters and the
+// search's own move where it differs, both named as think names them.
+static void print_verdict(const game_record *r, const game_review *v, int n)
+{
+    const review_verdict &d = v->verdict[n - 1];
+    char words[RECORD_LINE], before[16], after[16], played[96], better[96];
+    record_move_words(r, n, words, sizeof words);
+    position at;
+    record_moment(r, n - 1, &at, NULL);
+    move_in_letters(at.pieces, r->moves[n - 1].piece, r->moves[n - 1].kind, played, sizeof played);
+    printf("%d. %s\n   %s, before %s, after %s: %s", n, words, review_class_words[d.cls],
+           review_value_words(d.before, before, sizeof before),
+           review_value_words(d.after, after, sizeof after),
+           played);
+    if (d.better_piece >= 0) {
+        better_in_letters(r, d, n, better, sizeof better);
+        printf("; best %s", better);
+    }
+    putchar('\n');
+}
+
+// Prints the key moments: the largest swings, each with its move and the
+// better move.
+static void print_key_moments(const game_record *r, const game_review *v)
+{
+    int moments[REVIEW_KEY_MOMENTS];
+    int count = review_key_moments(v, moments);
+    printf("key moments\n");
+    if (count == 0)
+        printf("   none: no move cost anything\n");
+    for (int i = 0; i < count; i++) {
+        int n = moments[i];
+        const review_verdict &d = v->verdict[n - 1];
+        char words[RECORD_LINE], better[96] = "";
+        record_move_words(r, n, words, sizeof words);
+        if (d.better_piece >= 0)
+            better_in_letters(r, d, n, better, sizeof better);
+        printf("   move %d, %s, swing %d: %s%s%s\n", n, review_class_words[d.cls],
+               review_swing(d), words, better[0] ? "; better " : "", better);
+    }
+}
+
+// The number of moves of each class, on one line.
+static void print_class_counts(const game_review *v)
+{
+    int counts[REVIEW_CLASSES] = {0};
+    for (int n = 0; n < review_moves_done(v); n++)
+        counts[v->verdict[n].cls]++;
+    printf("classes");
+    for (int c = 0; c < REVIEW_CLASSES; c++)
+        printf(" %s %d", review_class_words[c], counts[c]);
+    putchar('\n');
+}
+
+// review RECORD: the hard level's verdict on every move of a record: the
+// move, its class, the mover's value before and after it and the search's
+// move where that differs; then the key moments. The review is kept beside
+// the record (game-000042.review) and read from there the next time. Status
+// 0; 1 for a damaged record or review, named with its line; 2 when the
+// record cannot be read.
+static int command_review(int argc, char **argv)
+{
+    if (argc != 1)
+        return argument_error("review needs exactly one RECORD, not %d arguments", argc);
+    static game_record record;
+    int failed = read_record_file(argv[0], &record);
+    if (failed)
+        return failed;
+    char path[4200];
+    if (review_path_for(argv[0], path, sizeof path) != 0)
+        return argument_error("the record's name '%s' is too long", argv[0]);
+    static game_review review;
+    int stored = read_stored_review(path, &record, &review);
+    if (stored > 0)
+        return 1;
+    if (stored < 0) {
+        review_all(hard_shared_context, &record, &review);
+        review_to_write w = {&review, &record};
+        errno = 0;
+        if (write_replacing(path, write_review_file, &w) != 0)
+            fprintf(stderr, "laserboard-ai: cannot keep the review in %s: %s\n", path,
+                    errno ? strerror(errno) : read_problem());
+    } else {
+        fprintf(stderr, "laserboard-ai: the review is read from %s\n", path);
+    }
+    printf("review of %s: the hard level, %d positions for each\n", argv[0], REVIEW_BUDGET);
+    for (int n = 1; n <= record.count; n++)
+        print_verdict(&record, &review, n);
+    printf("%s\n", record_end_words[record.result]);
+    print_class_counts(&review);
+    print_key_moments(&record, &review);
+    return 0;
+}
+
 // check FILE: prints a layout file's problems on standard output. Status 0
 // when there are none, 1 when there are, 2 when the file cannot be read.
 static int command_check(int argc, char **argv)
@@ -1119,7 +1292,7 @@ static const struct {
 } commands[] = {
     {"think", command_think},     {"reply", command_reply}, {"playout", command_playout},
     {"bench", command_bench},     {"match", command_match}, {"check", command_check},
-    {"replay", command_replay}, {"solve", command_solve}, {"puzzles", command_puzzles},
+    {"replay", command_replay},   {"review", command_review}, {"solve", command_solve}, {"puzzles", command_puzzles},
     {"book", command_book},
 };
 

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "core/state.h"
+#include "game/background_search.h"
 #include "game/globals.h"
 #include "game/history.h"
 #include "game/options.h"
@@ -57,8 +58,9 @@ static int tell_search_the_game()
 // The computer's move at the strength the player chose, for the side it
 // plays; the deeper levels play from the opening book while the game is in
 // it. The deeper levels take seconds on a handheld, so the screen says
-// first that the computer is thinking; the other levels are quick and show
-// nothing.
+// first that the computer is thinking, and they search on a thread of their
+// own while the hourglass turns and a way out ends the program at once; the
+// other levels are quick and show nothing.
 static search_move *choose_computer_move(search_move *out)
 {
     int level = chosen_level();
@@ -69,8 +71,13 @@ static search_move *choose_computer_move(search_move *out)
     }
     position pos = current_position();
     pos.turn = seats.computer_side;
-    *out = search_position_with_book(hard_shared_context, pos, level, earlier_keys, earlier,
-                                     search_seed_source(), 0).move;
+    unsigned seed = search_seed_source();
+    search_result r;
+    if (!book_result(pos, level, seed, &r))
+        r = level_searches_long(level)
+                ? search_in_background(pos, level, earlier_keys, earlier, seed)
+                : search_position(hard_shared_context, pos, level, earlier_keys, earlier, seed, 0);
+    *out = r.move;
     return out;
 }
 

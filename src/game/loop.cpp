@@ -14,6 +14,7 @@
 #include "game/follow.h"
 #include "game/game_end.h"
 #include "game/game_menu.h"
+#include "game/goodbye.h"
 #include "game/globals.h"
 #include "game/history.h"
 #include "game/move_list.h"
@@ -251,13 +252,6 @@ int handle_event(const SDL_Event *event)
     }
 }
 
-// Frees the board image and says goodbye: the common end of a normal game.
-static void say_goodbye()
-{
-    SDL_FreeSurface(board);
-    board = NULL;
-    puts("Exited cleanly");
-}
 
 // Looks for a fallen pharaoh (or, with the menu in play, a resignation or
 // a draw); if the game is over, says how and asks "Play again?". Returns 1

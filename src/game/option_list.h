@@ -31,5 +31,6 @@ enum {
     OPTION_REPLAY_LIST,     // Replay opens on the list of kept games
     OPTION_MOVE_LIST,       // m in play opens the page of the moves so far
     OPTION_TITLE_SIDE,      // the title's pharaoh (or c) switches the one player's colour
+    OPTION_REVIEW,          // Replay judges every move with the hard level
     OPTION_COUNT
 };

@@ -43,6 +43,7 @@ const option_entry option_table[OPTION_COUNT] = {
     {"replay_list", {"off", "on"}, "--replay-list", "--no-replay-list", NULL},
     {"move_list", {"off", "on"}, "--move-list", "--no-move-list", NULL},
     {"title_side", {"off", "on"}, "--title-side", "--no-title-side", NULL},
+    {"review", {"off", "on"}, "--review", "--no-review", NULL},
 };
 
 // What --desktop turns on for its run, besides a window fitted to the

@@ -52,6 +52,7 @@ static const struct {
     {"replay_list", "Replay opens on every kept game, newest first"},
     {"move_list", "m in play: the moves so far, newest at the bottom"},
     {"title_side", "Touch the pharaoh on the title, or c, for your colour"},
+    {"review", "Replay judges every move: marks, better moves, a graph"},
 };
 
 // The one-line description of an option, or null.

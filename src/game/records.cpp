@@ -267,6 +267,9 @@ static void prune_records(const char *folder)
         char path[4400];
         snprintf(path, sizeof path, "%s/%s", folder, e->d_name);
         unlink(path);
+        // A record's review goes with it: game-000042.review beside game-000042.txt.
+        snprintf(path, sizeof path, "%s/game-%06ld.review", folder, n);
+        unlink(path);
     }
     closedir(dir);
 }

@@ -82,6 +82,7 @@ static void follow_options()
         {OPTION_HINTS, HELP_STRIP_AIDS},          {OPTION_RECORDS, HELP_STRIP_AIDS},
         {OPTION_BOARD_EDITOR, HELP_STRIP_EDITOR},
         {OPTION_PUZZLES, HELP_STRIP_PUZZLES},
+        {OPTION_REVIEW, HELP_STRIP_AIDS},
     };
     for (const auto &s : strips)
         if (play_options.value[s.option])

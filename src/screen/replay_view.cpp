@@ -23,12 +23,19 @@ void draw_replay_frame(SDL_Surface *surface, TTF_Font *font, const replay_frame 
         draw_trace_path(surface, *f.beam, beam_colour, 3);
     if (f.struck_x >= 0)
         cross_square(surface, f.struck_x, f.struck_y, struck_colour);
-    draw_board_caption(surface, font, f.caption);
+    draw_board_caption_indented(surface, font, f.caption, f.caption_indent);
 }
 
 // The caption on a dark band at the foot of the board, cut to the board's
 // width: the replay's and the puzzles' line.
 void draw_board_caption(SDL_Surface *surface, TTF_Font *font, const char *caption)
+{
+    draw_board_caption_indented(surface, font, caption, 0);
+}
+
+// The same caption with `indent` pixels left free before it (the review's mark).
+void draw_board_caption_indented(SDL_Surface *surface, TTF_Font *font, const char *caption,
+                                 int indent)
 {
     shade_box(surface, 10, 226, 300, 14, band_colour);
     if (!font || !caption || !caption[0])
@@ -37,8 +44,9 @@ void draw_board_caption(SDL_Surface *surface, TTF_Font *font, const char *captio
     SDL_Surface *text = TTF_RenderText_Blended(font, caption, white);
     if (!text)
         return;
-    SDL_Rect at = {14, (Sint16)(233 - text->h / 2), 0, 0};
-    SDL_Rect part = {0, 0, (Uint16)(text->w < 292 ? text->w : 292), (Uint16)text->h};
+    int room = 292 - indent;
+    SDL_Rect at = {(Sint16)(14 + indent), (Sint16)(233 - text->h / 2), 0, 0};
+    SDL_Rect part = {0, 0, (Uint16)(text->w < room ? text->w : room), (Uint16)text->h};
     SDL_BlitSurface(text, &part, surface, &at);
     SDL_FreeSurface(text);
 }

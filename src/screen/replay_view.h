@@ -15,6 +15,7 @@ struct replay_frame {
     const beam_trace *beam;  // the last move's beam; null for none
     int struck_x, struck_y;  // the square of the piece that beam removed; -1: none
     const char *caption; // the line at the foot of the board
+    int caption_indent;  // pixels left free before the caption (the review's mark)
 };
 
 // The touch regions that step the replay: the two edges of the screen.
@@ -23,3 +24,5 @@ struct replay_frame {
 
 void draw_replay_frame(SDL_Surface *surface, TTF_Font *font, const replay_frame &f);
 void draw_board_caption(SDL_Surface *surface, TTF_Font *font, const char *caption);
+void draw_board_caption_indented(SDL_Surface *surface, TTF_Font *font, const char *caption,
+                                 int indent);

@@ -8,3 +8,4 @@
 #define THINKING_MARK_TOP 108  // the hourglass's top row, mid-way down the strip
 
 int draw_thinking_mark(SDL_Surface *surface, int side);
+int draw_thinking_turned(SDL_Surface *surface, int side, int turned);

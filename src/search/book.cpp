@@ -91,19 +91,16 @@ static uint64_t mixed(uint64_t x)
     return x ^ (x >> 31);
 }
 
-// The move `level` plays in `pos`, as search_position finds it, except that
-// the hard and expert levels play from game_book while the position is in
-// it: one of its moves, chosen by the seed. A book move is reported at
-// depth 0 with no positions searched and a score of 0.
-search_result search_position_with_book(hard_context &cx, const position &pos, int level,
-                                        const uint64_t *earlier, int earlier_count, unsigned seed,
-                                        int64_t budget)
+// Whether the hard or expert `level` plays `pos` from game_book, and if so
+// the book move it plays into *out: one of the position's moves, chosen by
+// the seed, reported at depth 0 with no positions searched and a score of 0.
+int book_result(const position &pos, int level, unsigned seed, search_result *out)
 {
     book_move moves[BOOK_MOVES];
     int count = level == LEVEL_HARD || level == LEVEL_EXPERT ? book_moves_in(game_book, pos, moves)
                                                              : 0;
     if (count == 0)
-        return search_position(cx, pos, level, earlier, earlier_count, seed, budget);
+        return 0;
     const book_move &m = moves[mixed(book_key(pos) ^ seed) % (uint64_t)count];
     const piece_record &p = pos.pieces[position_piece_at(pos, m.x, m.y)];
     search_result r;
@@ -114,5 +111,19 @@ search_result search_position_with_book(hard_context &cx, const position &pos, i
     r.score = 0;
     r.depth = 0;
     r.nodes = 0;
-    return r;
+    *out = r;
+    return 1;
+}
+
+// The move `level` plays in `pos`, as search_position finds it, except that
+// the hard and expert levels play from game_book while the position is in
+// it (book_result).
+search_result search_position_with_book(hard_context &cx, const position &pos, int level,
+                                        const uint64_t *earlier, int earlier_count, unsigned seed,
+                                        int64_t budget)
+{
+    search_result r;
+    if (book_result(pos, level, seed, &r))
+        return r;
+    return search_position(cx, pos, level, earlier, earlier_count, seed, budget);
 }

@@ -48,6 +48,7 @@ void book_move_text(const book_move &m, char *out, size_t size);
 int read_book(FILE *file, opening_book *book, int *line, char *why, size_t why_size);
 int load_book(const char *path, opening_book *book);
 int book_moves_in(const opening_book &book, const position &pos, book_move *out);
+int book_result(const position &pos, int level, unsigned seed, search_result *out);
 search_result search_position_with_book(hard_context &cx, const position &pos, int level,
                                         const uint64_t *earlier, int earlier_count, unsigned seed,
                                         int64_t budget);

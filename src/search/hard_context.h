@@ -8,6 +8,8 @@
 
 #include <stdint.h>
 
+#include <atomic>
+
 #include "search/grid.h"
 #include "search/hard_cells.h"
 
@@ -82,6 +84,10 @@ struct hard_context {
     bool stopped;        // the budget ran out: the iteration is abandoned
     bool passed;         // the move into the next node is the side's pass
     int iteration;       // the depth of the root's present iteration
+    // Set by whoever started the search, from another thread, when its
+    // result is no longer wanted (the player quits): the search then stops
+    // within a few hundred positions. Null: nobody will.
+    const std::atomic<int> *interrupt;
 
     // The positions of the game before this move (with the side to move in
     // the key), and a filter of their keys' low bits that rules most keys

@@ -326,6 +326,8 @@ static inline bool out_of_nodes(hard_context &cx)
 {
     if (++cx.nodes >= cx.node_limit && cx.may_stop)
         cx.stopped = true;
+    else if (cx.interrupt && (cx.nodes & 255) == 0 && cx.interrupt->load(std::memory_order_relaxed))
+        cx.stopped = true;  // nobody wants the move any more
     return cx.stopped;
 }
 

@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <string.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <string>
 
 #include <algorithm>
 
 #include "core/layout.h"
 #include "game/actions.h"
+#include "game/background_search.h"
 #include "game/computer_turn.h"
 #include "game/events.h"
 #include "game/globals.h"
@@ -23,6 +29,8 @@
 #include "screen/globals.h"
 #include "screen/panel_layout.h"
 #include "screen/thinking.h"
+#include "screen/input.h"
+#include "search/engine.h"
 #include "search/book.h"
 #include "search/globals.h"
 #include "search/level.h"
@@ -279,6 +287,113 @@ TEST_F(ComputerTurn, TheThinkingMarkShowsWhileOnlyTheDeeperLevelsSearch)
         EXPECT_EQ(mark_when_searching, level != 0) << "level " << level;
         EXPECT_FALSE(strip_shows_mark()) << "level " << level << ": the reply's frame has no mark";
         EXPECT_EQ(find_winner(), RED) << "level " << level;
+    }
+}
+
+// A bench position as a value, red to move.
+position bench_position(const char *file)
+{
+    position p;
+    int32_t layout;
+    EXPECT_EQ(load_layout(file, p.pieces, &layout, &p.turn, &p.phase), 0) << file;
+    p.turn = RED;
+    return p;
+}
+
+bool same_result(const search_result &a, const search_result &b)
+{
+    return a.move.row == b.move.row && a.move.col == b.move.col && a.move.code == b.move.code &&
+           a.move.kind == b.move.kind && a.score == b.score && a.depth == b.depth && a.nodes == b.nodes;
+}
+
+hard_context unthreaded;  // the search on this thread, to compare with
+
+TEST_F(ComputerTurn, TheSearchOnItsOwnThreadFindsWhatItFindsWithout)
+{
+    for (const char *file : {"tests/search/positions/classic_25.txt", "tests/search/positions/deep_27.txt"}) {
+        position pos = bench_position(file);
+        for (int level : {LEVEL_HARD, LEVEL_EXPERT}) {
+            search_result threaded = search_in_background(pos, level, nullptr, 0, 777u);
+            search_result here = search_position(unthreaded, pos, level, nullptr, 0, 777u, 0);
+            EXPECT_TRUE(same_result(threaded, here)) << file << " level " << level;
+            EXPECT_EQ(threaded.nodes, level_budget(level)) << file << " level " << level;
+        }
+    }
+}
+
+// Milliseconds on a clock that never steps back.
+double now_ms()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+// Where the child that quits writes what it did, and when it began.
+int quit_report = -1;
+double quit_asked_at;
+
+// Run at the child's exit: how long after the quit it ended, and how many
+// positions its search got through.
+void report_quit()
+{
+    char line[96];
+    int n = snprintf(line, sizeof line, "after %.1f ms, %lld positions\n", now_ms() - quit_asked_at,
+                     (long long)hard_shared_context.nodes);
+    if (write(quit_report, line, (size_t)n) != n)
+        _exit(3);
+}
+
+TEST_F(ComputerTurn, AQuitWhileTheExpertThinksEndsTheProgramAtOnce)
+{
+    // The window is closed just as the expert level starts thinking: the
+    // program says goodbye and ends with status 0 within 200 ms, long
+    // before the search would have finished its budget.
+    for (int quit : {QUIT_WINDOW, QUIT_KEYS}) {
+        int pipe_ends[2];
+        ASSERT_EQ(pipe(pipe_ends), 0);
+        fflush(stdout);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipe_ends[0]);
+            dup2(pipe_ends[1], STDOUT_FILENO);
+            quit_report = pipe_ends[1];
+            memset(&hard_shared_context, 0, sizeof hard_shared_context);
+            SDL_Event event = {};
+            if (quit == QUIT_WINDOW) {
+                event.type = SDL_QUIT;
+            } else {
+                event.type = SDL_KEYDOWN;
+                event.key.keysym.sym = SDLK_c;
+                event.key.keysym.mod = KMOD_LCTRL;
+            }
+            SDL_PushEvent(&event);
+            atexit(report_quit);
+            quit_asked_at = now_ms();
+            search_in_background(bench_position(CLASSIC_LAYOUT_FILE), LEVEL_EXPERT, nullptr, 0, 1);
+            _exit(4);  // the search came back: nobody left
+        }
+        close(pipe_ends[1]);
+        std::string said;
+        char buffer[256];
+        ssize_t n;
+        while ((n = read(pipe_ends[0], buffer, sizeof buffer)) > 0)
+            said.append(buffer, (size_t)n);
+        close(pipe_ends[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << said;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << said;
+        EXPECT_EQ(said.find("Exited cleanly") != std::string::npos, quit == QUIT_WINDOW) << said;
+        double ms = 1e9;
+        long long positions = -1;
+        size_t at = said.find("after ");
+        ASSERT_NE(at, std::string::npos) << said;
+        ASSERT_EQ(sscanf(said.c_str() + at, "after %lf ms, %lld positions", &ms, &positions), 2) << said;
+        EXPECT_LT(ms, 200) << said;
+        RecordProperty(quit == QUIT_WINDOW ? "window_quit_ms" : "keys_quit_ms", (int)(ms + 0.5));
+        EXPECT_LT(positions, level_budget(LEVEL_EXPERT)) << "the search was not stopped: " << said;
     }
 }
 

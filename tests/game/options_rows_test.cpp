@@ -112,7 +112,7 @@ TEST(OptionsWindow, TheFirstRowShownKeepsTheFocusInSight)
 // place on the screen.
 TEST_F(OptionRows, TouchesAboveAndBelowTheRowsTurnTheWindowAPage)
 {
-    ASSERT_EQ(OPTION_COUNT, 27) << "the pages below are those of 27 options";
+    ASSERT_EQ(OPTION_COUNT, 28) << "the pages below are those of 28 options";
     const SDL_Event later = touch(160, 196), earlier = touch(160, 20);
     const SDL_Event back = touch(160, 223);
     struct {
@@ -124,7 +124,7 @@ TEST_F(OptionRows, TouchesAboveAndBelowTheRowsTurnTheWindowAPage)
         {"two pages on", {later, later, touch_row(0), touch_row(1), touch_row(2),
           touch_row(3), touch_row(4), touch_row(5)}, {12, 13, 14, 15, 16, 17}},
         {"three pages on: the last six", {later, later, later, touch_row(0), touch_row(5)}, {18, 23}},
-        {"no page beyond the last", {later, later, later, later, later, touch_row(5)}, {26}},
+        {"no page beyond the last", {later, later, later, later, later, touch_row(5)}, {27}},
         {"and back a page", {later, later, earlier, touch_row(1)}, {7}},
         {"no page before the first", {earlier, touch_row(0)}, {0}},
         {"the focus keeps its place", {key(SDLK_DOWN), later, key(SDLK_RETURN)}, {7}},

@@ -79,7 +79,7 @@ TEST_F(Options, RewritingKeepsUnknownLinesInPlaceAndAddsMissingOptions)
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "# my settings\nundo=off\ncolour=green\n" + long_line +
                           "\nlast line\nshow_moves=on\nresume=off\nlevel=normal\n"
-                          "touch_play=off\nmenu_keys=off\nsound=off\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\nplayer_side=blue\nrecords=off\nlaser_guide=off\nshow_legal=off\nhints=off\nboard_editor=off\npuzzles=off\nrepetition_draw=off\nconfirm=off\nanimation_speed=normal\nvolume=10\nstatus_line=off\ncoordinates=off\nreplay_list=off\nmove_list=off\ntitle_side=off\n");
+                          "touch_play=off\nmenu_keys=off\nsound=off\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\nplayer_side=blue\nrecords=off\nlaser_guide=off\nshow_legal=off\nhints=off\nboard_editor=off\npuzzles=off\nrepetition_draw=off\nconfirm=off\nanimation_speed=normal\nvolume=10\nstatus_line=off\ncoordinates=off\nreplay_list=off\nmove_list=off\ntitle_side=off\nreview=off\n");
     // Read back, the file gives the same options.
     reset_options();
     ASSERT_EQ(load_options(path.c_str()), 0);
@@ -206,7 +206,7 @@ TEST_F(Options, ZeroBytesCarriageReturnsBlanksCapitalsAndLongValuesAreReportedWi
     set_option(OPTION_SOUND, 1);
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "level=normal\nundo=on\nshow_moves=on\nresume=on\nsound=on\n"
-                      "menu_keys=off\ntouch_play=on\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\nplayer_side=blue\nrecords=off\nlaser_guide=off\nshow_legal=off\nhints=off\nboard_editor=off\npuzzles=off\nrepetition_draw=off\nconfirm=off\nanimation_speed=normal\nvolume=10\nstatus_line=off\ncoordinates=off\nreplay_list=off\nmove_list=off\ntitle_side=off\n");
+                      "menu_keys=off\ntouch_play=on\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\nplayer_side=blue\nrecords=off\nlaser_guide=off\nshow_legal=off\nhints=off\nboard_editor=off\npuzzles=off\nrepetition_draw=off\nconfirm=off\nanimation_speed=normal\nvolume=10\nstatus_line=off\ncoordinates=off\nreplay_list=off\nmove_list=off\ntitle_side=off\nreview=off\n");
 }
 
 TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)
@@ -220,7 +220,7 @@ TEST_F(Options, FlagsHoldForThisRunOverTheFileAndAreNotSaved)
     EXPECT_EQ(play_options.value[OPTION_LEVEL], 1);
     ASSERT_EQ(save_options(path.c_str()), 0);
     EXPECT_EQ(read(), "show_moves=on\nundo=on\nresume=off\nlevel=normal\n"
-                      "touch_play=off\nmenu_keys=off\nsound=off\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\nplayer_side=blue\nrecords=off\nlaser_guide=off\nshow_legal=off\nhints=off\nboard_editor=off\npuzzles=off\nrepetition_draw=off\nconfirm=off\nanimation_speed=normal\nvolume=10\nstatus_line=off\ncoordinates=off\nreplay_list=off\nmove_list=off\ntitle_side=off\n");
+                      "touch_play=off\nmenu_keys=off\nsound=off\ngame_menu=off\nscale=1\nfullscreen=off\npointer=off\nplayer_side=blue\nrecords=off\nlaser_guide=off\nshow_legal=off\nhints=off\nboard_editor=off\npuzzles=off\nrepetition_draw=off\nconfirm=off\nanimation_speed=normal\nvolume=10\nstatus_line=off\ncoordinates=off\nreplay_list=off\nmove_list=off\ntitle_side=off\nreview=off\n");
 }
 
 TEST_F(Options, TheLevelHasThreeValuesInTheFileTheFlagAndTheUsage)

@@ -192,14 +192,16 @@ TEST_F(Records, OnlyTheNewestHundredAreKept)
 {
     ASSERT_EQ(system(("mkdir -p " + games + " && cd " + games +
                       " && for i in $(seq 1 104); do printf x > $(printf game-%06d.txt $i); "
-                      "done && printf x > notes.txt")
+                      "done && printf x > notes.txt && printf x > game-000005.review && "
+                      "printf x > game-000006.review")
                          .c_str()),
               0);
     play_the_win();
     std::vector<std::string> left = files();
-    ASSERT_EQ(left.size(), 101u) << "a hundred records and the file that is not one";
-    EXPECT_EQ(left.front(), "game-000006.txt");
-    EXPECT_EQ(left[99], "game-000105.txt");
+    ASSERT_EQ(left.size(), 102u) << "a hundred records, one review and the file that is not one";
+    EXPECT_EQ(left.front(), "game-000006.review") << "a removed record's review went with it";
+    EXPECT_EQ(left[1], "game-000006.txt");
+    EXPECT_EQ(left[100], "game-000105.txt");
     EXPECT_EQ(left.back(), "notes.txt");
     char newest[4200];
     ASSERT_EQ(newest_record_path(newest, sizeof newest), 0);

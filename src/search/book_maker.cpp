@@ -1,9 +1,12 @@
-// The book maker. Each move of a position is valued by searching the
-// position it leads to from the other side's chair: first briefly for every
-// move, then long for the few that looked best. Every search starts from an
-// empty context, so a value depends on the position, the line that led to
-// it, the seed and the budget alone, and two makers given the same boards
-// write the same book whatever else they did before.
+// The book maker. By default the moves of a position are valued by one
+// long search of the position itself: its root values, every move searched
+// to the same depth, within the margin the seed chooses from. Or (root off)
+// each move is valued by searching the position it leads to from the other
+// side's chair: first briefly for every move, then long for the few that
+// looked best. Every search starts from an empty context, so a value
+// depends on the position, the line that led to it, the seed and the budget
+// alone, and two makers given the same boards write the same book whatever
+// else they did before.
 #include "search/book_maker.h"
 
 #include <stdlib.h>
@@ -12,7 +15,9 @@
 #include "rules/model.h"
 #include "search/book.h"
 #include "search/engine.h"
+#include "search/hard_board.h"
 #include "search/level.h"
+#include "search/turned.h"
 
 // One move of a position with the value found for it, from the mover's side.
 struct valued_move {
@@ -65,6 +70,68 @@ static position after(const position &pos, const book_move &m)
     return child;
 }
 
+// The book move of a root move of maker_context's last search, for the
+// side to move in pos (the search played red, on pos turned round for blue).
+static book_move root_book_move(const position &pos, hard_move m)
+{
+    search_move sm = hard_to_search_move(maker_context.board, m);
+    if (pos.turn == BLUE)
+        sm = turned_back(sm, pos.pieces);
+    return {(int8_t)(sm.row - 1), (int8_t)(8 - sm.col), (int8_t)sm.kind};
+}
+
+// The moves of pos valued by one search of pos itself for `budget`
+// positions, knowing the line before it (line_count positions): the root
+// moves of its last finished iteration whose values lie within the margin
+// of the best, every one of them searched to the same depth (the search is
+// told to find them exactly, whether pieces have gone or not). The best
+// alone when the unfinished iteration overtook the finished one, or the
+// game is decided. How many, into all[].
+static int root_values(const position &pos, const position *line, int line_count,
+                       const book_settings &s, valued_move *all)
+{
+    uint64_t keys[BOOK_PLIES_MAX + 1];
+    for (int i = 0; i < line_count; i++)
+        keys[i] = search_position_key(line[i], pos.turn);
+    memset(&maker_context, 0, sizeof maker_context);
+    maker_context.exact_margin = s.margin > 0 ? s.margin : 1;
+    search_result r =
+        search_position(maker_context, pos, LEVEL_HARD, keys, line_count, s.seed, s.budget);
+    const hard_context &cx = maker_context;
+    all[0].move = {(int8_t)(r.move.row - 1), (int8_t)(8 - r.move.col), (int8_t)r.move.kind};
+    all[0].value = r.score;
+    if (cx.root_choices <= 1 || r.score >= SEARCH_WIN || r.score <= SEARCH_LOSS)
+        return 1;
+    int count = 0;
+    for (int n = 0; n < cx.root.count; n++)
+        if (cx.finished[n] >= cx.finished[0] - s.margin && count < MAX_SIDE_MOVES)
+            all[count++] = {root_book_move(pos, cx.root.at[n].move), cx.finished[n]};
+    return count;
+}
+
+// The moves of pos valued each by searching the position it leads to for
+// the other side: a first look at every legal move, then the long search
+// for the few that looked best. How many were searched long, into all[].
+static int child_values(const position &pos, const position *line, int line_count,
+                        const book_settings &s, valued_move *all)
+{
+    // Step 1. A first look at every legal move.
+    static turn_move legal[MAX_SIDE_MOVES];
+    int moves = position_side_moves(pos, pos.turn, legal);
+    for (int i = 0; i < moves; i++) {
+        const piece_record &p = pos.pieces[legal[i].piece];
+        all[i].move = {(int8_t)p.x, (int8_t)p.y, (int8_t)legal[i].kind};
+        all[i].value = value_of(after(pos, all[i].move), line, line_count, s, s.screen_budget);
+    }
+    qsort(all, (size_t)moves, sizeof all[0], by_value);
+
+    // Step 2. The long search for the few that looked best.
+    int kept = moves < s.candidates ? moves : s.candidates;
+    for (int i = 0; i < kept; i++)
+        all[i].value = value_of(after(pos, all[i].move), line, line_count, s, s.budget);
+    return kept;
+}
+
 // The book moves of node n into out, best first; how many.
 static int book_moves_of(int n, const book_settings &s, valued_move *out, FILE *log)
 {
@@ -77,30 +144,19 @@ static int book_moves_of(int n, const book_settings &s, valued_move *out, FILE *
         line[--at] = nodes[i].pos;
     const position &pos = nodes[n].pos;
 
-    // Step 1. A first look at every legal move.
-    static turn_move legal[MAX_SIDE_MOVES];
+    // Step 1. Every move worth a look, with its value for the mover.
     static valued_move all[MAX_SIDE_MOVES];
-    int moves = position_side_moves(pos, pos.turn, legal);
-    for (int i = 0; i < moves; i++) {
-        const piece_record &p = pos.pieces[legal[i].piece];
-        all[i].move = {(int8_t)p.x, (int8_t)p.y, (int8_t)legal[i].kind};
-        all[i].value = value_of(after(pos, all[i].move), line, count, s, s.screen_budget);
-    }
-    qsort(all, (size_t)moves, sizeof all[0], by_value);
-
-    // Step 2. The long search for the few that looked best.
-    int kept = moves < s.candidates ? moves : s.candidates;
-    for (int i = 0; i < kept; i++)
-        all[i].value = value_of(after(pos, all[i].move), line, count, s, s.budget);
+    int kept = s.root ? root_values(pos, line, count - 1, s, all)
+                      : child_values(pos, line, count, s, all);
     qsort(all, (size_t)kept, sizeof all[0], by_value);
 
-    // Step 3. The moves within the margin of the best.
+    // Step 2. The moves within the margin of the best.
     int n_out = 0;
     for (int i = 0; i < kept && n_out < s.width; i++)
         if (all[i].value >= all[0].value - s.margin && all[i].value > SEARCH_LOSS)
             out[n_out++] = all[i];
     if (log) {
-        fprintf(log, "ply %d, %d moves:", nodes[n].ply, moves);
+        fprintf(log, "ply %d:", nodes[n].ply);
         for (int i = 0; i < kept; i++) {
             char text[32];
             book_move_text(all[i].move, text, sizeof text);
@@ -112,36 +168,53 @@ static int book_moves_of(int n, const book_settings &s, valued_move *out, FILE *
     return n_out;
 }
 
+// True while every piece of pos stands on the board: there the level's own
+// seed chooses among the moves nearly as good as the best.
+static bool every_piece_stands(const position &pos)
+{
+    for (int i = 0; i < NUM_PIECES; i++)
+        if (pos.pieces[i].kind != 0 && pos.pieces[i].x < 0)
+            return false;
+    return true;
+}
+
 // Writes the book lines of one board, from `start` (its opening, the side
 // to move as the layout says): breadth first, each position once, until
-// the plies or the positions run out. Returns the positions written.
+// the plies or the positions run out. A position with one book move while
+// every piece stands is looked past but not written: there the level's own
+// seed chooses among more moves than one, and a book of one move would take
+// that away. Returns the positions written.
 int make_book_lines(const position &start, const book_settings &s, FILE *out, FILE *log)
 {
     int limit = (int)(sizeof nodes / sizeof nodes[0]);
-    int count = 1, written = 0;
+    int count = 1, written = 0, looked = 0;
     nodes[0] = {start, 0, -1};
-    static uint64_t done[BOOK_ENTRIES];
+    static uint64_t seen_keys[sizeof nodes / sizeof nodes[0]];
     for (int n = 0; n < count && written < s.positions && written < BOOK_ENTRIES; n++) {
         uint64_t key = book_key(nodes[n].pos);
         bool seen = false;
-        for (int i = 0; i < written; i++)
-            seen = seen || done[i] == key;
+        for (int i = 0; i < looked; i++)
+            seen = seen || seen_keys[i] == key;
         if (seen || nodes[n].ply >= s.plies || position_winner(nodes[n].pos) != -1)
             continue;
+        seen_keys[looked++] = key;
         valued_move good[BOOK_MOVES];
         int found = book_moves_of(n, s, good, log);
-        if (found == 0)
-            continue;
-        done[written++] = key;
-        fprintf(out, "%016llx", (unsigned long long)key);
+        bool kept = found > 1 || (found == 1 && !every_piece_stands(nodes[n].pos));
+        if (kept) {
+            written++;
+            fprintf(out, "%016llx", (unsigned long long)key);
+        }
         for (int i = 0; i < found; i++) {
             char text[32];
             book_move_text(good[i].move, text, sizeof text);
-            fprintf(out, " %s", text);
+            if (kept)
+                fprintf(out, " %s", text);
             if (count < limit)
                 nodes[count++] = {after(nodes[n].pos, good[i].move), nodes[n].ply + 1, n};
         }
-        fputc('\n', out);
+        if (kept)
+            fputc('\n', out);
         fflush(out);
     }
     return written;

@@ -12,14 +12,15 @@
 
 // How a book is made.
 struct book_settings {
-    int64_t budget;         // positions for each candidate's final search
-    int64_t screen_budget;  // positions for the first look at every move
-    int32_t candidates;     // the moves the first look keeps for the final search
+    int64_t budget;         // positions of the position's search (root), or each candidate's
+    int64_t screen_budget;  // positions for the first look at every move (root off)
+    int32_t candidates;     // the moves the first look keeps for the final search (root off)
     int32_t margin;         // hundredths of a pyramid below the best a book move may be
     int32_t width;          // moves a position lists at most
     int32_t plies;          // book positions lie at plies 0 to plies - 1
     int32_t positions;      // positions of one board's book at most
     unsigned seed;          // every search's seed
+    int32_t root;           // 1: moves valued by the position's own search; 0: by their children's
 };
 
 int make_book_lines(const position &start, const book_settings &s, FILE *out, FILE *log);

@@ -149,15 +149,23 @@ TEST_F(ComputerTurn, TheLevelOptionChoosesWhichSearchPlays)
 TEST_F(ComputerTurn, TheHardLevelPlaysFromTheBookWhileTheGameIsInIt)
 {
     ASSERT_EQ(load_book(BOOK_FILE, &game_book), 0);
-    ASSERT_EQ(load_layout(CLASSIC_LAYOUT_FILE, game_pieces, &layout_type, &player_turn,
-                          &game_phase), 0);
-    // Blue opens with its first book move; red, the computer, is then in the book.
-    position pos = current_position();
+    // A board whose opening is in the book, and blue's first book move there
+    // leads to a position where red, the computer, is in the book too.
+    position pos;
     book_move moves[BOOK_MOVES];
-    ASSERT_GE(book_moves_in(game_book, pos, moves), 1);
-    position_play_turn(pos, position_piece_at(pos, moves[0].x, moves[0].y), moves[0].kind, NULL);
-    int count = book_moves_in(game_book, pos, moves);
-    ASSERT_GE(count, 1);
+    int count = 0;
+    for (const char *board : {CLASSIC_LAYOUT_FILE, HYPER_LAYOUT_FILE, DEEP_LAYOUT_FILE}) {
+        ASSERT_EQ(load_layout(board, game_pieces, &layout_type, &player_turn, &game_phase), 0);
+        pos = current_position();
+        if (book_moves_in(game_book, pos, moves) == 0)
+            continue;
+        position_play_turn(pos, position_piece_at(pos, moves[0].x, moves[0].y), moves[0].kind,
+                           NULL);
+        count = book_moves_in(game_book, pos, moves);
+        if (count > 0)
+            break;
+    }
+    ASSERT_GE(count, 1) << "no board's book goes on from blue's first move to red's";
     uint64_t book_children[BOOK_MOVES];
     for (int i = 0; i < count; i++) {
         position child = pos;

@@ -1,22 +1,27 @@
 // The opening book: a damaged file is refused at its line, a position is
 // found as it stands and as its turned twin, only moves the rules allow
 // come back, the deeper levels play one of them by the seed while the
-// position is in the book, and the book shipped in data/ covers the three
-// openings with moves the rules allow there.
+// position is in the book, the maker lists the moves the level's own root
+// search finds nearly as good as the best, and the book shipped in data/
+// is small and has lines for the three boards.
 #include <gtest/gtest.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/layout.h"
 #include "core/layout_format.h"
 #include "rules/model.h"
 #include "search/book.h"
+#include "search/book_maker.h"
 #include "search/level.h"
 #include "search/turned.h"
 
@@ -254,7 +259,7 @@ TEST(Book, LoadingNamesADamagedFileAtItsLineAndAMissingOneNotAtAll)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-TEST(Book, TheShippedBookIsSmallAndCoversTheThreeOpeningsWithLegalMoves)
+TEST(Book, TheShippedBookIsSmallAndHasLinesForTheThreeBoards)
 {
     FILE *file = fopen(BOOK_FILE, "r");
     ASSERT_NE(file, nullptr) << BOOK_FILE;
@@ -264,18 +269,82 @@ TEST(Book, TheShippedBookIsSmallAndCoversTheThreeOpeningsWithLegalMoves)
     int line;
     char why[120];
     ASSERT_EQ(read_book(file, &scratch_book, &line, why, sizeof why), 0) << line << ": " << why;
+    // The maker names each board in a note before its lines.
+    rewind(file);
+    std::string board;
+    std::set<std::string> boards_with_lines;
+    char text[BOOK_LINE + 2];
+    while (fgets(text, sizeof text, file)) {
+        if (strncmp(text, "# data/boards/", 14) == 0)
+            board = std::string(text + 2, strcspn(text + 2, "\n"));
+        else if (text[0] != '#' && !board.empty())
+            boards_with_lines.insert(board);
+    }
     fclose(file);
-    for (const char *board : {CLASSIC_LAYOUT_FILE, HYPER_LAYOUT_FILE, DEEP_LAYOUT_FILE}) {
-        position opening = layout_position(board);
-        book_move out[BOOK_MOVES];
-        int found = book_moves_in(scratch_book, opening, out);
-        const book_entry *e = nullptr;
-        for (int i = 0; i < scratch_book.count; i++)
-            if (scratch_book.entries[i].key == book_key(opening))
-                e = &scratch_book.entries[i];
-        ASSERT_NE(e, nullptr) << board;
-        EXPECT_EQ(found, e->count) << board << ": every move of the opening's entry is legal";
-        EXPECT_GE(found, 1) << board;
+    for (const char *b : {CLASSIC_LAYOUT_FILE, HYPER_LAYOUT_FILE, DEEP_LAYOUT_FILE})
+        EXPECT_EQ(boards_with_lines.count(b), 1u) << b;
+}
+
+// The words of `text` after its first (a book line's moves, a log line's
+// moves and values).
+std::vector<std::string> words_after_first(const std::string &text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    std::string w;
+    in >> w;
+    while (in >> w)
+        words.push_back(w);
+    return words;
+}
+
+TEST(Book, TheMakerListsTheMovesTheLevelsOwnSeedChoosesAmongBestFirst)
+{
+    // Hyperspace's opening has many moves of nearly one value; with the
+    // level's own margin the maker lists, of the moves the level's seed
+    // chooses among at the same budget, the best ones.
+    position opening = layout_position(HYPER_LAYOUT_FILE);
+    opening.phase = MOVE;
+    book_settings s = {50000, 0, 0, 12, BOOK_MOVES, 1, 1, 1, 1};
+    char *out_text = nullptr, *log_text = nullptr;
+    size_t out_size = 0, log_size = 0;
+    FILE *out = open_memstream(&out_text, &out_size), *log = open_memstream(&log_text, &log_size);
+    EXPECT_EQ(make_book_lines(opening, s, out, log), 1);
+    fclose(out);
+    fclose(log);
+    std::string book_line(out_text), log_line(log_text);
+    free(out_text);
+    free(log_text);
+    ASSERT_EQ(book_line.substr(0, 17), key_text(book_key(opening)) + " ");
+    std::vector<std::string> listed = words_after_first(book_line);
+    ASSERT_GE(listed.size(), 2u) << book_line;
+
+    // The log gives each move's value, best first, every one within the margin.
+    std::vector<std::string> logged = words_after_first(log_line.substr(log_line.find(':')));
+    ASSERT_EQ(logged.size() % 2, 0u) << log_line;
+    int best = atoi(logged[1].c_str()), last = best;
+    for (size_t i = 0; i + 1 < logged.size(); i += 2) {
+        int v = atoi(logged[i + 1].c_str());
+        EXPECT_LE(v, last) << log_line;
+        EXPECT_GE(v, best - 12) << log_line;
+        last = v;
+        if (i / 2 < listed.size()) {
+            EXPECT_EQ(logged[i], listed[i / 2]) << log_line;
+        }
+    }
+
+    std::set<std::string> chosen;
+    for (unsigned seed = 1; seed <= 64; seed++) {
+        memset(&book_test_context, 0, sizeof book_test_context);
+        search_result r = search_position(book_test_context, opening, LEVEL_HARD, nullptr, 0, seed,
+                                          s.budget);
+        book_move m = {(int8_t)(r.move.row - 1), (int8_t)(8 - r.move.col), (int8_t)r.move.kind};
+        chosen.insert(move_text(m));
+    }
+    for (const std::string &m : listed)
+        EXPECT_EQ(chosen.count(m), 1u) << m << " is a move the level's seed never chooses";
+    if (listed.size() < BOOK_MOVES) {
+        EXPECT_EQ(chosen.size(), listed.size()) << "the seed chooses a move the maker left out";
     }
 }
 

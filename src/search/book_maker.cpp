@@ -80,32 +80,78 @@ static book_move root_book_move(const position &pos, hard_move m)
     return {(int8_t)(sm.row - 1), (int8_t)(8 - sm.col), (int8_t)sm.kind};
 }
 
-// The moves of pos valued by one search of pos itself for `budget`
-// positions, knowing the line before it (line_count positions): the root
-// moves of its last finished iteration whose values lie within the margin
-// of the best, every one of them searched to the same depth (the search is
-// told to find them exactly, whether pieces have gone or not). The best
-// alone when the unfinished iteration overtook the finished one, or the
-// game is decided. How many, into all[].
+// Searches pos for `budget` positions from an emptied context, knowing the
+// game's earlier positions `keys`, with the root's values exact within
+// `margin` of the best (0: as the level itself searches).
+static search_result search_fresh(const position &pos, const uint64_t *keys, int key_count,
+                                  const book_settings &s, int64_t budget, int margin)
+{
+    memset(&maker_context, 0, sizeof maker_context);
+    maker_context.exact_margin = margin;
+    return search_position(maker_context, pos, LEVEL_HARD, keys, key_count, s.seed, budget);
+}
+
+// The book move of a search's result.
+static book_move result_move(const search_result &r)
+{
+    return {(int8_t)(r.move.row - 1), (int8_t)(8 - r.move.col), (int8_t)r.move.kind};
+}
+
+// Adds to all[] (count of them so far) the root moves of maker_context's
+// last search within the margin of its best, but those listed already;
+// the best alone when the unfinished iteration overtook the finished one
+// (then only the move played has a value). The new count.
+static int add_root_moves(const position &pos, const book_settings &s, valued_move *all,
+                          int count)
+{
+    const hard_context &cx = maker_context;
+    int moves = cx.root_choices <= 1 ? 1 : cx.root.count;
+    for (int n = 0; n < moves && count < MAX_SIDE_MOVES; n++) {
+        if (cx.finished[n] < cx.finished[0] - s.margin)
+            continue;
+        book_move m = root_book_move(pos, cx.root.at[n].move);
+        bool listed = false;
+        for (int i = 0; i < count; i++)
+            listed = listed || (all[i].move.x == m.x && all[i].move.y == m.y &&
+                                all[i].move.kind == m.kind);
+        if (!listed)
+            all[count++] = {m, n == 0 ? cx.root_score : cx.finished[n]};
+    }
+    return count;
+}
+
+// The moves of pos valued by the root of one search of pos itself for
+// `budget` positions, knowing the line before it (line_count positions):
+// every move searched to the same depth, and told to value exactly the
+// moves within the margin of the best, whether pieces have gone or not;
+// best first. With a lead budget, the best move of the search the level
+// itself makes for that many positions comes first: where the level has no
+// choice of its own the book then keeps the level's own move among its
+// choices. The best alone when the game is decided. How many, into all[].
 static int root_values(const position &pos, const position *line, int line_count,
                        const book_settings &s, valued_move *all)
 {
     uint64_t keys[BOOK_PLIES_MAX + 1];
     for (int i = 0; i < line_count; i++)
         keys[i] = search_position_key(line[i], pos.turn);
-    memset(&maker_context, 0, sizeof maker_context);
-    maker_context.exact_margin = s.margin > 0 ? s.margin : 1;
-    search_result r =
-        search_position(maker_context, pos, LEVEL_HARD, keys, line_count, s.seed, s.budget);
-    const hard_context &cx = maker_context;
-    all[0].move = {(int8_t)(r.move.row - 1), (int8_t)(8 - r.move.col), (int8_t)r.move.kind};
-    all[0].value = r.score;
-    if (cx.root_choices <= 1 || r.score >= SEARCH_WIN || r.score <= SEARCH_LOSS)
-        return 1;
     int count = 0;
-    for (int n = 0; n < cx.root.count; n++)
-        if (cx.finished[n] >= cx.finished[0] - s.margin && count < MAX_SIDE_MOVES)
-            all[count++] = {root_book_move(pos, cx.root.at[n].move), cx.finished[n]};
+    if (s.lead_budget > 0) {
+        search_result r = search_fresh(pos, keys, line_count, s, s.lead_budget, 0);
+        bool decided = r.score >= SEARCH_WIN || r.score <= SEARCH_LOSS;
+        all[count++] = {decided ? result_move(r) : root_book_move(pos, maker_context.root.at[0].move),
+                        r.score};
+        if (decided)
+            return count;
+    }
+    int first = count;
+    search_result r = search_fresh(pos, keys, line_count, s, s.budget, s.margin > 0 ? s.margin : 1);
+    if (r.score >= SEARCH_WIN || r.score <= SEARCH_LOSS) {
+        if (count == 0)
+            all[count++] = {result_move(r), r.score};
+        return count;
+    }
+    count = add_root_moves(pos, s, all, count);
+    qsort(all + first, (size_t)(count - first), sizeof all[0], by_value);
     return count;
 }
 
@@ -146,14 +192,19 @@ static int book_moves_of(int n, const book_settings &s, valued_move *out, FILE *
 
     // Step 1. Every move worth a look, with its value for the mover.
     static valued_move all[MAX_SIDE_MOVES];
-    int kept = s.root ? root_values(pos, line, count - 1, s, all)
-                      : child_values(pos, line, count, s, all);
-    qsort(all, (size_t)kept, sizeof all[0], by_value);
+    int kept;
+    if (s.root) {
+        kept = root_values(pos, line, count - 1, s, all);
+    } else {
+        kept = child_values(pos, line, count, s, all);
+        qsort(all, (size_t)kept, sizeof all[0], by_value);
+    }
 
-    // Step 2. The moves within the margin of the best.
+    // Step 2. The moves within the margin of the best (the root's list holds
+    // only those already, the level's own move first).
     int n_out = 0;
     for (int i = 0; i < kept && n_out < s.width; i++)
-        if (all[i].value >= all[0].value - s.margin && all[i].value > SEARCH_LOSS)
+        if ((s.root || all[i].value >= all[0].value - s.margin) && all[i].value > SEARCH_LOSS)
             out[n_out++] = all[i];
     if (log) {
         fprintf(log, "ply %d:", nodes[n].ply);

@@ -21,6 +21,7 @@ struct book_settings {
     int32_t positions;      // positions of one board's book at most
     unsigned seed;          // every search's seed
     int32_t root;           // 1: moves valued by the position's own search; 0: by their children's
+    int64_t lead_budget;    // root: the level's own search, whose best move leads (0: none)
 };
 
 int make_book_lines(const position &start, const book_settings &s, FILE *out, FILE *log);

@@ -298,54 +298,99 @@ std::vector<std::string> words_after_first(const std::string &text)
     return words;
 }
 
-TEST(Book, TheMakerListsTheMovesTheLevelsOwnSeedChoosesAmongBestFirst)
+// The first book line and the first log line the maker writes for `start`.
+struct made_book {
+    int written;
+    std::string line, log;
+};
+made_book make_one(const position &start, const book_settings &s)
 {
-    // Hyperspace's opening has many moves of nearly one value; with the
-    // level's own margin the maker lists, of the moves the level's seed
-    // chooses among at the same budget, the best ones.
-    position opening = layout_position(HYPER_LAYOUT_FILE);
-    opening.phase = MOVE;
-    book_settings s = {50000, 0, 0, 12, BOOK_MOVES, 1, 1, 1, 1};
     char *out_text = nullptr, *log_text = nullptr;
     size_t out_size = 0, log_size = 0;
     FILE *out = open_memstream(&out_text, &out_size), *log = open_memstream(&log_text, &log_size);
-    EXPECT_EQ(make_book_lines(opening, s, out, log), 1);
+    made_book m;
+    m.written = make_book_lines(start, s, out, log);
     fclose(out);
     fclose(log);
-    std::string book_line(out_text), log_line(log_text);
+    m.line = out_text;
+    m.log = log_text;
     free(out_text);
     free(log_text);
-    ASSERT_EQ(book_line.substr(0, 17), key_text(book_key(opening)) + " ");
-    std::vector<std::string> listed = words_after_first(book_line);
-    ASSERT_GE(listed.size(), 2u) << book_line;
+    return m;
+}
+
+// The move the hard level plays in pos for `budget` positions from an
+// emptied context, in book words.
+std::string level_move(const position &pos, unsigned seed, int64_t budget)
+{
+    memset(&book_test_context, 0, sizeof book_test_context);
+    search_result r = search_position(book_test_context, pos, LEVEL_HARD, nullptr, 0, seed, budget);
+    return move_text({(int8_t)(r.move.row - 1), (int8_t)(8 - r.move.col), (int8_t)r.move.kind});
+}
+
+TEST(Book, TheMakerListsTheMovesTheLevelsOwnSeedChoosesAmongBestFirst)
+{
+    // Hyperspace's opening has many moves of nearly one value; with the
+    // level's own margin and budget the maker lists, of the moves the
+    // level's seed chooses among, the best ones.
+    position opening = layout_position(HYPER_LAYOUT_FILE);
+    opening.phase = MOVE;
+    book_settings s = {50000, 0, 0, 12, BOOK_MOVES, 1, 1, 1, 1, 50000};
+    made_book made = make_one(opening, s);
+    EXPECT_EQ(made.written, 1);
+    ASSERT_EQ(made.line.substr(0, 17), key_text(book_key(opening)) + " ");
+    std::vector<std::string> listed = words_after_first(made.line);
+    ASSERT_GE(listed.size(), 2u) << made.line;
 
     // The log gives each move's value, best first, every one within the margin.
-    std::vector<std::string> logged = words_after_first(log_line.substr(log_line.find(':')));
-    ASSERT_EQ(logged.size() % 2, 0u) << log_line;
+    std::vector<std::string> logged = words_after_first(made.log.substr(made.log.find(':')));
+    ASSERT_EQ(logged.size() % 2, 0u) << made.log;
     int best = atoi(logged[1].c_str()), last = best;
     for (size_t i = 0; i + 1 < logged.size(); i += 2) {
         int v = atoi(logged[i + 1].c_str());
-        EXPECT_LE(v, last) << log_line;
-        EXPECT_GE(v, best - 12) << log_line;
+        EXPECT_LE(v, last) << made.log;
+        EXPECT_GE(v, best - 12) << made.log;
         last = v;
         if (i / 2 < listed.size()) {
-            EXPECT_EQ(logged[i], listed[i / 2]) << log_line;
+            EXPECT_EQ(logged[i], listed[i / 2]) << made.log;
         }
     }
 
     std::set<std::string> chosen;
-    for (unsigned seed = 1; seed <= 64; seed++) {
-        memset(&book_test_context, 0, sizeof book_test_context);
-        search_result r = search_position(book_test_context, opening, LEVEL_HARD, nullptr, 0, seed,
-                                          s.budget);
-        book_move m = {(int8_t)(r.move.row - 1), (int8_t)(8 - r.move.col), (int8_t)r.move.kind};
-        chosen.insert(move_text(m));
-    }
+    for (unsigned seed = 1; seed <= 64; seed++)
+        chosen.insert(level_move(opening, seed, s.budget));
     for (const std::string &m : listed)
         EXPECT_EQ(chosen.count(m), 1u) << m << " is a move the level's seed never chooses";
     if (listed.size() < BOOK_MOVES) {
         EXPECT_EQ(chosen.size(), listed.size()) << "the seed chooses a move the maker left out";
     }
+}
+
+TEST(Book, TheLevelsOwnMoveLeadsWhereItHasNoChoiceOfItsOwn)
+{
+    // After blue's first move on deepspace a piece is gone, so the level
+    // plays its best move whatever the seed; the maker's longer search
+    // prefers another, but the level's own move comes first.
+    position pos = layout_position(DEEP_LAYOUT_FILE);
+    pos.phase = MOVE;
+    ASSERT_EQ(read_text(header + key_text(book_key(pos)) + " j5-cw\n").result, 0);
+    book_move opening_move;
+    ASSERT_EQ(book_moves_in(scratch_book, pos, &opening_move), 1);
+    position_play_turn(pos, position_piece_at(pos, opening_move.x, opening_move.y),
+                       opening_move.kind, NULL);
+    int standing = 0;
+    for (const piece_record &p : pos.pieces)
+        standing += p.kind != 0 && p.x >= 0;
+    book_settings s = {EXPERT_NODE_BUDGET, 0, 0, 4, 2, 1, 1, 1, 1, HARD_NODE_BUDGET};
+    made_book made = make_one(pos, s);
+    ASSERT_EQ(made.written, 1) << "a position with a piece gone is written with one move too";
+    std::vector<std::string> listed = words_after_first(made.line);
+    ASSERT_GE(listed.size(), 1u);
+    for (unsigned seed : {1u, 23u})
+        EXPECT_EQ(listed[0], level_move(pos, seed, s.lead_budget)) << made.log;
+    EXPECT_NE(level_move(pos, 1, s.budget), listed[0])
+        << "pick budgets at which the longer search prefers another move";
+    EXPECT_LT(standing, 26) << "pick a first move that takes a piece";
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 //   match [--games N] [--plies P] [--seed S] [--opening K] LEVEL_A LEVEL_B LAYOUT...
 //                          whole games between two levels, and LEVEL_A's score
 //   book [--budget N] [--screen N] [--candidates N] [--margin M] [--width W] [--plies P]
-//        [--positions N] [--seed S] [--root 0|1] [--lead N] LAYOUT...   an opening book, on stdout
+//        [--positions N] [--seed S] [--root 0|1] [--lead N] [--captures 0|1] LAYOUT...   an opening book
 //   check FILE             lists what is wrong with a layout file, as the game reads it
 //   replay FILE            checks a game's record move by move and prints its positions
 //   review RECORD          the hard level's verdict on every move of a record, kept
@@ -66,7 +66,7 @@ static const char usage_line[] =
     "match [--games N] [--plies P] [--seed S] [--opening K] LEVEL_A LEVEL_B LAYOUT... | check FILE | "
     "replay FILE | review RECORD | solve FILE [N] | puzzles [--games N] [--seed S] --out DIR | "
     "book [--budget N] [--screen N] [--candidates N] [--margin M] [--width W] "
-    "[--plies P] [--positions N] [--seed S] [--root 0|1] [--lead N] LAYOUT...\n";
+    "[--plies P] [--positions N] [--seed S] [--root 0|1] [--lead N] [--captures 0|1] LAYOUT...\n";
 
 // Prints the usage line on stderr; status 2.
 static int usage()
@@ -1038,7 +1038,7 @@ static int command_check(int argc, char **argv)
 // and what each position's moves were worth on stderr.
 static int command_book(int argc, char **argv)
 {
-    book_settings s = {EXPERT_NODE_BUDGET, 50000, 8, 4, 2, 6, 24, 1, 1, HARD_NODE_BUDGET};
+    book_settings s = {EXPERT_NODE_BUDGET, 50000, 8, 4, 2, 6, 24, 1, 1, HARD_NODE_BUDGET, 0};
     static const struct {
         const char *name;
         unsigned long min, max;
@@ -1046,21 +1046,22 @@ static int command_book(int argc, char **argv)
                    {"candidates", 1, MAX_SIDE_MOVES}, {"margin", 0, 10000},
                    {"width", 1, BOOK_MOVES},        {"plies", 1, BOOK_PLIES_MAX},
                    {"positions", 1, BOOK_ENTRIES},  {"seed", 0, 0xffffffffUL},
-                   {"root", 0, 1},                  {"lead", 0, 100000000}};
+                   {"root", 0, 1},                  {"lead", 0, 100000000},
+                   {"captures", 0, 1}};
     unsigned long values[] = {(unsigned long)s.budget, (unsigned long)s.screen_budget,
                               (unsigned long)s.candidates, (unsigned long)s.margin,
                               (unsigned long)s.width, (unsigned long)s.plies,
                               (unsigned long)s.positions, s.seed, (unsigned long)s.root,
-                              (unsigned long)s.lead_budget};
+                              (unsigned long)s.lead_budget, (unsigned long)s.captures};
     int i = 0;
     for (; i < argc && strncmp(argv[i], "--", 2) == 0; i++) {
         const char *equals = strchr(argv[i], '=');
         size_t length = equals ? (size_t)(equals - argv[i] - 2) : 0;
         int o = 0;
-        while (o < 10 && (strlen(options[o].name) != length ||
+        while (o < 11 && (strlen(options[o].name) != length ||
                          strncmp(options[o].name, argv[i] + 2, length) != 0))
             o++;
-        if (o == 10)
+        if (o == 11)
             return argument_error("unknown option '%s' (book takes --NAME=VALUE)", argv[i]);
         if (!number_argument(options[o].name, equals + 1, options[o].min, options[o].max,
                              &values[o]))
@@ -1068,16 +1069,16 @@ static int command_book(int argc, char **argv)
     }
     s = {(int64_t)values[0], (int64_t)values[1], (int32_t)values[2], (int32_t)values[3],
          (int32_t)values[4], (int32_t)values[5], (int32_t)values[6], (unsigned)values[7],
-         (int32_t)values[8], (int64_t)values[9]};
+         (int32_t)values[8], (int64_t)values[9], (int32_t)values[10]};
     if (i == argc)
         return argument_error("book needs at least one LAYOUT");
     for (int l = i; l < argc; l++)
         if (load_playable_position(argv[l]) != 0)
             return 2;
     printf("%s\n# laserboard-ai book --budget=%lld --screen=%lld --candidates=%d --margin=%d "
-           "--width=%d --plies=%d --positions=%d --seed=%u --root=%d --lead=%lld\n",
+           "--width=%d --plies=%d --positions=%d --seed=%u --root=%d --lead=%lld --captures=%d\n",
            book_header, (long long)s.budget, (long long)s.screen_budget, s.candidates, s.margin,
-           s.width, s.plies, s.positions, s.seed, s.root, (long long)s.lead_budget);
+           s.width, s.plies, s.positions, s.seed, s.root, (long long)s.lead_budget, s.captures);
     for (int l = i; l < argc; l++) {
         load_playable_position(argv[l]);
         position start = current_position();

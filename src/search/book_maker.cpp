@@ -234,7 +234,9 @@ static bool every_piece_stands(const position &pos)
 // the plies or the positions run out. A position with one book move while
 // every piece stands is looked past but not written: there the level's own
 // seed chooses among more moves than one, and a book of one move would take
-// that away. Returns the positions written.
+// that away. Unless told to (captures), the book stops where a piece has
+// been taken: from there the level plays its best move on purpose, and a
+// book that varied it lost points. Returns the positions written.
 int make_book_lines(const position &start, const book_settings &s, FILE *out, FILE *log)
 {
     int limit = (int)(sizeof nodes / sizeof nodes[0]);
@@ -247,6 +249,8 @@ int make_book_lines(const position &start, const book_settings &s, FILE *out, FI
         for (int i = 0; i < looked; i++)
             seen = seen || seen_keys[i] == key;
         if (seen || nodes[n].ply >= s.plies || position_winner(nodes[n].pos) != -1)
+            continue;
+        if (!s.captures && !every_piece_stands(nodes[n].pos))
             continue;
         seen_keys[looked++] = key;
         valued_move good[BOOK_MOVES];

@@ -22,6 +22,7 @@ struct book_settings {
     unsigned seed;          // every search's seed
     int32_t root;           // 1: moves valued by the position's own search; 0: by their children's
     int64_t lead_budget;    // root: the level's own search, whose best move leads (0: none)
+    int32_t captures;       // 1: the book goes on past a taken piece; 0: it stops there
 };
 
 int make_book_lines(const position &start, const book_settings &s, FILE *out, FILE *log);

@@ -24,6 +24,7 @@
 #include "game/startup.h"
 #include "game/turn.h"
 #include "rules/laser.h"
+#include "rules/model.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
 #include "screen/globals.h"
@@ -148,24 +149,36 @@ TEST_F(ComputerTurn, TheLevelOptionChoosesWhichSearchPlays)
 
 TEST_F(ComputerTurn, TheHardLevelPlaysFromTheBookWhileTheGameIsInIt)
 {
-    ASSERT_EQ(load_book(BOOK_FILE, &game_book), 0);
-    // A board whose opening is in the book, and blue's first book move there
-    // leads to a position where red, the computer, is in the book too.
-    position pos;
+    // A book of one position, red to move after blue's first move on the
+    // classic board, listing two of red's moves there.
+    ASSERT_EQ(load_layout(CLASSIC_LAYOUT_FILE, game_pieces, &layout_type, &player_turn,
+                          &game_phase), 0);
+    position pos = current_position();
+    static turn_move legal[MAX_SIDE_MOVES];
+    ASSERT_GT(position_side_moves(pos, pos.turn, legal), 0);
+    position_play_turn(pos, legal[0].piece, legal[0].kind, NULL);
+    ASSERT_EQ(pos.turn, RED);
+    int red_moves = position_side_moves(pos, RED, legal);
+    ASSERT_GE(red_moves, 2);
     book_move moves[BOOK_MOVES];
-    int count = 0;
-    for (const char *board : {CLASSIC_LAYOUT_FILE, HYPER_LAYOUT_FILE, DEEP_LAYOUT_FILE}) {
-        ASSERT_EQ(load_layout(board, game_pieces, &layout_type, &player_turn, &game_phase), 0);
-        pos = current_position();
-        if (book_moves_in(game_book, pos, moves) == 0)
-            continue;
-        position_play_turn(pos, position_piece_at(pos, moves[0].x, moves[0].y), moves[0].kind,
-                           NULL);
-        count = book_moves_in(game_book, pos, moves);
-        if (count > 0)
-            break;
+    std::string text = std::string(book_header) + "\n";
+    char key[20];
+    snprintf(key, sizeof key, "%016llx", (unsigned long long)book_key(pos));
+    text += key;
+    for (int i : {red_moves - 1, red_moves / 2}) {
+        const piece_record &p = pos.pieces[legal[i].piece];
+        char move[32];
+        book_move_text({(int8_t)p.x, (int8_t)p.y, (int8_t)legal[i].kind}, move, sizeof move);
+        text += std::string(" ") + move;
     }
-    ASSERT_GE(count, 1) << "no board's book goes on from blue's first move to red's";
+    text += "\n";
+    FILE *file = fmemopen((void *)text.data(), text.size(), "r");
+    int line;
+    char why[120];
+    ASSERT_EQ(read_book(file, &game_book, &line, why, sizeof why), 0) << line << ": " << why;
+    fclose(file);
+    int count = book_moves_in(game_book, pos, moves);
+    ASSERT_EQ(count, 2);
     uint64_t book_children[BOOK_MOVES];
     for (int i = 0; i < count; i++) {
         position child = pos;

@@ -2,8 +2,8 @@
 // found as it stands and as its turned twin, only moves the rules allow
 // come back, the deeper levels play one of them by the seed while the
 // position is in the book, the maker lists the moves the level's own root
-// search finds nearly as good as the best, and the book shipped in data/
-// is small and has lines for the three boards.
+// search finds nearly as good as the best with the level's own move first,
+// and the book shipped in data/ is small and reads whole.
 #include <gtest/gtest.h>
 
 #include <stdio.h>
@@ -259,7 +259,7 @@ TEST(Book, LoadingNamesADamagedFileAtItsLineAndAMissingOneNotAtAll)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-TEST(Book, TheShippedBookIsSmallAndHasLinesForTheThreeBoards)
+TEST(Book, TheShippedBookIsSmallAndReadsWhole)
 {
     FILE *file = fopen(BOOK_FILE, "r");
     ASSERT_NE(file, nullptr) << BOOK_FILE;
@@ -269,20 +269,13 @@ TEST(Book, TheShippedBookIsSmallAndHasLinesForTheThreeBoards)
     int line;
     char why[120];
     ASSERT_EQ(read_book(file, &scratch_book, &line, why, sizeof why), 0) << line << ": " << why;
-    // The maker names each board in a note before its lines.
-    rewind(file);
-    std::string board;
-    std::set<std::string> boards_with_lines;
-    char text[BOOK_LINE + 2];
-    while (fgets(text, sizeof text, file)) {
-        if (strncmp(text, "# data/boards/", 14) == 0)
-            board = std::string(text + 2, strcspn(text + 2, "\n"));
-        else if (text[0] != '#' && !board.empty())
-            boards_with_lines.insert(board);
-    }
     fclose(file);
-    for (const char *b : {CLASSIC_LAYOUT_FILE, HYPER_LAYOUT_FILE, DEEP_LAYOUT_FILE})
-        EXPECT_EQ(boards_with_lines.count(b), 1u) << b;
+    EXPECT_GT(scratch_book.count, 0);
+    // Hyperspace's opening, where the level alone always played one game,
+    // is in it with moves the rules allow there.
+    position opening = layout_position(HYPER_LAYOUT_FILE);
+    book_move out[BOOK_MOVES];
+    EXPECT_GE(book_moves_in(scratch_book, opening, out), 2);
 }
 
 // The words of `text` after its first (a book line's moves, a log line's
@@ -335,7 +328,7 @@ TEST(Book, TheMakerListsTheMovesTheLevelsOwnSeedChoosesAmongBestFirst)
     // level's seed chooses among, the best ones.
     position opening = layout_position(HYPER_LAYOUT_FILE);
     opening.phase = MOVE;
-    book_settings s = {50000, 0, 0, 12, BOOK_MOVES, 1, 1, 1, 1, 50000};
+    book_settings s = {50000, 0, 0, 12, BOOK_MOVES, 1, 1, 1, 1, 50000, 0};
     made_book made = make_one(opening, s);
     EXPECT_EQ(made.written, 1);
     ASSERT_EQ(made.line.substr(0, 17), key_text(book_key(opening)) + " ");
@@ -381,7 +374,7 @@ TEST(Book, TheLevelsOwnMoveLeadsWhereItHasNoChoiceOfItsOwn)
     int standing = 0;
     for (const piece_record &p : pos.pieces)
         standing += p.kind != 0 && p.x >= 0;
-    book_settings s = {EXPERT_NODE_BUDGET, 0, 0, 4, 2, 1, 1, 1, 1, HARD_NODE_BUDGET};
+    book_settings s = {EXPERT_NODE_BUDGET, 0, 0, 4, 2, 1, 1, 1, 1, HARD_NODE_BUDGET, 1};
     made_book made = make_one(pos, s);
     ASSERT_EQ(made.written, 1) << "a position with a piece gone is written with one move too";
     std::vector<std::string> listed = words_after_first(made.line);

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "core/state.h"
+#include "game/editor.h"
 #include "game/events.h"
 #include "game/game_end.h"
 #include "game/globals.h"
@@ -13,6 +14,7 @@
 #include "game/options.h"
 #include "game/records.h"
 #include "game/resume.h"
+#include "game/save_slots.h"
 #include "game/startup.h"
 #include "screen/assets.h"
 #include "screen/frame.h"
@@ -47,9 +49,9 @@ static int game_menu_event(void *state, const input &in)
     const SDL_Event &e = in.event;
     int action = menu_action(&e);
     if (action == MENU_PREVIOUS || action == MENU_NEXT) {
-        r.focus = menu_focus_step(r.focus, GAME_MENU_ENTRIES, action);
+        r.focus = menu_focus_step(r.focus, game_menu_entries(), action);
     } else if (action == MENU_PRESS) {
-        return r.focus;
+        return game_menu_entry_at(r.focus);
     } else if (action == MENU_BACK) {
         return GAME_MENU_CONTINUE;
     } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
@@ -68,6 +70,7 @@ static int game_menu_event(void *state, const input &in)
 int game_menu_choice(SDL_Surface *surface)
 {
     game_menu_run r = {open_font_file("data/fonts/FreeSansBold.ttf", 13), GAME_MENU_CONTINUE};
+    offer_save_as_entry(play_options.value[OPTION_RESUME]);
     draw_frame(surface);
     screen_handlers box = {};
     box.state = &r;
@@ -138,6 +141,12 @@ int run_game_menu()
         break;
     case GAME_MENU_OPTIONS:
         answer = options_in_play(screen);
+        break;
+    case GAME_MENU_EDIT:
+        answer = editor_in_play(screen);
+        break;
+    case GAME_MENU_SAVE_AS:
+        answer = save_as_screen(screen);
         break;
     default:
         break;

@@ -83,6 +83,7 @@ static void follow_options()
         {OPTION_BOARD_EDITOR, HELP_STRIP_EDITOR},
         {OPTION_PUZZLES, HELP_STRIP_PUZZLES},
         {OPTION_REVIEW, HELP_STRIP_AIDS},
+        {OPTION_COORDINATES, HELP_STRIP_COORDINATES},
     };
     for (const auto &s : strips)
         if (play_options.value[s.option])
@@ -116,13 +117,10 @@ static void offer_side_switch()
     title_buttons[TITLE_SIDE].press = play_options.value[OPTION_TITLE_SIDE] ? switch_side : NULL;
 }
 
-// The title's Options button: the options screen, then the title again with
-// Continue shown or hidden as the resume option now says, and the menu keys
-// and the sound as the options now say. Returns 0, or the quit the player
-// made on the options screen.
-int options_from_title(SDL_Surface *surface)
+// Shows or hides every title button that an option or a kept file offers,
+// as the options and the files say now.
+static void offer_title_buttons()
 {
-    int result = options_screen(surface);
     offer_continue();
     offer_replay();
     offer_editor();
@@ -131,6 +129,16 @@ int options_from_title(SDL_Surface *surface)
     offer_replay_list();
     offer_stats();
     offer_side_switch();
+}
+
+// The title's Options button: the options screen, then the title again with
+// Continue shown or hidden as the resume option now says, and the menu keys
+// and the sound as the options now say. Returns 0, or the quit the player
+// made on the options screen.
+int options_from_title(SDL_Surface *surface)
+{
+    int result = options_screen(surface);
+    offer_title_buttons();
     follow_options();
     return result;
 }
@@ -212,14 +220,7 @@ int back_to_title()
     single_player = 0;
     seats.game_resumed = 0;
     forget_own_board();
-    offer_continue();
-    offer_replay();
-    offer_editor();
-    offer_more_boards();
-    offer_puzzles();
-    offer_replay_list();
-    offer_stats();
-    offer_side_switch();
+    offer_title_buttons();
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
                       &single_player))
         return 0;
@@ -254,14 +255,7 @@ int start_game()
     single_player = 0;
     title_buttons[TITLE_OPTIONS].press = options_from_title;
     forget_own_board();
-    offer_continue();
-    offer_replay();
-    offer_editor();
-    offer_more_boards();
-    offer_puzzles();
-    offer_replay_list();
-    offer_stats();
-    offer_side_switch();
+    offer_title_buttons();
     // How to play is always there, whatever the options say.
     title_buttons[TITLE_HELP].press = help_screen;
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <time.h>
 
@@ -23,6 +24,7 @@
 #include "game/startup.h"
 #include "harness.h"
 #include "rules/record_text.h"
+#include "screen/assets.h"
 #include "screen/game_menu_view.h"
 #include "screen/run_screen.h"
 #include "script.h"
@@ -229,6 +231,40 @@ TEST_F(MenuWhileThinking, RestartAndChangeBoardStopTheSearchAndBeginAnotherGame)
         EXPECT_TRUE(is_fresh_classic()) << c.what << ": the computer's move or the player's stayed";
         EXPECT_EQ(single_player, c.players_after) << c.what;
         EXPECT_EQ(turn_log.history_count, 0) << c.what;
+    }
+}
+
+// The pixels of one entry's row of the box, at most a colour distance
+// from (r, g, b).
+int entry_pixels_near(int entry, int r, int g, int b)
+{
+    int count = 0, top = game_menu_entry_top(entry);
+    SDL_LockSurface(screen);
+    for (int y = top; y < top + GAME_MENU_ENTRY_HEIGHT; y++)
+        for (int x = GAME_MENU_LEFT + 6; x <= GAME_MENU_RIGHT - 6; x++) {
+            Uint8 pr, pg, pb;
+            Uint16 p = ((Uint16 *)screen->pixels)[y * screen->pitch / 2 + x];
+            SDL_GetRGB(p, screen->format, &pr, &pg, &pb);
+            count += abs(pr - r) + abs(pg - g) + abs(pb - b) < 40;
+        }
+    SDL_UnlockSurface(screen);
+    return count;
+}
+
+TEST_F(MenuWhileThinking, TheBoxGreysTheEntriesItRefuses)
+{
+    TTF_Font *font = open_font_file("data/fonts/FreeSansBold.ttf", 13);
+    ASSERT_NE(font, nullptr);
+    uint32_t refused = 1u << GAME_MENU_RESIGN | 1u << GAME_MENU_OPTIONS;
+    // The focus on a refused entry gets no bar.
+    draw_game_menu_refusing(screen, font, GAME_MENU_RESIGN, refused, "THINKING...");
+    TTF_CloseFont(font);
+    for (int entry = 0; entry < GAME_MENU_ENTRIES; entry++) {
+        bool greyed = (refused >> entry) & 1u;
+        EXPECT_EQ(entry_pixels_near(entry, 255, 255, 255) == 0, greyed) << "entry " << entry;
+        if (greyed)
+            EXPECT_GT(entry_pixels_near(entry, 100, 104, 120), 20) << "entry " << entry;
+        EXPECT_EQ(entry_pixels_near(entry, 255, 224, 0), 0) << "entry " << entry;
     }
 }
 

@@ -13,7 +13,6 @@
 // The lessons come first in the list, then the puzzles; each is named by
 // its path under data/, which is also how the progress file names it.
 static const char *const shelf_folders[] = {"lessons", "puzzles"};
-#define PROGRESS_FILE_MAX (16 * 1024)
 
 // Orders two file names for qsort.
 static int by_name(const void *a, const void *b)
@@ -33,6 +32,23 @@ static bool puzzle_name(const char *name)
     return true;
 }
 
+// Marks each puzzle that a whole line of the text names; see puzzle_progress.h.
+void read_puzzle_progress(const char *text, size_t size, puzzle_shelf *shelf)
+{
+    size_t start = 0;
+    while (start < size) {
+        const char *end = (const char *)memchr(text + start, '\n', size - start);
+        size_t length = end ? (size_t)(end - text) - start : size - start;
+        // A line counts only as a name in full: a name never holds a zero
+        // byte, and a long line is not cut into pieces that might be names.
+        for (int i = 0; length < PUZZLE_NAME_MAX && i < shelf->count; i++)
+            if (strlen(shelf->names[i]) == length &&
+                memcmp(text + start, shelf->names[i], length) == 0)
+                shelf->solved[i] = true;
+        start += length + 1;
+    }
+}
+
 // Reads the progress file and marks each puzzle it names.
 static void read_progress(puzzle_shelf *shelf)
 {
@@ -45,13 +61,12 @@ static void read_progress(puzzle_shelf *shelf)
             fprintf(stderr, "laserboard: cannot read %s: %s\n", path, read_problem());
         return;
     }
-    char line[128];
-    while (fgets(line, sizeof line, file)) {
-        line[strcspn(line, "\n")] = '\0';
-        for (int i = 0; i < shelf->count; i++)
-            if (strcmp(line, shelf->names[i]) == 0)
-                shelf->solved[i] = true;
-    }
+    static char text[PROGRESS_FILE_MAX];
+    size_t size = fread(text, 1, sizeof text, file);
+    if (ferror(file))
+        fprintf(stderr, "laserboard: cannot read %s: %s\n", path, strerror(errno ? errno : EIO));
+    else
+        read_puzzle_progress(text, size, shelf);
     fclose(file);
 }
 

@@ -3,8 +3,11 @@
 // ("puzzles/win2-01.txt"), written whole like the save.
 #pragma once
 
+#include <stddef.h>
+
 #define PUZZLES_MAX 128        // puzzle files in data/puzzles that the list shows
 #define PUZZLE_NAME_MAX 40     // the longest file name kept
+#define PROGRESS_FILE_MAX (16 * 1024)  // the longest progress file read
 
 // The shipped lessons, then the puzzles, each sorted by name (which is by
 // difficulty), and which of them are done.
@@ -20,3 +23,6 @@ int load_puzzle_shelf(puzzle_shelf *shelf);
 int mark_solved(puzzle_shelf *shelf, int which);
 // Marks puzzle `which` solved and writes the progress file; 0, or -1 when
 // it cannot be written (said once on standard error).
+void read_puzzle_progress(const char *text, size_t size, puzzle_shelf *shelf);
+// Marks solved each puzzle of the shelf that a whole line of `text` names;
+// anything else in the text (a damaged line, a puzzle no longer shipped) is passed over.

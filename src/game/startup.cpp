@@ -127,13 +127,10 @@ static void offer_side_switch()
     title_buttons[TITLE_SIDE].press = play_options.value[OPTION_TITLE_SIDE] ? switch_side : NULL;
 }
 
-// The title's Options button: the options screen, then the title again with
-// Continue shown or hidden as the resume option now says, and the menu keys
-// and the sound as the options now say. Returns 0, or the quit the player
-// made on the options screen.
-int options_from_title(SDL_Surface *surface)
+// Shows or hides every title button that an option or a kept file offers,
+// as the options and the files say now.
+static void offer_title_buttons()
 {
-    int result = options_screen(surface);
     offer_continue();
     offer_replay();
     offer_editor();
@@ -142,6 +139,16 @@ int options_from_title(SDL_Surface *surface)
     offer_replay_list();
     offer_stats();
     offer_side_switch();
+}
+
+// The title's Options button: the options screen, then the title again with
+// Continue shown or hidden as the resume option now says, and the menu keys
+// and the sound as the options now say. Returns 0, or the quit the player
+// made on the options screen.
+int options_from_title(SDL_Surface *surface)
+{
+    int result = options_screen(surface);
+    offer_title_buttons();
     follow_options();
     return result;
 }
@@ -223,14 +230,7 @@ int back_to_title()
     single_player = 0;
     seats.game_resumed = 0;
     forget_own_board();
-    offer_continue();
-    offer_replay();
-    offer_editor();
-    offer_more_boards();
-    offer_puzzles();
-    offer_replay_list();
-    offer_stats();
-    offer_side_switch();
+    offer_title_buttons();
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
                       &single_player))
         return 0;
@@ -265,14 +265,7 @@ int start_game()
     single_player = 0;
     title_buttons[TITLE_OPTIONS].press = options_from_title;
     forget_own_board();
-    offer_continue();
-    offer_replay();
-    offer_editor();
-    offer_more_boards();
-    offer_puzzles();
-    offer_replay_list();
-    offer_stats();
-    offer_side_switch();
+    offer_title_buttons();
     // How to play is always there, whatever the options say.
     title_buttons[TITLE_HELP].press = help_screen;
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,

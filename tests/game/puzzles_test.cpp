@@ -4,6 +4,7 @@
 
 #include "core/puzzle.h"
 #include "game/puzzle_list.h"
+#include "game/puzzle_progress.h"
 #include "game/puzzle_screen.h"
 #include "rules/board_facts.h"
 
@@ -126,4 +127,30 @@ TEST_F(Puzzles, ALessonRefusesAWrongMoveAndCompletesOnItsOwn)
           key(SDLK_ESCAPE)});        // back to the list
     EXPECT_EQ(play_puzzle(screen, l), PUZZLE_SOLVED);
     EXPECT_EQ(script_left(), 0u);
+}
+
+// A mark counts only where a whole line names a shipped puzzle: a line cut
+// short by a zero byte, a long line's tail, a line ending in CR or a name
+// with a prefix never marks one.
+TEST(PuzzleProgress, OnlyAWholeLineMarksAPuzzleSolved)
+{
+    static puzzle_shelf shelf = {};
+    shelf.count = 3;
+    strcpy(shelf.names[0], "lessons/lesson-1.txt");
+    strcpy(shelf.names[1], "puzzles/win1-01.txt");
+    strcpy(shelf.names[2], "puzzles/win1-02.txt");
+    std::string long_line = std::string(127, 'x') + "puzzles/win1-02.txt";
+    struct { std::string text; bool solved[3]; } cases[] = {
+        {"lessons/lesson-1.txt\npuzzles/win1-02.txt", {true, false, true}},
+        {std::string("puzzles/win1-01.txt\0junk\n", 25), {false, false, false}},
+        {long_line + "\n", {false, false, false}},
+        {"puzzles/win1-01.txt\r\nxpuzzles/win1-02.txt\n\n", {false, false, false}},
+        {"\npuzzles/win1-01.txt\n", {false, true, false}},
+    };
+    for (const auto &c : cases) {
+        memset(shelf.solved, 0, sizeof shelf.solved);
+        read_puzzle_progress(c.text.data(), c.text.size(), &shelf);
+        for (int i = 0; i < 3; i++)
+            EXPECT_EQ(shelf.solved[i], c.solved[i]) << "puzzle " << i << " in: " << c.text;
+    }
 }

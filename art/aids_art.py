@@ -38,6 +38,9 @@ def puzzles_button():
     x0, x1, y0, y1 = PUZZLES
     grad, body = g.screen_button(0, x1 - x0, 0, y1 - y0, "PUZZLES", 11, "#1f9c8c", "#0b3d38",
                                  "#bff5ec")
+    return g.svg(x1 - x0 + 1, y1 - y0 + 1, body, grad)
+
+
 # The title's Stats key, under the Puzzles key on the right (src/screen/
 # globals.cpp gives it 244-314 x 156-178), shown while kept records can be
 # counted.
@@ -49,6 +52,20 @@ def stats_button():
     x0, x1, y0, y1 = STATS
     grad, body = g.screen_button(0, x1 - x0, 0, y1 - y0, "STATS", 11, "#2a9a9a", "#0c3c40",
                                  "#b8f4f0")
+    return g.svg(x1 - x0 + 1, y1 - y0 + 1, body, grad)
+
+
+# The title's Saves key, under the one player's pharaoh on the left
+# (src/screen/globals.cpp gives it 6-76 x 164-185), shown once a game has
+# been saved into a slot: it opens the list of the saved games.
+SAVES = (6, 76, 164, 185)
+
+
+def saves_button():
+    """The Saves key: Replay's size and look, in Continue's gold."""
+    x0, x1, y0, y1 = SAVES
+    grad, body = g.screen_button(0, x1 - x0, 0, y1 - y0, "SAVES", 11, "#c8962a", "#5a3a08",
+                                 "#ffe6a8")
     return g.svg(x1 - x0 + 1, y1 - y0 + 1, body, grad)
 
 
@@ -88,11 +105,12 @@ def main():
     g.write("replay_button", replay_button())
     g.write("puzzles_button", puzzles_button())
     g.write("stats_button", stats_button())
+    g.write("saves_button", saves_button())
     for clockwise, stem in ((False, "legal_ccw"), (True, "legal_cw")):
         g.write(stem, turn_mark(clockwise, True))
         g.write(stem + "_off", turn_mark(clockwise, False))
     g.write("hint_key", hint_key())
-    return 7
+    return 8
 
 
 if __name__ == "__main__":

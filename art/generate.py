@@ -572,6 +572,24 @@ def option_pill(lit):
     return svg(OPTION_PILL_W, OPTION_PILL_H, body, defs)
 
 
+# The page keys at the right end of the bands above and below the rows
+# (x 288-313, y 6-31 and 184-209, as options_view.h has them): shown only
+# while rows are hidden that way, and the whole band answers a touch.
+OPTION_PAGE_W = 26
+
+
+def option_page_key(way):
+    """A page key: Back's grey plate with a white wedge pointing up (way -1)
+    or down (way 1), the way the hidden rows lie."""
+    w = OPTION_PAGE_W
+    gb, bb = screen_button(0, w - 1, 0, w - 1, "", 1, "#5a5e6e", "#24262e", "#c8ccd8")
+    # drawn pointing up; the down key is the same wedge turned over
+    turn = "" if way < 0 else f' transform="rotate(180 {w / 2} {w / 2})"'
+    wedge = (f'<path d="M13 6.5 L20.5 18 H5.5 Z" fill="#ffffff" stroke="#000000" '
+             f'stroke-width="1" stroke-linejoin="round"{turn}/>')
+    return svg(w, w, bb + wedge, gb)
+
+
 def main():
     """Writes every SVG; returns the number written."""
     os.makedirs(OUT, exist_ok=True)
@@ -606,7 +624,9 @@ def main():
     write("option_row", option_row())
     write("option_on", option_pill(True))
     write("option_off", option_pill(False))
-    return count + 12
+    write("option_up", option_page_key(-1))
+    write("option_down", option_page_key(1))
+    return count + 14
 
 
 if __name__ == "__main__":

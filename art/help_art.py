@@ -238,6 +238,10 @@ OPTION_STRIPS = [
         "PUZZLES or p on the title: eight lessons, then puzzles to win in 1-3",
         "turns whatever the defence. i or button 8 shows the piece to move.",
     ]),
+    ("coordinates", "COORDINATES", [
+        "Columns a-j from the left, rows 1-8 from the bottom: blue's sphynx is j1.",
+        "Records, Replay and the move list name squares so: blue anubis g5 to g6.",
+    ]),
 ]
 
 

@@ -64,6 +64,7 @@ static int tell_search_the_game()
 static search_move *choose_computer_move(search_move *out)
 {
     int level = chosen_level();
+    seats.computer_level = play_options.value[OPTION_LEVEL];
     int earlier = 0;
     if (level_searches_long(level)) {
         earlier = tell_search_the_game();

@@ -8,6 +8,7 @@
 
 #include "core/state.h"
 #include "game/computer_turn.h"
+#include "game/editor.h"
 #include "game/events.h"
 #include "game/game_end.h"
 #include "game/globals.h"
@@ -17,6 +18,7 @@
 #include "game/options.h"
 #include "game/records.h"
 #include "game/resume.h"
+#include "game/save_slots.h"
 #include "game/startup.h"
 #include "screen/assets.h"
 #include "screen/frame.h"
@@ -30,8 +32,8 @@
 #include "screen/sound.h"
 #include "screen/thinking.h"
 
-// One showing of the box: its font, the entry with the focus, and the
-// entries it refuses (bit i: entry i is greyed).
+// One showing of the box: its font, the row with the focus, and the
+// entries it refuses (bit e: entry e is greyed), under its heading.
 struct game_menu_run {
     TTF_Font *font;
     int focus;
@@ -53,13 +55,13 @@ static void draw_menu_box(SDL_Surface *surface, void *state)
     SDL_Flip(surface);
 }
 
-// The focus one step up or down, past the entries the box refuses.
+// The focus one row up or down, past the entries the box refuses.
 static int focus_step(const game_menu_run &r, int action)
 {
     int focus = r.focus;
-    for (int tries = 0; tries < GAME_MENU_ENTRIES; tries++) {
-        focus = menu_focus_step(focus, GAME_MENU_ENTRIES, action);
-        if (!is_refused(r, focus))
+    for (int tries = 0; tries < game_menu_entries(); tries++) {
+        focus = menu_focus_step(focus, game_menu_entries(), action);
+        if (!is_refused(r, game_menu_entry_at(focus)))
             return focus;
     }
     return r.focus;
@@ -76,7 +78,7 @@ static int game_menu_event(void *state, const input &in)
     if (action == MENU_PREVIOUS || action == MENU_NEXT) {
         r.focus = focus_step(r, action);
     } else if (action == MENU_PRESS) {
-        return r.focus;
+        return game_menu_entry_at(r.focus);
     } else if (action == MENU_BACK) {
         return GAME_MENU_CONTINUE;
     } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
@@ -114,6 +116,7 @@ static int run_menu_box(SDL_Surface *surface, uint32_t refused, const char *head
 // or pressed Ctrl+C, for the loop to end on.
 int game_menu_choice(SDL_Surface *surface)
 {
+    offer_save_as_entry(play_options.value[OPTION_RESUME]);
     draw_frame(surface);
     return run_menu_box(surface, 0, "GAME");
 }
@@ -192,6 +195,12 @@ int run_game_menu()
     case GAME_MENU_OPTIONS:
         answer = options_in_play(screen);
         break;
+    case GAME_MENU_EDIT:
+        answer = editor_in_play(screen);
+        break;
+    case GAME_MENU_SAVE_AS:
+        answer = save_as_screen(screen);
+        break;
     default:
         break;
     }
@@ -224,7 +233,10 @@ static uint32_t refused_while_thinking()
                        1u << GAME_MENU_CHANGE_BOARD | 1u << GAME_MENU_HELP;
     if (players_move_remembered())
         offered |= 1u << GAME_MENU_RESIGN;
-    return ((1u << game_menu_entries()) - 1) & ~offered;
+    uint32_t refused = 0;
+    for (int row = 0; row < game_menu_entries(); row++)
+        refused |= 1u << game_menu_entry_at(row);
+    return refused & ~offered;
 }
 
 // The player resigns while the computer thinks. A side resigns only on its
@@ -236,7 +248,6 @@ static void resign_while_thinking()
 {
     int remembered = turn_log.history_count;
     take_back_turn();
-
     record_take_back(remembered - turn_log.history_count);
     resign(player_turn);
     draw_frame(screen);
@@ -254,6 +265,7 @@ static int thinking_choice = GAME_MENU_CONTINUE;  // what stopped the last think
 int game_menu_while_thinking()
 {
     play_sound(SOUND_POPUP);
+    offer_save_as_entry(play_options.value[OPTION_RESUME]);
     draw_frame(screen);
     draw_thinking_mark(screen, player_turn);
     int choice = run_menu_box(screen, refused_while_thinking(), "THINKING...");
@@ -274,8 +286,8 @@ int game_menu_while_thinking()
 
 // Does what the player chose in the menu while the computer thought, once
 // its search has stopped: the player, never the computer, resigns, the
-// board starts again, or the title comes back. Play ends here as it ends in the loop when the title is left or
-// "Play again?" declined.
+// board starts again, or the title comes back. Play ends here as it ends
+// in the loop when the title is left or "Play again?" declined.
 void end_game_chosen_while_thinking()
 {
     switch (thinking_choice) {

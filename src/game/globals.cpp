@@ -22,7 +22,7 @@ play_state game_play = play_at_start;
 turn_log_state turn_log;  // empty: copied into before each move is applied
 record_state game_log;    // nothing recorded
 // The computer plays red in one-player play; no game came from the save.
-seat_state seats = {RED, 0};
+seat_state seats = {RED, 0, -1};
 played_board_state played_board;  // a built-in board until one of the player's is chosen
 
 options_state play_options;  // every option off (its first value) until read
@@ -58,7 +58,7 @@ void reset_game_state()
     game_log.record_open = 0;
     game_log.record_written = 0;
     game_log.saved_record[0] = '\0';
-    seats = seat_state{RED, 0};
+    seats = seat_state{RED, 0, -1};
     played_board = played_board_state{};
     reset_play_state();
 }

@@ -71,6 +71,7 @@ extern record_state game_log;
 struct seat_state {
     int32_t computer_side;  // RED, or BLUE when the one player plays red
     int32_t game_resumed;   // 1: the game on the board came from the save
+    int32_t computer_level; // OPTION_LEVEL's value its last move was searched at, -1 for none
 };
 extern seat_state seats;
 

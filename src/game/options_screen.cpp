@@ -9,6 +9,7 @@
 
 #include "files/regular_file.h"
 #include "files/user_files.h"
+#include "game/option_groups.h"
 #include "game/options.h"
 #include "screen/buttons.h"
 #include "screen/globals.h"
@@ -43,16 +44,16 @@ static const struct {
     {"hints", "i, button 8 or the ? strip: the hard level's move"},
     {"board_editor", "EDIT on the title: set up, save and play your boards"},
     {"puzzles", "PUZZLES on the title: puzzles and lessons"},
-    {"repetition_draw", "A position seen a third time draws (on with the game menu)"},
+    {"repetition_draw", "A position seen 3 times draws (on with the game menu)"},
     {"confirm", "Resign, Restart and Change board ask Sure? first"},
     {"animation_speed", "How fast the beam runs and the marks stay up"},
-    {"volume", "How loud the sounds are, 10 to 0; each press one step down"},
+    {"volume", "How loud the sounds are, 10 to 0; a press turns it down"},
     {"status_line", "The side strips show lost pieces and the move number"},
     {"coordinates", "Letters a-j and numbers 1-8 at the board's edge"},
     {"replay_list", "Replay opens on every kept game, newest first"},
     {"move_list", "m in play: the moves so far, newest at the bottom"},
     {"title_side", "Touch the pharaoh on the title, or c, for your colour"},
-    {"review", "Replay judges every move: marks, better moves, a graph"},
+    {"review", "Replay judges every move: marks, better moves, graph"},
 };
 
 // The one-line description of an option, or null.
@@ -74,24 +75,38 @@ void option_label(int option, char *out, int size)
     out[0] = (char)toupper((unsigned char)out[0]);
 }
 
-// The first option in sight; the window follows the focus.
+// The screen's rows from the top: each option, or a heading
+// (OPTION_HEADING) before each group. The focus is a place in this list,
+// or ENTRY_BACK for the Back button.
+static int entries[OPTION_ENTRIES];
+static int entry_count = 0;
+#define ENTRY_BACK entry_count
+
+// The first row in sight; the window follows the focus.
 static int first_shown = 0;
 
 // Draws the screen for the options as they stand and shows it.
 // Changes first_shown.
 static void show_options(SDL_Surface *surface, const options_view_art *art, int focus)
 {
-    static char labels[OPTION_COUNT][LABEL_SIZE];
-    option_row_view rows[OPTION_COUNT];
-    for (int i = 0; i < OPTION_COUNT; i++) {
-        option_label(i, labels[i], LABEL_SIZE);
-        rows[i].label = labels[i];
-        rows[i].value = option_table[i].values[play_options.value[i]];
-        rows[i].on = play_options.value[i] != 0;
-        rows[i].about = option_about(i);
+    static char labels[OPTION_ENTRIES][LABEL_SIZE];
+    option_row_view rows[OPTION_ENTRIES];
+    for (int e = 0; e < entry_count; e++) {
+        int i = entries[e];
+        rows[e] = option_row_view{};
+        rows[e].heading = i < 0;
+        if (i < 0) {
+            rows[e].label = option_group_heading(entry_group(i));
+            continue;
+        }
+        option_label(i, labels[e], LABEL_SIZE);
+        rows[e].label = labels[e];
+        rows[e].value = option_table[i].values[play_options.value[i]];
+        rows[e].on = play_options.value[i] != 0;
+        rows[e].about = option_about(i);
     }
-    first_shown = options_view_first(focus, OPTION_COUNT, first_shown);
-    draw_options_view(surface, art, rows, OPTION_COUNT, focus, first_shown);
+    first_shown = options_view_first(focus, entry_count, first_shown);
+    draw_options_view(surface, art, rows, entry_count, focus, first_shown);
     SDL_Flip(surface);
 }
 
@@ -125,32 +140,53 @@ void save_changed_options(bool changed)
             errno == EFBIG ? "; the file is kept as it was" : "");
 }
 
+// Moves the focus one place up (-1) or down (1) over the options' rows and
+// Back; headings are passed over.
+static int step_focus(int focus, int by)
+{
+    int places = entry_count + 1;
+    do
+        focus = (focus + by + places) % places;
+    while (focus != ENTRY_BACK && entries[focus] < 0);
+    return focus;
+}
+
+// The focus moved one place by a key, stick or ring: one up onto a
+// group's first option brings its heading into sight as well.
+// Changes first_shown.
+static int move_focus(int focus, int by)
+{
+    focus = step_focus(focus, by);
+    if (by < 0 && focus != ENTRY_BACK && focus > 0 && entries[focus - 1] < 0 &&
+        focus - 1 < first_shown)
+        first_shown = focus - 1;
+    return focus;
+}
+
 // Turns the window a page back (-1) or on (1); the focus on a row keeps
-// its place on the screen, so the window stays where it was turned to.
+// its place on the screen (or the row under it, where a heading now
+// stands), so the window stays where it was turned to.
 // Changes first_shown and *focus.
 static void turn_page(int way, int *focus)
 {
-    int first = options_view_page(first_shown, OPTION_COUNT, way);
-    if (*focus < OPTION_COUNT)
+    int first = options_view_page(first_shown, entry_count, way);
+    if (*focus != ENTRY_BACK) {
         *focus += first - first_shown;
+        if (entries[*focus] < 0)
+            *focus = step_focus(*focus, 1);
+    }
     first_shown = first;
 }
 
 // What one event does on the screen.
 enum { STAY, CLOSE };
 
-// Moves the focus one place up (-1) or down (1) over the rows and Back.
-static int step_focus(int focus, int by)
-{
-    return (focus + by + OPTION_COUNT + 1) % (OPTION_COUNT + 1);
-}
-
 // Return or button 0: toggles the focused row, or closes on Back.
 static int activate(int focus, bool *changed)
 {
-    if (focus == OPTION_COUNT)
+    if (focus == ENTRY_BACK)
         return CLOSE;
-    toggle(focus);
+    toggle(entries[focus]);
     *changed = true;
     return STAY;
 }
@@ -164,10 +200,10 @@ static int menu_key_event(const SDL_Event &e, int *focus, bool *changed)
         return -1;
     switch (menu_action(&e)) {
     case MENU_PREVIOUS:
-        *focus = step_focus(*focus, -1);
+        *focus = move_focus(*focus, -1);
         return STAY;
     case MENU_NEXT:
-        *focus = step_focus(*focus, 1);
+        *focus = move_focus(*focus, 1);
         return STAY;
     case MENU_PRESS:
         return activate(*focus, changed);
@@ -190,9 +226,9 @@ static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool
         if (e.key.keysym.sym == SDLK_ESCAPE)
             return CLOSE;
         if (e.key.keysym.sym == SDLK_UP)
-            *focus = step_focus(*focus, -1);
+            *focus = move_focus(*focus, -1);
         else if (e.key.keysym.sym == SDLK_DOWN)
-            *focus = step_focus(*focus, 1);
+            *focus = move_focus(*focus, 1);
         else if (e.key.keysym.sym == SDLK_RETURN)
             return activate(*focus, changed);
         return STAY;
@@ -200,11 +236,12 @@ static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool
         // As on the title: touches that come while one is handled are dropped.
         drop_waiting_events();
         int hit = e.button.button == SDL_BUTTON_LEFT
-                      ? options_view_hit(e.button.x, e.button.y, OPTION_COUNT, first_shown)
+                      ? options_view_hit(e.button.x, e.button.y, entry_count, first_shown)
                       : OPTION_HIT_NOTHING;
         if (hit == OPTION_HIT_EARLIER || hit == OPTION_HIT_LATER)
             turn_page(hit == OPTION_HIT_LATER ? 1 : -1, focus);
-        if (hit < 0)  // a page turned, or a touch on nothing
+        // a page turned, a touch on nothing, or on a heading
+        if (hit < 0 || (hit != ENTRY_BACK && entries[hit] < 0))
             return STAY;
         *focus = hit;
         return activate(hit, changed);
@@ -214,7 +251,7 @@ static int handle_options_event(const SDL_Event &e, int *focus, int *stick, bool
         // after coming back to the middle, as on the board.
         int way = stick_push(&e, 1, stick);
         if (way != 0)
-            *focus = step_focus(*focus, way);
+            *focus = move_focus(*focus, way);
         return STAY;
     }
     case SDL_JOYBUTTONDOWN:
@@ -259,10 +296,11 @@ int options_screen(SDL_Surface *surface)
 {
     options_run r;
     load_options_view(&r.art);
-    r.focus = 0;
+    entry_count = option_entries(entries);
+    first_shown = 0;
+    r.focus = step_focus(ENTRY_BACK, 1);  // the first option, under its heading
     r.stick = 0;
     r.changed = false;
-    first_shown = 0;
     screen_handlers rows = {};
     rows.state = &r;
     rows.draw = draw_options;

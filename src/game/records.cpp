@@ -36,6 +36,24 @@ static void finish_at_exit()
 }
 
 static int continue_record(const char *name);
+
+// The record's level for OPTION_LEVEL's value (0 normal, 1 hard, 2 expert,
+// 3 easy).
+static int record_level_of(int option_value)
+{
+    static const int levels[4] = {RECORD_LEVEL_NORMAL, RECORD_LEVEL_HARD, RECORD_LEVEL_EXPERT,
+                                  RECORD_LEVEL_EASY};
+    return option_value >= 0 && option_value < 4 ? levels[option_value] : RECORD_LEVEL_UNKNOWN;
+}
+
+// The level a one-player game is counted at once the computer has played a
+// move at `level`: the easiest it has played, so that a game finished
+// after switching to an easier level never counts as a win at a harder
+// one; a record that did not know its level stays unknown.
+static int level_after(int known, int level)
+{
+    return known == RECORD_LEVEL_UNKNOWN || level >= known ? known : level;
+}
 static int write_record_now();
 
 // Starts the record of a new game from the position on the board, when the
@@ -72,6 +90,7 @@ void record_begin()
     r.result = RECORD_UNFINISHED;
     r.count = 0;
     r.full = 0;
+    r.level = single_player ? record_level_of(play_options.value[OPTION_LEVEL]) : RECORD_LEVEL_UNKNOWN;
     snprintf(r.board, sizeof r.board, "%s", played_board.own ? played_board.name : "");
 }
 
@@ -123,6 +142,10 @@ void record_turn(const piece_record *before, const piece_record *moved, int side
     int kind = -1, piece = move_made(before, moved, side, &kind);
     if (piece < 0)
         return;
+    if (r.players == 1 && side == r.computer_side)
+        r.level = level_after(r.level, record_level_of(seats.computer_level >= 0
+                                                           ? seats.computer_level
+                                                           : play_options.value[OPTION_LEVEL]));
     if (r.count < RECORD_MOVES) {
         r.moves[r.count++] = record_move{(int16_t)piece, (int16_t)kind, (int16_t)removed};
     } else {
@@ -245,9 +268,13 @@ static int newest_numbers(const char *folder, long *top)
     return count;
 }
 
-// Writes the record into the temporary file that becomes its file.
+// Writes the record into the temporary file that becomes its file, its
+// squares in the board's letters while the coordinates are shown; the file
+// is written whole each time, so it is always in one form.
 static int write_current(FILE *file, void *)
 {
+    game_log.current_record.squares =
+        play_options.value[OPTION_COORDINATES] ? RECORD_SQUARES_LETTERS : RECORD_SQUARES_NUMBERS;
     return write_record(file, &game_log.current_record);
 }
 

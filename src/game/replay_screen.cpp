@@ -81,6 +81,14 @@ static review_overlay overlay_for(const game_record *r, int n)
     return o;
 }
 
+// How the captions name squares: in the board's letters while the
+// coordinates are shown, else as the layout files count them, whatever
+// form the record itself is written in.
+static int shown_squares()
+{
+    return play_options.value[OPTION_COORDINATES] ? RECORD_SQUARES_LETTERS : RECORD_SQUARES_NUMBERS;
+}
+
 // The caption of moment n: "the start" or the move that led to it, with
 // the move's number; the last moment says how the game ended.
 static void caption_for(const game_record *r, int n, char *out, size_t size)
@@ -90,7 +98,7 @@ static void caption_for(const game_record *r, int n, char *out, size_t size)
         return;
     }
     char words[RECORD_LINE];
-    record_move_words(r, n, words, sizeof words);
+    record_move_words_as(r, n, shown_squares(), words, sizeof words);
     // The line has to fit the board's width: the laser's part is short,
     // and nothing removed is shown by no cross.
     char *laser = strstr(words, "; the laser removes ");
@@ -115,7 +123,8 @@ static void show_moment(SDL_Surface *surface, TTF_Font *font, const game_record 
     position pos;
     static beam_trace beam;  // kept off the stack of a small device
     int removed = record_moment(r, n, &pos, &beam);
-    replay_frame f = {&pos, n > 0 ? &beam : NULL, -1, -1, caption, 0};
+    replay_frame f = {&pos, n > 0 ? &beam : NULL, -1, -1, caption, 0,
+                      play_options.value[OPTION_COORDINATES] != 0};
     if (removed >= 0 && beam.end.outcome == SHOT_REMOVED) {
         f.struck_x = beam.end.x;
         f.struck_y = beam.end.y;

@@ -23,9 +23,6 @@
 #include "files/user_files.h"
 #include "game/options.h"
 #include "game/records.h"
-#include "screen/assets.h"
-#include "screen/globals.h"
-#include "screen/title.h"
 
 static const char *const resume_file_names[2] = {"save_layout.txt", "save_players.txt"};
 static const char *const players_lines[2] = {"players=2\n", "players=1\n"};
@@ -36,6 +33,10 @@ static const char computer_blue_line[] = "computer=blue\n";
 // Last, with the records option on: the record the game goes on in
 // ("record=game-000042.txt"), a name in the records' folder and no path.
 static const char record_key[] = "record=";
+// Only in a save slot, after the players' lines and before the record's:
+// the number of the move to make ("move=12"), for the slot's row.
+static const char move_key[] = "move=";
+#define MOVE_NUMBER_MAX 999999
 
 
 static int failure_reported = 0;  // one line per run of failures, not one per turn
@@ -46,6 +47,10 @@ static int failure_reported = 0;  // one line per run of failures, not one per t
 static char save_text[SAVE_FILE_MAX + 1];
 static long save_length;
 static int32_t saved_computer_side = RED;  // the side the computer plays in save_text
+static int saved_move = 0;                 // the move line's number in save_text, 0 for none
+// The moves made before the game on the board was continued from a slot,
+// so that a slot saved from it again counts on from there.
+static int moves_before_continuing = 0;
 
 // The path of one of the two files of the saved game: the save itself, or
 // the players file that saves of earlier versions kept beside it. Returns
@@ -164,11 +169,28 @@ static bool record_line(const char *s, size_t n)
     return true;
 }
 
+// The number of a move line, "move=" and 1 to 6 digits not starting with
+// 0; 0 when the bytes are not one.
+static int move_line(const char *s, size_t n)
+{
+    size_t key = strlen(move_key);
+    if (n <= key || n > key + 6 || memcmp(s, move_key, key) != 0 || s[key] == '0')
+        return 0;
+    int number = 0;
+    for (size_t i = key; i < n; i++) {
+        if (s[i] < '0' || s[i] > '9')
+            return 0;
+        number = number * 10 + (s[i] - '0');
+    }
+    return number;
+}
+
 // Takes apart the save in save_text as this game writes it: the three
 // header lines, 26 piece lines, the players line (which saves of earlier
 // versions kept in a file of their own), in a one-player game whose
 // computer plays blue the line saying so (setting saved_computer_side),
-// and the record's line (setting game_log.saved_record).
+// in a save slot the move line (setting saved_move), and the record's line
+// (setting game_log.saved_record).
 // Returns 1 or 0 for the players line's one or two players, -2 when there
 // is none, -1 when the text is not a save this game wrote. The layout reader takes anything and
 // keeps what it cannot read, so a damaged save would come back as a mixture
@@ -177,6 +199,7 @@ static int parse_save_text()
 {
     int n = 0, players = -2;
     saved_computer_side = RED;
+    saved_move = 0;
     game_log.saved_record[0] = '\0';
     for (long at = 0; at < save_length; n++) {
         const char *line = save_text + at;
@@ -205,6 +228,9 @@ static int parse_save_text()
                    length + 1 == strlen(computer_blue_line) &&
                    memcmp(line, computer_blue_line, length + 1) == 0) {
             saved_computer_side = BLUE;
+        } else if (players >= 0 && !saved_move && !game_log.saved_record[0] &&
+                   move_line(line, length)) {
+            saved_move = move_line(line, length);
         } else if (!game_log.saved_record[0] && record_line(line, length)) {
             memcpy(game_log.saved_record, line + strlen(record_key), length - strlen(record_key));
             game_log.saved_record[length - strlen(record_key)] = '\0';
@@ -273,9 +299,10 @@ static bool save_text_problem(char *why, size_t size)
     return position_problem(pos, why, size);
 }
 
-// Puts the game as it stands into save_text, players line included.
+// Puts the game as it stands into save_text, players line included, and a
+// move line for `move` when it is above 0 (a slot's; the save has none).
 // Returns 0, or -1 when it does not fit (it always does).
-static int render_save_text()
+static int render_save_text(int move)
 {
     FILE *text = fmemopen(save_text, sizeof save_text, "w");
     if (!text)
@@ -284,12 +311,36 @@ static int render_save_text()
     fputs(players_lines[single_player ? 1 : 0], text);
     if (single_player && seats.computer_side == BLUE)
         fputs(computer_blue_line, text);
+    if (move > 0)
+        fprintf(text, "%s%d\n", move_key, move > MOVE_NUMBER_MAX ? MOVE_NUMBER_MAX : move);
     if (current_record_name()[0])
         fprintf(text, "%s%s\n", record_key, current_record_name());
     failed = failed || fflush(text) != 0 || ferror(text);
     save_length = ftell(text);
     fclose(text);
     return failed || save_length <= 0 || save_length >= (long)sizeof save_text ? -1 : 0;
+}
+
+// Writes the game as it stands to `path` (the save, or a slot when move is
+// above 0) as save_resume_game says, under the save's lock. Returns
+// SAVE_WRITTEN, or what stopped it with why saying it in words (the
+// position's problem, or the write's errno).
+int save_game_file(const char *path, int move, char *why, size_t size)
+{
+    why[0] = '\0';
+    if (!hold_save_lock(path)) {
+        snprintf(why, size, "another copy of the game keeps the saves");
+        return SAVE_LOCKED;
+    }
+    if (render_save_text(move) != 0 || parse_save_text() < 0)
+        return SAVE_UNWRITABLE;
+    if (position_problem(current_position(), why, size))
+        return SAVE_REFUSED;
+    if (replace_file(path, write_save_text, NULL) != 0) {
+        snprintf(why, size, "%s", strerror(errno));
+        return SAVE_FAILED;
+    }
+    return SAVE_WRITTEN;
 }
 
 // Saves the game as it stands, in one file replaced only once its new copy
@@ -307,22 +358,22 @@ int save_resume_game()
                             user_folder_problem(USER_DATA), "");
         return -1;
     }
-    if (!hold_save_lock(save_file))
-        return -1;
     char why[BOARD_PROBLEM_TEXT + 64];
-    if (render_save_text() != 0 || parse_save_text() < 0) {
+    switch (save_game_file(save_file, 0, why, sizeof why)) {
+    case SAVE_WRITTEN:
+        break;
+    case SAVE_LOCKED:
+        return -1;  // said once by the lock
+    case SAVE_UNWRITABLE:
         report_save_failure("laserboard: this game cannot be saved%s%s", "", "");
         return -1;
-    }
-    if (position_problem(current_position(), why, sizeof why)) {
+    case SAVE_REFUSED:
         report_save_failure("laserboard: this game cannot be saved, as the save could not be "
                             "read back: %s%s",
                             why, "");
         return -1;
-    }
-    if (replace_file(save_file, write_save_text, NULL) != 0) {
-        report_save_failure("laserboard: cannot save the game to %s: %s", save_file,
-                            strerror(errno));
+    default:
+        report_save_failure("laserboard: cannot save the game to %s: %s", save_file, why);
         return -1;
     }
     // The players now travel in the save itself; a players file of an
@@ -363,28 +414,26 @@ static int read_players(const char *path)
     return result;
 }
 
-// Reads the save into save_text and says who plays it: 1 for one player, 0
-// for two, -1 (with *why saying what is wrong, empty when there is simply
-// no save) when there is none to continue. The save's position goes
-// through the same board checks as a chosen board.
-static int read_save(char *why, size_t size)
+// Reads the saved game at `path` into save_text and says who plays it: 1
+// for one player, 0 for two, -1 (with *why saying what is wrong, empty when
+// there is simply no file) when there is none to continue. `players` is the
+// players file of an earlier version beside the save, or null for a slot,
+// which always holds its own. The position goes through the same board
+// checks as a chosen board.
+static int read_game_at(const char *path, const char *players, char *why, size_t size)
 {
-    char save_file[4096], players[4096];
     why[0] = '\0';
-    if (resume_file_path(save_file, sizeof save_file, RESUME_LAYOUT) != 0 ||
-        resume_file_path(players, sizeof players, RESUME_PLAYERS) != 0)
-        return -1;
-    if (read_save_text(save_file) != 0) {
+    if (read_save_text(path) != 0) {
         // No save, or no data folder for one: a fresh start, not a fault.
         if (errno != ENOENT && errno != ENOTDIR)
             snprintf(why, size, "%s", read_problem());
-        else if (access(players, F_OK) == 0)
+        else if (players && access(players, F_OK) == 0)
             snprintf(why, size, "%s is there without its position",
                      resume_file_names[RESUME_PLAYERS]);
         return -1;
     }
     int one_player = parse_save_text();
-    if (one_player == -2) {
+    if (one_player == -2 && players) {
         errno = 0;
         one_player = read_players(players);
         if (one_player < 0 && errno && errno != ENOENT)
@@ -397,6 +446,61 @@ static int read_save(char *why, size_t size)
     if (one_player >= 0 && save_text_problem(why, size))
         one_player = -1;
     return one_player;
+}
+
+// Reads the save into save_text and says who plays it, as read_game_at.
+static int read_save(char *why, size_t size)
+{
+    char save_file[4096], players[4096];
+    why[0] = '\0';
+    if (resume_file_path(save_file, sizeof save_file, RESUME_LAYOUT) != 0 ||
+        resume_file_path(players, sizeof players, RESUME_PLAYERS) != 0)
+        return -1;
+    return read_game_at(save_file, players, why, size);
+}
+
+// Fills in what the save just read into save_text holds. Returns 0, or -1
+// with why saying it is not a save this game wrote.
+static int save_text_facts(int one_player, saved_game_facts *facts, char *why, size_t size)
+{
+    FILE *text = fmemopen(save_text, (size_t)save_length, "rb");
+    position pos = {};
+    int32_t layout = CLASSIC;
+    int read = text ? read_layout(text, pos.pieces, &layout, &pos.turn, &pos.phase) : -1;
+    if (text)
+        fclose(text);
+    if (read != 0) {
+        snprintf(why, size, "it is not a save this game wrote");
+        return -1;
+    }
+    facts->layout = layout;
+    facts->one_player = one_player;
+    facts->computer_side = saved_computer_side;
+    facts->move = saved_move;
+    return 0;
+}
+
+// What the saved game at `path` holds, for a row that names it: read with
+// every check Continue makes (a slot has no players file beside it), and
+// leaving the record the game on the board goes on in as it was. Returns
+// 0, or -1 with why saying what is wrong (empty when there is no file).
+int read_game_file(const char *path, saved_game_facts *facts, char *why, size_t size)
+{
+    char record[sizeof game_log.saved_record];
+    memcpy(record, game_log.saved_record, sizeof record);
+    int one_player = read_game_at(path, NULL, why, size);
+    memcpy(game_log.saved_record, record, sizeof record);
+    return one_player < 0 ? -1 : save_text_facts(one_player, facts, why, size);
+}
+
+// What the save holds, as read_game_file says for a slot.
+int read_resume_facts(saved_game_facts *facts, char *why, size_t size)
+{
+    char record[sizeof game_log.saved_record];
+    memcpy(record, game_log.saved_record, sizeof record);
+    int one_player = read_save(why, size);
+    memcpy(game_log.saved_record, record, sizeof record);
+    return one_player < 0 ? -1 : save_text_facts(one_player, facts, why, size);
 }
 
 // True when there is a saved game that can be continued. A save that is
@@ -413,16 +517,13 @@ int resume_game_ready()
     return 0;
 }
 
-// Loads the saved game into the game state: the position, the side to move,
-// whether the computer plays and which side; sets seats.game_resumed. Returns 1
-// when it was loaded, 0 when the save has gone or changed since start-up
-// (the state is then as before).
-// Changes game_pieces, layout_type, player_turn, game_phase, single_player,
-// seats.computer_side.
-int load_resume_game()
+// Loads the saved game at `path` (the save with its players file of an
+// earlier version beside it, or a slot with none) into the game state, as
+// load_resume_game says. Returns 1 when it was loaded, 0 when it could not be.
+static int load_game_at(const char *path, const char *players)
 {
     char why[BOARD_PROBLEM_TEXT + 64];
-    int one_player = read_save(why, sizeof why);
+    int one_player = read_game_at(path, players, why, sizeof why);
     if (one_player < 0)
         return 0;
     FILE *text = fmemopen(save_text, (size_t)save_length, "rb");
@@ -435,38 +536,45 @@ int load_resume_game()
     single_player = one_player;
     seats.computer_side = saved_computer_side;
     seats.game_resumed = 1;
+    moves_before_continuing = saved_move > 0 ? saved_move - 1 : 0;
     // Only the copy that keeps the save goes on in its record: a second
     // copy continuing the same save starts a record of its own.
-    char path[4096];
-    if (resume_file_path(path, sizeof path, RESUME_LAYOUT) != 0 || !hold_save_lock(path))
+    if (!hold_save_lock(path))
         game_log.saved_record[0] = '\0';
     return 1;
+}
+
+// Loads the saved game into the game state: the position, the side to move,
+// whether the computer plays and which side; sets seats.game_resumed. Returns 1
+// when it was loaded, 0 when the save has gone or changed since start-up
+// (the state is then as before).
+// Changes game_pieces, layout_type, player_turn, game_phase, single_player,
+// seats.computer_side.
+int load_resume_game()
+{
+    char path[4096], players[4096];
+    if (resume_file_path(path, sizeof path, RESUME_LAYOUT) != 0 ||
+        resume_file_path(players, sizeof players, RESUME_PLAYERS) != 0)
+        return 0;
+    return load_game_at(path, players);
+}
+
+// Loads the game in a slot as load_resume_game loads the save (a slot has
+// no players file beside it). Returns 1 when it was loaded, else 0.
+int load_game_file(const char *path)
+{
+    return load_game_at(path, NULL);
+}
+
+// The number of the move to make in the game on the board, counted on from
+// the slot it was continued from, if any: what a slot saved now says.
+int game_move_number()
+{
+    return (seats.game_resumed ? moves_before_continuing : 0) + turn_log.history_count + 1;
 }
 
 // The title's Continue button: loads the saved game, which ends the title.
 int continue_saved_game(SDL_Surface *)
 {
     return load_resume_game();
-}
-
-// Shows the Continue button on the title while the resume option is on and
-// there is a game to continue; the save is looked at once per run, so an
-// unreadable one is reported once however often the options change.
-// Changes title_buttons.
-void offer_continue()
-{
-    static int checked = 0, ready = 0;
-    title_button &b = title_buttons[TITLE_CONTINUE];
-    b.press = NULL;
-    if (!play_options.value[OPTION_RESUME])
-        return;
-    if (!checked) {
-        ready = resume_game_ready();
-        checked = 1;
-    }
-    if (!ready)
-        return;
-    b.press = continue_saved_game;
-    if (!b.image)
-        b.image = load_image("data/continue_button.png");
 }

@@ -94,6 +94,7 @@ static void follow_options()
         {OPTION_BOARD_EDITOR, HELP_STRIP_EDITOR},
         {OPTION_PUZZLES, HELP_STRIP_PUZZLES},
         {OPTION_REVIEW, HELP_STRIP_AIDS},
+        {OPTION_COORDINATES, HELP_STRIP_COORDINATES},
     };
     for (const auto &s : strips)
         if (play_options.value[s.option])

@@ -1,5 +1,5 @@
-// The statistics page: the kept records counted by board, from the one
-// player's side, with the longest run of wins.
+// The statistics page: the kept records counted by the computer's level
+// and by board, from the one player's side, with the longest run of wins.
 #include "game/statistics.h"
 
 #include <stdio.h>
@@ -12,7 +12,6 @@
 #include "screen/assets.h"
 #include "screen/globals.h"
 #include "screen/run_screen.h"
-#include "screen/text_page.h"
 
 // The side a finished record's game went to: RED or BLUE, GAME_DRAWN_SIDE
 // for a draw, -1 for a game not finished.
@@ -33,9 +32,10 @@ static int winner_of(int result)
     }
 }
 
-// One record added to the tally; *streak is the run of one-player wins up
-// to it, oldest first. A two-player game neither makes nor breaks a run.
-static void count_record(const game_record &r, record_statistics *s, int *streak)
+// One record added to the tally, by its board and, for a one-player game,
+// by the computer's level; *streak is the run of one-player wins up to
+// it, oldest first. A two-player game neither makes nor breaks a run.
+void count_record(const game_record &r, record_statistics *s, int *streak)
 {
     if (r.layout < CLASSIC || r.layout > DEEP)
         return;
@@ -44,18 +44,25 @@ static void count_record(const game_record &r, record_statistics *s, int *streak
         b.two_player++;
         return;
     }
+    int level = r.level > RECORD_LEVEL_UNKNOWN && r.level < RECORD_LEVELS ? r.level
+                                                                          : RECORD_LEVEL_UNKNOWN;
+    board_tally &l = s->levels[level];
     b.games++;
+    l.games++;
     int winner = winner_of(r.result);
     int player = r.computer_side == RED ? BLUE : RED;
     if (winner == player) {
         b.wins++;
+        l.wins++;
         if (++*streak > s->longest_streak)
             s->longest_streak = *streak;
     } else if (winner == GAME_DRAWN_SIDE) {
         b.draws++;
+        l.draws++;
         *streak = 0;
     } else if (winner != -1) {
         b.losses++;
+        l.losses++;
         *streak = 0;
     }
 }
@@ -76,37 +83,45 @@ void count_statistics(record_statistics *s)
     }
 }
 
-// The page's lines for the statistics: a line a board, the two-player
-// games, the longest run. Returns the number of lines.
-static int statistics_lines(const record_statistics &s, char out[][64])
+// A row of the table for a tally.
+static stats_row row_of(const char *label, const board_tally &t)
 {
-    static const char *const names[3] = {"Classic", "Hyperspace", "Deep space"};
-    int n = 0, two = 0;
-    for (int i = 0; i < 3; i++) {
-        const board_tally &b = s.boards[i];
-        two += b.two_player;
-        snprintf(out[n++], 64, "%s: %d games, %d won, %d lost, %d drawn", names[i], b.games,
-                 b.wins, b.losses, b.draws);
-    }
-    snprintf(out[n++], 64, "Games of two players: %d", two);
-    snprintf(out[n++], 64, "Longest run of wins: %d", s.longest_streak);
-    if (s.unreadable)
-        snprintf(out[n++], 64, "Records that could not be read: %d", s.unreadable);
-    return n;
+    return stats_row{label, t.games, t.wins, t.losses, t.draws};
 }
 
-// The page's state: its lines, as pointers for the drawing.
-struct stats_run {
-    char text[TEXT_PAGE_LINES][64];
-    const char *lines[TEXT_PAGE_LINES];
-    int count;
-};
+// The page's words: a row a level (the records that do not say theirs
+// last) and a row a board, then the longest run with the games of two
+// players, and the records that could not be read when there are any.
+void statistics_page(const record_statistics &s, statistics_text *page)
+{
+    static const char *const levels[RECORD_LEVELS] = {"Level unknown", "Easy", "Normal", "Hard",
+                                                      "Expert"};
+    static const char *const boards[3] = {"Classic", "Hyperspace", "Deep space"};
+    for (int i = 1; i < RECORD_LEVELS; i++)
+        page->level_rows[i - 1] = row_of(levels[i], s.levels[i]);
+    page->level_rows[RECORD_LEVELS - 1] = row_of(levels[0], s.levels[RECORD_LEVEL_UNKNOWN]);
+    int two = 0;
+    for (int i = 0; i < 3; i++) {
+        page->board_rows[i] = row_of(boards[i], s.boards[i]);
+        two += s.boards[i].two_player;
+    }
+    page->blocks[0] = stats_block{"Level", page->level_rows, STATS_LEVEL_ROWS};
+    page->blocks[1] = stats_block{"Board", page->board_rows, STATS_BOARD_ROWS};
+    int n = 0;
+    snprintf(page->text[n++], 64, "Longest run of wins: %d    Games of two players: %d",
+             s.longest_streak, two);
+    if (s.unreadable)
+        snprintf(page->text[n++], 64, "Records that could not be read: %d", s.unreadable);
+    for (int i = 0; i < n; i++)
+        page->lines[i] = page->text[i];
+    page->line_count = n;
+}
 
 // Draws the statistics page.
 static void draw_stats(SDL_Surface *surface, void *state)
 {
-    stats_run &r = *(stats_run *)state;
-    draw_text_page(surface, "STATISTICS", r.lines, r.count);
+    const statistics_text &p = *(const statistics_text *)state;
+    draw_stats_page(surface, p.blocks, 2, p.lines, p.line_count);
 }
 
 // Any touch, key or button closes the page; a key's or a button's release
@@ -124,15 +139,14 @@ int stats_from_title(SDL_Surface *surface)
 {
     record_statistics s;
     count_statistics(&s);
-    stats_run r;
-    r.count = statistics_lines(s, r.text);
-    for (int i = 0; i < r.count; i++)
-        r.lines[i] = r.text[i];
-    screen_handlers page = {};
-    page.state = &r;
-    page.draw = draw_stats;
-    page.confirm = page.back = page.direction = page.touch = page.key = close_stats;
-    int result = run_screen(surface, page);
+    statistics_text page;
+    statistics_page(s, &page);
+    screen_handlers handlers = {};
+    handlers.state = &page;
+    handlers.draw = draw_stats;
+    handlers.confirm = handlers.back = handlers.direction = handlers.touch = handlers.key =
+        close_stats;
+    int result = run_screen(surface, handlers);
     return screen_quit(result) ? result : 0;
 }
 

@@ -13,6 +13,7 @@
 #include "rules/laser.h"
 #include "rules/model.h"
 #include "rules/position_key.h"
+#include "rules/square_names.h"
 
 static const char *const kind_words[6] = {"", "sphynx", "pharaoh", "pyramid", "scarab", "anubis"};
 static const char *const side_words[3] = {"", "red", "blue"};
@@ -23,6 +24,8 @@ const char *const record_end_words[RECORD_ENDINGS] = {
     "drawn: the position stood for the third time"};
 const char record_full_words[] = "the record holds no more moves; the game went on";
 static const char *const turn_words[2] = {"clockwise", "counter-clockwise"};
+const char *const record_level_words[RECORD_LEVELS] = {"", "easy", "normal", "hard", "expert"};
+const char record_level_word[] = "level: ";
 
 
 // The position a record starts from.
@@ -44,19 +47,38 @@ static const char *piece_words(const piece_record &p, char *out, size_t size)
     return out;
 }
 
-// The line of a move in words: the piece and its square, where it went
-// (and whom it changed places with) or how it turned, and what the laser
-// then removed. `before` is the table before the move, `moved` after the
-// move and before the laser.
+// A square in the record's form: "9,4", or "j4" in the board's letters.
+static const char *square_words(int x, int y, int squares, char *out, size_t size)
+{
+    if (squares == RECORD_SQUARES_LETTERS)
+        square_name(x, y, out, size);
+    else
+        snprintf(out, size, "%d,%d", x, y);
+    return out;
+}
+
+// The line of a move in words, its squares as the layout files count them.
 void describe_move(const piece_record *before, const piece_record *moved, int piece, int kind,
                    int removed, char *out, size_t size)
 {
-    char who[32], other[32], struck[64] = "nothing";
+    describe_move_as(before, moved, piece, kind, removed, RECORD_SQUARES_NUMBERS, out, size);
+}
+
+// The line of a move in words: the piece and its square, where it went
+// (and whom it changed places with) or how it turned, and what the laser
+// then removed, the squares in the form `squares`. `before` is the table
+// before the move, `moved` after the move and before the laser.
+void describe_move_as(const piece_record *before, const piece_record *moved, int piece, int kind,
+                      int removed, int squares, char *out, size_t size)
+{
+    char who[32], other[32], struck[64] = "nothing", at[16];
     const piece_record &p = before[piece];
-    int n = snprintf(out, size, "%s %d,%d", piece_words(p, who, sizeof who), p.x, p.y);
+    int n = snprintf(out, size, "%s %s", piece_words(p, who, sizeof who),
+                     square_words(p.x, p.y, squares, at, sizeof at));
     if (kind >= 0 && kind < 8) {
         int tx = p.x + kind_dx[kind], ty = p.y + kind_dy[kind];
-        n += snprintf(out + n, size - (size_t)n, " to %d,%d", tx, ty);
+        n += snprintf(out + n, size - (size_t)n, " to %s",
+                      square_words(tx, ty, squares, at, sizeof at));
         for (int i = 0; i < NUM_PIECES; i++)
             if (i != piece && before[i].x == tx && before[i].y == ty) {
                 n += snprintf(out + n, size - (size_t)n, " swapping with %s",
@@ -69,9 +91,8 @@ void describe_move(const piece_record *before, const piece_record *moved, int pi
     }
     if (removed >= 0) {
         char name[32];
-        snprintf(struck, sizeof struck, "%s %d,%d",
-                 piece_words(moved[removed], name, sizeof name), moved[removed].x,
-                 moved[removed].y);
+        snprintf(struck, sizeof struck, "%s %s", piece_words(moved[removed], name, sizeof name),
+                 square_words(moved[removed].x, moved[removed].y, squares, at, sizeof at));
     }
     snprintf(out + n, size - (size_t)n, "; the laser removes %s", struck);
 }
@@ -84,6 +105,8 @@ int write_record(FILE *file, const game_record *r)
         return -1;
     int players = r->players == 2 ? 0 : r->computer_side == BLUE ? 2 : 1;
     fprintf(file, "%s\n", player_lines[players]);
+    if (r->players != 2 && r->level > RECORD_LEVEL_UNKNOWN && r->level < RECORD_LEVELS)
+        fprintf(file, "%s%s\n", record_level_word, record_level_words[r->level]);
     if (r->board[0])
         fprintf(file, "%s%s\n", record_board_word, r->board);
     position pos = start_of(r);
@@ -95,7 +118,8 @@ int write_record(FILE *file, const game_record *r)
         int removed = position_fire(pos, NULL);
         position_hand_over(pos);
         char line[RECORD_LINE];
-        describe_move(before.pieces, moved.pieces, m.piece, m.kind, removed, line, sizeof line);
+        describe_move_as(before.pieces, moved.pieces, m.piece, m.kind, removed, r->squares, line,
+                         sizeof line);
         fprintf(file, "%d. %s\n", i + 1, line);
     }
     if (r->full && r->count == RECORD_MOVES)
@@ -117,6 +141,7 @@ struct record_reader {
     char *why;
     size_t why_size;
     position board;   // the game as the lines so far have played it
+    int squares;      // the form of the first square a move named, -1 before it
 };
 
 // Says what is wrong with the current line; returns -1 for the caller.
@@ -178,15 +203,28 @@ static int take_one_of(record_reader &rd, const char *const *words, int count)
     return -1;
 }
 
-// Takes "x,y" with a column 0-9 and a row 0-7.
+// Takes a square in either form: "x,y" with a column 0-9 and a row 0-7
+// from the top, or a column letter a-j and a row 1-8 from the bottom. The
+// first square taken says the record's form.
 static bool take_square(record_reader &rd, int *x, int *y)
 {
     const char *a = rd.at;
-    if (a[0] < '0' || a[0] > '9' || a[1] != ',' || a[2] < '0' || a[2] > '7')
+    int form;
+    if (a[0] >= '0' && a[0] <= '9' && a[1] == ',' && a[2] >= '0' && a[2] <= '7') {
+        *x = a[0] - '0';
+        *y = a[2] - '0';
+        rd.at += 3;
+        form = RECORD_SQUARES_NUMBERS;
+    } else if (a[0] >= 'a' && a[0] < 'a' + BOARD_COLS && a[1] >= '1' && a[1] < '1' + BOARD_ROWS) {
+        *x = a[0] - 'a';
+        *y = BOARD_ROWS - (a[1] - '0');
+        rd.at += 2;
+        form = RECORD_SQUARES_LETTERS;
+    } else {
         return false;
-    *x = a[0] - '0';
-    *y = a[2] - '0';
-    rd.at += 3;
+    }
+    if (rd.squares < 0)
+        rd.squares = form;
     return true;
 }
 
@@ -264,6 +302,17 @@ static int read_start(record_reader &rd, game_record *r)
     return 0;
 }
 
+// A square named in the record's own form, for a refusal.
+struct square_text {
+    char s[16];
+};
+static square_text named(const record_reader &rd, int x, int y)
+{
+    square_text t;
+    square_words(x, y, rd.squares, t.s, sizeof t.s);
+    return t;
+}
+
 // Checks one move line against the reader's position and plays it there.
 // Returns 0, or -1 with why set.
 static int read_move(record_reader &rd, game_record *r)
@@ -281,7 +330,8 @@ static int read_move(record_reader &rd, game_record *r)
     position &board = rd.board;
     int piece = position_piece_at(board, x, y);
     if (piece < 0 || board.pieces[piece].side != side || board.pieces[piece].kind != kind)
-        return refuse(rd, "there is no %s %s on %d,%d", side_words[side], kind_words[kind], x, y);
+        return refuse(rd, "there is no %s %s on %s", side_words[side], kind_words[kind],
+                      named(rd, x, y).s);
     if (side != board.turn)
         return refuse(rd, "it is %s's turn, not %s's", side_words[board.turn], side_words[side]);
     int move = -1;
@@ -293,14 +343,15 @@ static int read_move(record_reader &rd, game_record *r)
             if (x + kind_dx[k] == tx && y + kind_dy[k] == ty)
                 move = k;
         if (move < 0)
-            return refuse(rd, "%d,%d is not next to %d,%d", tx, ty, x, y);
+            return refuse(rd, "%s is not next to %s", named(rd, tx, ty).s, named(rd, x, y).s);
         int other = position_piece_at(board, tx, ty), other_side, other_kind;
         if (take(rd, " swapping with ")) {
             if (!take_piece_words(rd, &other_side, &other_kind) || other < 0 ||
                 board.pieces[other].side != other_side || board.pieces[other].kind != other_kind)
-                return refuse(rd, "the piece it changes places with is not on %d,%d", tx, ty);
+                return refuse(rd, "the piece it changes places with is not on %s",
+                              named(rd, tx, ty).s);
         } else if (other >= 0) {
-            return refuse(rd, "%d,%d is taken, and the line names no exchange", tx, ty);
+            return refuse(rd, "%s is taken, and the line names no exchange", named(rd, tx, ty).s);
         }
     } else if (take(rd, " turns ")) {
         int t = take_one_of(rd, turn_words, 2);
@@ -327,14 +378,14 @@ static int read_move(record_reader &rd, game_record *r)
     if (*rd.at)
         return refuse(rd, "more words after the move");
     if (nothing && removed >= 0)
-        return refuse(rd, "the laser removes the %s %s on %d,%d, not nothing",
+        return refuse(rd, "the laser removes the %s %s on %s, not nothing",
                       side_words[moved[removed].side], kind_words[moved[removed].kind],
-                      moved[removed].x, moved[removed].y);
+                      named(rd, moved[removed].x, moved[removed].y).s);
     if (!nothing && (removed < 0 || moved[removed].side != struck_side ||
                      moved[removed].kind != struck_kind || moved[removed].x != sx ||
                      moved[removed].y != sy))
-        return refuse(rd, "the laser does not remove a %s %s on %d,%d", side_words[struck_side],
-                      kind_words[struck_kind], sx, sy);
+        return refuse(rd, "the laser does not remove a %s %s on %s", side_words[struck_side],
+                      kind_words[struck_kind], named(rd, sx, sy).s);
     r->moves[r->count++] = record_move{(int16_t)piece, (int16_t)move, (int16_t)removed};
     return 0;
 }
@@ -411,6 +462,42 @@ static int take_board_name(record_reader &rd, game_record *r)
     return 1;
 }
 
+// Takes the line naming the computer's level ("level: hard"), which only a
+// one-player record has. Returns 1 when the line is one, 0 when it is not,
+// -1 for a line that cannot be one.
+static int take_level(record_reader &rd, game_record *r)
+{
+    if (!take(rd, record_level_word))
+        return 0;
+    if (r->players != 1)
+        return refuse(rd, "only a game against the computer names its level");
+    int level = take_one_of(rd, record_level_words, RECORD_LEVELS);
+    if (level <= RECORD_LEVEL_UNKNOWN || *rd.at)
+        return refuse(rd, "the level is easy, normal, hard or expert");
+    r->level = level;
+    return 1;
+}
+
+// The lines that may come between who played and the first move, each at
+// most once and in this order.
+enum { BEFORE_LEVEL, BEFORE_BOARD, AT_MOVES };
+
+// Takes the current line as one of those lines, from *stage on. Returns 1
+// when it was one, 0 when it is not (the moves begin), -1 for a line that
+// cannot be one.
+static int take_line_before_moves(record_reader &rd, game_record *r, int *stage)
+{
+    while (*stage < AT_MOVES) {
+        rd.at = rd.line;
+        int taken = *stage == BEFORE_LEVEL ? take_level(rd, r) : take_board_name(rd, r);
+        (*stage)++;
+        if (taken != 0)
+            return taken;
+    }
+    rd.at = rd.line;
+    return 0;
+}
+
 // Reads a whole record from `file`, checking every move by the rules on the
 // way. Returns 0 with the game in *r, or -1 with *line the number of the
 // first line that does not hold and why saying what is wrong with it.
@@ -434,22 +521,19 @@ int read_record(FILE *file, game_record *r, int *line, char *why, size_t why_siz
             result = 0;
         }
     }
-    // The moves, up to the line that says how the game ended; the board's
-    // name, when there is one, comes before the first.
-    bool may_name_board = true;
+    // The moves, up to the line that says how the game ended; the
+    // computer's level and the board's name, when there are, come before
+    // the first.
+    int stage = BEFORE_LEVEL;
+    rd.squares = -1;
     while (result == 0 && next_line(rd)) {
-        rd.at = rd.line;
-        if (may_name_board) {
-            may_name_board = false;
-            int named = take_board_name(rd, r);
-            if (named < 0) {
-                result = -1;
-                break;
-            }
-            if (named > 0)
-                continue;
-            rd.at = rd.line;
+        int before = take_line_before_moves(rd, r, &stage);
+        if (before < 0) {
+            result = -1;
+            break;
         }
+        if (before > 0)
+            continue;
         // A full record's end comes after moves it does not hold: it is
         // taken as it stands, the one ending no replay can check.
         if (!r->full && r->count == RECORD_MOVES && position_winner(rd.board) == -1 &&
@@ -482,6 +566,7 @@ int read_record(FILE *file, game_record *r, int *line, char *why, size_t why_siz
             result = -1;
     }
     *line = rd.number;
+    r->squares = rd.squares == RECORD_SQUARES_LETTERS ? RECORD_SQUARES_LETTERS : RECORD_SQUARES_NUMBERS;
     if (result == 1) {
         why[0] = '\0';
         return 0;
@@ -521,6 +606,13 @@ int record_position(const game_record *r, int n, piece_record *pieces, int32_t *
 // them (without the number).
 void record_move_words(const game_record *r, int n, char *out, size_t size)
 {
+    record_move_words_as(r, n, r->squares, out, size);
+}
+
+// The words of move n (from 1) of the record with its squares in the form
+// `squares`, whatever form the record is written in.
+void record_move_words_as(const game_record *r, int n, int squares, char *out, size_t size)
+{
     out[0] = '\0';
     if (n < 1 || n > r->count)
         return;
@@ -529,5 +621,5 @@ void record_move_words(const game_record *r, int n, char *out, size_t size)
     position moved = before;
     const record_move &m = r->moves[n - 1];
     position_apply(moved, m.piece, m.kind);
-    describe_move(before.pieces, moved.pieces, m.piece, m.kind, m.removed, out, size);
+    describe_move_as(before.pieces, moved.pieces, m.piece, m.kind, m.removed, squares, out, size);
 }

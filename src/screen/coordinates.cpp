@@ -43,16 +43,33 @@ static void draw_label(SDL_Surface *surface, int i, int x, int y)
     SDL_BlitSurface(light_labels[i], NULL, surface, &at);
 }
 
-// The letters in the bottom-right corners of the bottom row's squares, the
-// numbers in the top-left corners of the left column's.
-void draw_coordinates(SDL_Surface *surface)
+// The letters in the right-hand corners of the bottom row's squares, at
+// their foot or at their top, and the numbers in the top-left corners of
+// the left column's.
+static void draw_labels(SDL_Surface *surface, bool letters_at_foot)
 {
     render_labels();
     for (int c = 0; c < BOARD_COLS; c++) {
         SDL_Surface *l = light_labels[c];
         if (l)
-            draw_label(surface, c, 30 * c + 10 + 28 - l->w, 30 * (BOARD_ROWS - 1) + 29 - l->h);
+            draw_label(surface, c, 30 * c + 10 + 28 - l->w,
+                       letters_at_foot ? 30 * (BOARD_ROWS - 1) + 29 - l->h : 30 * (BOARD_ROWS - 1));
     }
     for (int r = 0; r < BOARD_ROWS; r++)
         draw_label(surface, BOARD_COLS + r, 30 * 0 + 10 + 1, 30 * r);
+}
+
+// The coordinates as play shows them: the letters at the foot of the
+// bottom row.
+void draw_coordinates(SDL_Surface *surface)
+{
+    draw_labels(surface, true);
+}
+
+// The coordinates over a board with a caption along its foot (the
+// replay's): the letters at the top of the bottom row's squares, clear of
+// the caption's band.
+void draw_coordinates_above_caption(SDL_Surface *surface)
+{
+    draw_labels(surface, false);
 }

@@ -7,3 +7,4 @@
 #include <SDL.h>
 
 void draw_coordinates(SDL_Surface *surface);
+void draw_coordinates_above_caption(SDL_Surface *surface);

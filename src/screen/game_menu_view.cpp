@@ -3,13 +3,31 @@
 #include "screen/globals.h"
 
 const char *const game_menu_words[GAME_MENU_MOST_ENTRIES] = {
-    "Continue", "Restart", "Change board", "Resign", "Help", "Options", "Edit board",
+    "Continue", "Restart", "Change board", "Resign", "Help", "Options", "Edit board", "Save as",
 };
 
-// How many entries the box holds: Edit board only with the board editor.
+static int save_as_shown = 0;  // 1: the box ends with Save as
+
+// Whether the box ends with Save as (with resume on); set as it opens.
+void offer_save_as_entry(int shown)
+{
+    save_as_shown = shown != 0;
+}
+
+// How many entries the box holds: Edit board only with the board editor,
+// Save as only while offered.
 int game_menu_entries()
 {
-    return menu_setup.game_menu_edit_shown ? GAME_MENU_MOST_ENTRIES : GAME_MENU_ENTRIES;
+    return GAME_MENU_ENTRIES + (menu_setup.game_menu_edit_shown ? 1 : 0) + save_as_shown;
+}
+
+// The entry on row `row` of the box: the rows follow the entries' order,
+// leaving out Edit board when it is not shown.
+int game_menu_entry_at(int row)
+{
+    if (row == GAME_MENU_ENTRIES && !menu_setup.game_menu_edit_shown)
+        return GAME_MENU_SAVE_AS;
+    return row;
 }
 
 // The box's bottom row, below its last entry.
@@ -35,7 +53,7 @@ int game_menu_hit(int x, int y)
         int top = game_menu_entry_top(i);
         if (y >= top && y < top + GAME_MENU_ENTRY_HEIGHT && x >= GAME_MENU_LEFT + 6 &&
             x <= GAME_MENU_RIGHT - 6)
-            return i;
+            return game_menu_entry_at(i);
     }
     return GAME_MENU_IN_BOX;
 }
@@ -89,12 +107,12 @@ int draw_game_menu_refusing(SDL_Surface *surface, TTF_Font *font, int focus, uin
          GAME_MENU_TOP + 21, SDL_MapRGB(f, 90, 96, 120));
     for (int i = 0; i < game_menu_entries(); i++) {
         int top = game_menu_entry_top(i);
-        bool greyed = (refused >> i) & 1u;
+        bool greyed = (refused >> game_menu_entry_at(i)) & 1u;
         if (i == focus && !greyed)
             fill(surface, GAME_MENU_LEFT + 6, top, GAME_MENU_RIGHT - 6,
                  top + GAME_MENU_ENTRY_HEIGHT - 1, SDL_MapRGB(f, 255, 224, 0));
-        centred(surface, font, game_menu_words[i], middle, top + GAME_MENU_ENTRY_HEIGHT / 2,
-                greyed ? grey : i == focus ? dark : white);
+        centred(surface, font, game_menu_words[game_menu_entry_at(i)], middle,
+                top + GAME_MENU_ENTRY_HEIGHT / 2, greyed ? grey : i == focus ? dark : white);
     }
     return 0;
 }

@@ -50,7 +50,7 @@ marks_state play_marks = marks_at_start;
 // stick at rest, the one player on blue, until the game reads the player's options.
 menu_state menu_setup = {0, 0, 0, 0, 0, 0, 0};
 
-// Options, help, continue, replay, edit, the colour switch and stats, in places the title picture leaves for
+// Options, help, continue, replay, edit, the colour switch, stats and saves, in places the title picture leaves for
 // them; each starts out doing nothing.
 title_button title_buttons[TITLE_BUTTON_COUNT] = {
     {6, 76, 214, 236, SDLK_o, NULL, NULL},
@@ -61,6 +61,7 @@ title_button title_buttons[TITLE_BUTTON_COUNT] = {
     {244, 314, 130, 152, SDLK_p, NULL, NULL},
     {45, 75, 133, 163, SDLK_c, NULL, NULL},
     {244, 314, 156, 178, SDLK_s, NULL, NULL},
+    {6, 76, 164, 185, SDLK_l, NULL, NULL},
 };
 // MORE BOARDS, left of CLASSIC on the layout choice, where the picture
 // leaves room; hidden until the player has boards of their own or the editor.

@@ -26,15 +26,15 @@ static const char *const strip_files[HELP_STRIP_COUNT] = {
     "data/help_show_moves.png", "data/help_undo.png", "data/help_touch_play.png",
     "data/help_menu_keys.png", "data/help_game_menu.png", "data/help_aids.png",
     "data/help_board_editor.png",
-    "data/help_puzzles.png",
+    "data/help_puzzles.png", "data/help_coordinates.png",
 };
 enum { STRIP_LEFT = 8, STRIP_TOP = 42, STRIP_STEP = 33 };
 // A strip's height, the row the strips must end above (the keys start at
 // 212), and where they start when they close up.
 enum { STRIP_HEIGHT = 31, STRIP_BOTTOM = 211, STRIP_TOP_CLOSE = 34 };
 
-// Page 3 holds six strips at most (closed up); the board editor's, with
-// all six others in use, goes on to a page 4 of its own.
+// Page 3 holds six strips at most (closed up); with more in use, those
+// past the sixth (from the board editor's on) go on to a page 4.
 enum { MOST_PAGES = 4, STRIPS_A_PAGE = 6, HELP_CLOSED = -1 };
 
 // The pictures of one showing of the screen: the pages, and the strips of

@@ -16,6 +16,7 @@ enum {
     HELP_STRIP_AIDS,  // the laser guide, legal squares, hints and records
     HELP_STRIP_EDITOR,  // the board editor and the player's boards
     HELP_STRIP_PUZZLES,  // the puzzles and the lessons
+    HELP_STRIP_COORDINATES,  // the board's letters and numbers, as the records name squares
     HELP_STRIP_COUNT
 };
 

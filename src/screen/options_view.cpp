@@ -14,6 +14,8 @@ int load_options_view(options_view_art *art)
     art->row = load_image("data/option_row.png");
     art->value_on = load_image("data/option_on.png");
     art->value_off = load_image("data/option_off.png");
+    art->page_up = load_image("data/option_up.png");
+    art->page_down = load_image("data/option_down.png");
     // The title comes before the game's own font is opened.
     if (!TTF_WasInit() && TTF_Init() != 0) {
         art->label_font = art->value_font = art->about_font = NULL;
@@ -28,7 +30,8 @@ int load_options_view(options_view_art *art)
 // Frees what load_options_view loaded and clears the handles.
 void free_options_view(options_view_art *art)
 {
-    SDL_Surface **images[] = {&art->background, &art->row, &art->value_on, &art->value_off};
+    SDL_Surface **images[] = {&art->background, &art->row,     &art->value_on,
+                              &art->value_off,  &art->page_up, &art->page_down};
     for (SDL_Surface **s : images) {
         SDL_FreeSurface(*s);
         *s = NULL;
@@ -67,7 +70,8 @@ int options_view_page(int first, int count, int way)
 // What a touch at (x, y) lands on: the index of an option shown (the
 // window starting at option `first`), `rows` for the Back button,
 // OPTION_HIT_EARLIER or OPTION_HIT_LATER on the bands above and below the
-// rows while options are hidden that way (where the marks point), or
+// rows while options are hidden that way (the page keys lie in them, and
+// the whole band answers, for a finger that lands short), or
 // OPTION_HIT_NOTHING.
 int options_view_hit(int x, int y, int rows, int first)
 {
@@ -94,19 +98,43 @@ static void put(SDL_Surface *surface, SDL_Surface *image, int x, int y)
     SDL_BlitSurface(image, NULL, surface, &at);
 }
 
-// Writes a line of white text, its left edge at x (or centred on x when
-// centre is set) and its middle on row y.
+// Writes a line of text in the given colour, its left edge at x (or
+// centred on x when centre is set) and its middle on row y. Returns its
+// width (0 when nothing could be written).
+static int text_in(SDL_Surface *surface, TTF_Font *font, const char *words, int x, int y,
+                   bool centre, SDL_Color colour)
+{
+    if (!font)
+        return 0;
+    SDL_Surface *rendered = TTF_RenderText_Blended(font, words, colour);
+    if (!rendered)
+        return 0;
+    put(surface, rendered, centre ? x - rendered->w / 2 : x, y - rendered->h / 2);
+    int width = rendered->w;
+    SDL_FreeSurface(rendered);
+    return width;
+}
+
+// Writes a line of white text; see text_in.
 static void text(SDL_Surface *surface, TTF_Font *font, const char *words, int x, int y,
                  bool centre)
 {
-    if (!font)
-        return;
     SDL_Color white = {255, 255, 255, 0};
-    SDL_Surface *rendered = TTF_RenderText_Blended(font, words, white);
-    if (!rendered)
-        return;
-    put(surface, rendered, centre ? x - rendered->w / 2 : x, y - rendered->h / 2);
-    SDL_FreeSurface(rendered);
+    text_in(surface, font, words, x, y, centre, white);
+}
+
+// A group's heading in the row whose top is `top`: gold words low in the
+// row, close to the options they head, and a gold rule on to the rows'
+// right edge.
+static void heading(SDL_Surface *surface, const options_view_art *art, const char *words,
+                    int top)
+{
+    SDL_Color gold = {255, 198, 26, 0};
+    int middle = top + OPTION_ROW_HEIGHT / 2 + 2;
+    int width = text_in(surface, art->value_font, words, OPTION_ROW_LEFT + 4, middle, false, gold);
+    int left = OPTION_ROW_LEFT + 4 + width + 6;
+    SDL_Rect rule = {(Sint16)left, (Sint16)middle, (Uint16)(OPTION_ROW_RIGHT + 1 - left), 1};
+    SDL_FillRect(surface, &rule, SDL_MapRGB(surface->format, 138, 90, 0));
 }
 
 // A two-pixel frame in the focus colour around the box from (l, t) to (r, b).
@@ -123,22 +151,25 @@ static void focus_frame(SDL_Surface *surface, int l, int t, int r, int b)
         SDL_FillRect(surface, &s, gold);
 }
 
-// A small triangle at the right of the rows with its tip on row tip_y,
-// pointing up (way -1) or down (way 1): there are more options that way.
-static void more_mark(SDL_Surface *surface, int tip_y, int way)
+// One option's row with its top at `top`: the plate, its name on the left,
+// its value in a lit or unlit pill on the right.
+static void option_row(SDL_Surface *surface, const options_view_art *art,
+                       const option_row_view &row, int top)
 {
-    Uint32 grey = SDL_MapRGB(surface->format, 170, 180, 200);
-    for (int i = 0; i < 4; i++) {
-        SDL_Rect line = {(Sint16)(310 - i), (Sint16)(tip_y - way * i), (Uint16)(2 * i + 1), 1};
-        SDL_FillRect(surface, &line, grey);
-    }
+    int middle = top + OPTION_ROW_HEIGHT / 2;
+    put(surface, art->row, OPTION_ROW_LEFT, top);
+    text(surface, art->label_font, row.label, OPTION_ROW_LEFT + 10, middle, false);
+    SDL_Surface *pill = row.on ? art->value_on : art->value_off;
+    int pill_left = OPTION_ROW_RIGHT - 4 - (pill ? pill->w : 72);
+    put(surface, pill, pill_left, top + 2);
+    text(surface, art->value_font, row.value, pill_left + (pill ? pill->w : 72) / 2, middle, true);
 }
 
 // Draws the whole screen: the picture with its Back button, each row shown
-// with its name on the left and its value in a lit or unlit pill on the
-// right, the focus frame around the focused row (or Back when focus ==
-// count), and the focused option's description above Back. Shows nothing:
-// the caller flips. Returns 0.
+// (a heading, or an option with its value), the focus frame around the
+// focused row (or Back when focus == count), the page keys towards rows
+// hidden above and below, and the focused option's description above Back.
+// Shows nothing: the caller flips. Returns 0.
 int draw_options_view(SDL_Surface *surface, const options_view_art *art,
                       const option_row_view *rows, int count, int focus, int first)
 {
@@ -146,24 +177,22 @@ int draw_options_view(SDL_Surface *surface, const options_view_art *art,
     put(surface, art->background, 0, 0);
     for (int shown = 0; shown < OPTIONS_VIEW_ROWS && first + shown < count; shown++) {
         int i = first + shown;
-        int top = OPTION_ROW_TOP + shown * OPTION_ROW_STEP, middle = top + OPTION_ROW_HEIGHT / 2;
-        put(surface, art->row, OPTION_ROW_LEFT, top);
-        text(surface, art->label_font, rows[i].label, OPTION_ROW_LEFT + 10, middle, false);
-        SDL_Surface *pill = rows[i].on ? art->value_on : art->value_off;
-        int pill_left = OPTION_ROW_RIGHT - 4 - (pill ? pill->w : 72);
-        put(surface, pill, pill_left, top + 2);
-        text(surface, art->value_font, rows[i].value, pill_left + (pill ? pill->w : 72) / 2,
-             middle, true);
+        int top = OPTION_ROW_TOP + shown * OPTION_ROW_STEP;
+        if (rows[i].heading)
+            heading(surface, art, rows[i].label, top);
+        else
+            option_row(surface, art, rows[i], top);
         if (i == focus)
             focus_frame(surface, OPTION_ROW_LEFT, top, OPTION_ROW_RIGHT,
                         top + OPTION_ROW_HEIGHT - 1);
     }
     if (first > 0)
-        more_mark(surface, OPTION_ROW_TOP - 6, -1);
+        put(surface, art->page_up, OPTION_PAGE_KEY_LEFT, OPTION_UP_TOP);
     if (first + OPTIONS_VIEW_ROWS < count)
-        more_mark(surface, OPTION_ROW_TOP + OPTIONS_VIEW_ROWS * OPTION_ROW_STEP + 4, 1);
-    if (focus >= 0 && focus < count && rows[focus].about)
-        text(surface, art->about_font, rows[focus].about, 160, OPTION_ABOUT_MIDDLE, true);
+        put(surface, art->page_down, OPTION_PAGE_KEY_LEFT, OPTION_DOWN_TOP);
+    if (focus >= 0 && focus < count && !rows[focus].heading && rows[focus].about)
+        text(surface, art->about_font, rows[focus].about, OPTION_ABOUT_CENTRE,
+             OPTION_ABOUT_MIDDLE, true);
     if (focus == count)
         focus_frame(surface, OPTION_BACK_LEFT, OPTION_BACK_TOP, OPTION_BACK_RIGHT,
                     OPTION_BACK_BOTTOM);

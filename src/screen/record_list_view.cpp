@@ -7,18 +7,27 @@
 #include "screen/menu_keys.h"
 #include "screen/text_page.h"
 
-// Draws the page of rows from `first`, the ring round row `focus`, "newer
-// games" above when rows lie above the page and "older games" below when
-// rows lie below it, and shows it.
+// Draws the list of kept games: its heading and foot round draw_row_list.
 void draw_record_list(SDL_Surface *surface, const char *const *rows, int count, int first,
                       int focus)
+{
+    draw_row_list(surface, "KEPT GAMES, NEWEST FIRST",
+                  "Touch a game, or Up, Down and Return; Escape: back", rows, count, first, focus);
+}
+
+// Draws a list page: the heading, the page of rows from `first`, the ring
+// round row `focus` (none when it is off the list), "newer games" above
+// when rows lie above the page and "older games" below when rows lie below
+// it, the foot line, and shows it.
+void draw_row_list(SDL_Surface *surface, const char *heading, const char *foot,
+                   const char *const *rows, int count, int first, int focus)
 {
     if (!TTF_WasInit())
         TTF_Init();
     TTF_Font *big = open_font_file(GAME_FONT_FILE, 16), *small = open_font_file(GAME_FONT_FILE, 11);
     SDL_FillRect(surface, NULL, SDL_MapRGB(surface->format, 16, 18, 34));
     SDL_Color white = {255, 255, 255, 0}, pale = {184, 196, 216, 0};
-    put_text(surface, big, "KEPT GAMES, NEWEST FIRST", -1, 4, white);
+    put_text(surface, big, heading, -1, 4, white);
     if (first > 0)
         put_text(surface, small, "^ newer games", 220, 22, pale);
     for (int i = 0; i < RECORD_LIST_ROWS && first + i < count; i++) {
@@ -30,7 +39,7 @@ void draw_record_list(SDL_Surface *surface, const char *const *rows, int count, 
     int below = RECORD_LIST_TOP + RECORD_LIST_ROW_H * RECORD_LIST_ROWS + 2;
     if (first + RECORD_LIST_ROWS < count)
         put_text(surface, small, "v older games", 220, below, pale);
-    put_text(surface, small, "Touch a game, or Up, Down and Return; Escape: back", -1, 224, pale);
+    put_text(surface, small, foot, -1, 224, pale);
     if (big)
         TTF_CloseFont(big);
     if (small)

@@ -3,6 +3,7 @@
 #include "screen/replay_view.h"
 
 #include "core/state.h"
+#include "screen/coordinates.h"
 #include "screen/frame.h"
 #include "screen/path_view.h"
 
@@ -14,8 +15,8 @@ static const aid_colour band_colour = {0, 0, 0, 170};
 
 // Draws the frame: the background of the side to move, the board and the
 // pieces of the moment's position, the beam, the cross on the removed piece's square,
-// and the caption on a dark band at the foot of the board. Shows nothing:
-// the caller flips.
+// the caption on a dark band at the foot of the board, and the board's
+// coordinates when they are shown. Shows nothing: the caller flips.
 void draw_replay_frame(SDL_Surface *surface, TTF_Font *font, const replay_frame &f)
 {
     draw_position(surface, *f.pos);
@@ -24,6 +25,8 @@ void draw_replay_frame(SDL_Surface *surface, TTF_Font *font, const replay_frame 
     if (f.struck_x >= 0)
         cross_square(surface, f.struck_x, f.struck_y, struck_colour);
     draw_board_caption_indented(surface, font, f.caption, f.caption_indent);
+    if (f.coordinates)
+        draw_coordinates_above_caption(surface);
 }
 
 // The caption on a dark band at the foot of the board, cut to the board's

@@ -16,6 +16,7 @@ struct replay_frame {
     int struck_x, struck_y;  // the square of the piece that beam removed; -1: none
     const char *caption; // the line at the foot of the board
     int caption_indent;  // pixels left free before the caption (the review's mark)
+    int coordinates;     // 1: the board's letters and numbers at its edge
 };
 
 // The touch regions that step the replay: the two edges of the screen.

@@ -77,6 +77,9 @@ static focus_list focusable(int state)
     const title_button &stats = title_buttons[TITLE_STATS];
     if (stats.press)
         add({stats.left, stats.right, stats.top, stats.bottom});
+    const title_button &saves = title_buttons[TITLE_SAVES];
+    if (saves.press)
+        add({saves.left, saves.right, saves.top, saves.bottom});
     add(one_player_region);
     add(two_player_region);
     static const int bottom_row[] = {TITLE_OPTIONS, TITLE_HELP};
@@ -96,14 +99,15 @@ static bool is_button(const touch_region &r, int which)
 }
 
 // The button the ring starts on: the first that starts a game, so that
-// Return at once plays; Replay, Edit, Puzzles and Stats come first in the
-// list but never take the ring.
+// Return at once plays; Replay, Edit, Puzzles, Stats and Saves come first
+// in the list but never take the ring.
 static int first_focus(const focus_list &list)
 {
     for (int i = 0; i < list.count; i++) {
         const touch_region &r = list.regions[i];
         if (!is_button(r, TITLE_REPLAY) && !is_button(r, TITLE_EDIT) &&
-            !is_button(r, TITLE_PUZZLES) && !is_button(r, TITLE_STATS))
+            !is_button(r, TITLE_PUZZLES) && !is_button(r, TITLE_STATS) &&
+            !is_button(r, TITLE_SAVES))
             return i;
     }
     return 0;

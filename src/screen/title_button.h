@@ -21,7 +21,8 @@ struct title_button {
 
 // The title's own buttons, clear of the two player regions and each other.
 // TITLE_SIDE is the one player's pharaoh beside ONE PLAYER, whose colour it
-// switches; TITLE_STATS opens the statistics of the kept records.
+// switches; TITLE_STATS opens the statistics of the kept records; TITLE_SAVES
+// the list of the saved games to continue, once a game is in a slot.
 enum {
     TITLE_OPTIONS = 0,
     TITLE_HELP,
@@ -31,5 +32,6 @@ enum {
     TITLE_PUZZLES,
     TITLE_SIDE,
     TITLE_STATS,
+    TITLE_SAVES,
     TITLE_BUTTON_COUNT
 };

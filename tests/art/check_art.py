@@ -39,7 +39,8 @@ def expected_files():
                   "title_red_side.png": (240, 52), "stats_button.png": (71, 23),
                   "options_screen.png": (320, 240),
                   "option_row.png": (288, 22), "option_on.png": (72, 18),
-                  "option_off.png": (72, 18)})
+                  "option_off.png": (72, 18),
+                  "option_up.png": (26, 26), "option_down.png": (26, 26)})
     # touch play's turn keys, drawn over a board square, and the help pages
     for name in ("turn_ccw", "turn_cw", "turn_ccw_off", "turn_cw_off"):
         files[name + ".png"] = (29, 29)
@@ -55,6 +56,7 @@ def expected_files():
     # the title's Replay key
     files["replay_button.png"] = (71, 23)
     files["puzzles_button.png"] = (71, 23)
+    files["saves_button.png"] = (71, 22)
     # the legal squares' turn marks and touch play's hint key
     for name in ("legal_ccw", "legal_cw", "legal_ccw_off", "legal_cw_off"):
         files[name + ".png"] = (10, 22)
@@ -410,6 +412,31 @@ def check_panel(images):
             check(body > head, f"{name}{suffix}: the gap is on the wrong side")
 
 
+def check_page_keys(images):
+    """The options screen's page keys: a plate with a dark border and clear
+    corners, laid over the screen's bands, and a white wedge broad at its
+    base and narrow at its tip, which points up on the up key and down on
+    the down key."""
+    for name, way in (("option_up.png", -1), ("option_down.png", 1)):
+        k = images.get(name)
+        if not k:
+            continue
+        n = k.w - 1
+        check(all(k.px(x, y)[3] == 0 for x, y in ((0, 0), (n, 0), (0, n), (n, n))),
+              f"{name}: the corners are not clear")
+        for x, y, edge in ((0, 13, "left"), (n, 13, "right"), (13, 0, "top"), (13, n, "bottom")):
+            check(k.px(x, y)[3] == 255 and sum(k.px(x, y)[:3]) < 20,
+                  f"{name}: {edge} edge ({x},{y}) is not the key's border {k.px(x, y)}")
+        widths = [sum(min(k.px(x, y)[:3]) > 230 for x in range(k.w)) for y in range(k.h)]
+        inked = [y for y, w in enumerate(widths) if w > 0]
+        check(len(inked) >= 8, f"{name}: hardly any wedge ({len(inked)} white rows)")
+        if len(inked) >= 8:
+            tip, base = (inked[0], inked[-1]) if way < 0 else (inked[-1], inked[0])
+            check(widths[base] > widths[tip] + 6,
+                  f"{name}: the wedge does not point {'up' if way < 0 else 'down'} "
+                  f"({widths[tip]} white at its tip's end, {widths[base]} at its base)")
+
+
 def main():
     """Runs every check; returns the exit status."""
     images = {}
@@ -420,6 +447,7 @@ def main():
     check_cursor_and_cover(images)
     check_screens(images)
     check_panel(images)
+    check_page_keys(images)
     for f in failures:
         print("FAIL:", f)
     print(f"{len(images)} pictures checked, {len(failures)} failures")

@@ -49,14 +49,17 @@ wait_exit 10
 [ "$GAME_STATUS" -eq 0 ] || fail "status $GAME_STATUS after Ctrl+C at 2x"
 
 # Scale 3 chosen on the options screen: the gold frame moved down to the
-# scale's row (the rows scroll to follow it), Return twice turns it from 1
-# to 3, Escape saves it. The next start opens a window of 960x720 whose
+# scale's row (the rows scroll to follow it; it is the twenty-first option,
+# after the eleven under PLAY, the eight under AIDS and sound), Return twice
+# turns it from 1 to 3, Escape saves it. The next start opens a window of 960x720 whose
 # title still answers.
 SCALE=1
 launch_game
 click 41 225  # OPTIONS
 wait_for "the options screen" "$PATIENCE" holds shows-part "$WORK/now.png" "$PLAY/data/options_screen.png" 0 0 0 0 320 36
-keys Down Down Down Down Down Down Down Down Return Return Escape
+to_scale=(Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down
+          Down Down Down)
+keys "${to_scale[@]}" Return Return Escape
 wait_for "the title again" "$PATIENCE" holds shows "$WORK/now.png" "$PLAY/data/title_screen.png" 0 0
 grep -qx 'scale=3' "$XDG_CONFIG_HOME/laserboard/options" ||
   fail "the options screen did not save scale=3: $(cat "$XDG_CONFIG_HOME/laserboard/options")"
@@ -91,9 +94,9 @@ wait_exit 10
 
 # The options screen's Scale row shows the scale --desktop chose: the
 # screen is the same as when that scale is asked for by name. Each screen
-# is judged once the eight Downs have moved the gold focus frame off the
-# first row and two shots in a row agree; the second is waited for until
-# it is the first.
+# is judged once the Downs have moved the gold focus frame onto the Scale
+# row, at the bottom of the window, and two shots in a row agree; the
+# second is waited for until it is the first.
 # focus_row: the row whose top the gold focus frame runs along (none: empty).
 focus_row() {
   local r
@@ -107,7 +110,7 @@ focus_row() {
 settled() {
   local r status=1
   r=$(focus_row)
-  if [ -n "$r" ] && [ "$r" -gt 0 ] && [ -f "$WORK/prev.png" ] &&
+  if [ "$r" = 5 ] && [ -f "$WORK/prev.png" ] &&
      [ "$(check differ "$WORK/prev.png" "$WORK/now.png" 0 0 319 239)" -eq 0 ]; then
     status=0
   fi
@@ -121,7 +124,7 @@ for run in fitted named; do
   launch_game "${args[@]}"
   click 82 450  # OPTIONS, at (41, 225) at 1x
   wait_for "the options screen" "$PATIENCE" holds shows-part "$WORK/now.png" "$PLAY/data/options_screen.png" 0 0 0 0 320 36
-  keys Down Down Down Down Down Down Down Down
+  keys "${to_scale[@]}"
   if [ "$run" = fitted ]; then
     rm -f "$WORK/prev.png"
     wait_for "the focus moved down the options screen, the screen at rest" "$PATIENCE" settled

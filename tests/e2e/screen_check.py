@@ -22,6 +22,9 @@ library is needed.
       the colour (R, G, B), allowing a little for blending.
   screen_check.py differ A B X0 Y0 X1 Y1
       prints how many pixels of the rectangle differ between A and B.
+  screen_check.py shifted SHOT X0 Y0 X1 Y1 DX DY
+      prints how many pixels of the rectangle differ from those DX, DY
+      away in the same SHOT: two rows of a table that should read alike.
   screen_check.py sample SHOT N OUT
       writes to OUT every N-th pixel of every N-th row of SHOT, from the
       top-left one: the 320x240 picture of a window enlarged N times.
@@ -128,6 +131,13 @@ def main(argv):
         x0, y0, x1, y1 = (int(v) for v in argv[4:8])
         n = sum(1 for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)
                 if pixel(a, x, y) != pixel(b, x, y))
+        print(n)
+        return 0
+    if cmd == "shifted":
+        a = load(argv[2])
+        x0, y0, x1, y1, dx, dy = (int(v) for v in argv[3:9])
+        n = sum(1 for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)
+                if pixel(a, x, y) != pixel(a, x + dx, y + dy))
         print(n)
         return 0
     if cmd == "sample":

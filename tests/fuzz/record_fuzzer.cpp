@@ -1,9 +1,10 @@
 // Feeds arbitrary bytes to read_checked_record as a game's record (the
 // reader of the tool's replay, the Replay screen and a continued record)
 // and aborts when a record it takes does not write back as itself: written
-// out and read again it must give the same game, within the size the
-// reader accepts, and the game table it borrows while it replays must be
-// given back.
+// out and read again it must give the same game (its level and the form
+// its squares are named in included), within the size the reader
+// accepts, and the game table it borrows while it replays must be given
+// back.
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -22,7 +23,8 @@ static bool same_game(const game_record &a, const game_record &b)
     return memcmp(a.start, b.start, sizeof a.start) == 0 && a.layout == b.layout &&
            a.turn == b.turn && a.phase == b.phase && a.players == b.players &&
            a.computer_side == b.computer_side && a.result == b.result && a.count == b.count &&
-           a.full == b.full && strcmp(a.board, b.board) == 0 &&
+           a.full == b.full && strcmp(a.board, b.board) == 0 && a.level == b.level &&
+           a.squares == b.squares &&
            memcmp(a.moves, b.moves, sizeof a.moves[0] * (size_t)a.count) == 0;
 }
 

@@ -146,7 +146,7 @@ TEST_F(GameMenu, ContinueHelpAndOptionsComeBackToTheSameGame)
         {"a touch off the box", {ESCAPE, touch(20, 20)}},
         // Help: Escape leaves its pages.
         {"Help", {ESCAPE, touch_entry(GAME_MENU_HELP), ESCAPE}},
-        // Options: Return turns the first row (show moves) on, Escape leaves.
+        // Options: Return turns the first row (undo, under PLAY) on, Escape leaves.
         {"Options", {ESCAPE, touch_entry(GAME_MENU_OPTIONS), RETURN, ESCAPE}},
     };
     for (const auto &c : cases) {
@@ -156,7 +156,7 @@ TEST_F(GameMenu, ContinueHelpAndOptionsComeBackToTheSameGame)
         EXPECT_EQ(player_turn, RED) << c.what;
         EXPECT_EQ(turn_log.history_count, 1) << c.what << ": the game was not the same one";
     }
-    EXPECT_EQ(play_options.value[OPTION_SHOW_MOVES], 1) << "the options screen was not the real one";
+    EXPECT_EQ(play_options.value[OPTION_UNDO], 1) << "the options screen was not the real one";
 }
 
 TEST_F(GameMenu, RestartReadsTheBoardAgainWithNothingToTakeBack)

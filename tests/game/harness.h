@@ -36,6 +36,7 @@
 #include "game/events.h"
 #include "game/globals.h"
 #include "game/loop.h"
+#include "game/option_groups.h"
 #include "game/options.h"
 #include "game/options_screen.h"
 #include "game/startup.h"
@@ -129,6 +130,25 @@ inline void set_script(std::initializer_list<SDL_Event> events)
 {
     script.assign(events.begin(), events.end());
     scripted = true;
+}
+
+// The Downs that move the options screen's focus from the row of option
+// `from` (the first row when -1) to the row of option `to`, which lies
+// below it; the headings between are passed over as the keys pass them.
+inline std::vector<SDL_Event> downs_to_option(int to, int from = -1)
+{
+    int entries[OPTION_ENTRIES], n = option_entries(entries), place = 0;
+    int from_place = 0, to_place = 0;
+    for (int e = 0; e < n; e++) {
+        if (entries[e] < 0)
+            continue;
+        from_place = entries[e] == from ? place : from_place;
+        to_place = entries[e] == to ? place : to_place;
+        place++;
+    }
+    EXPECT_GE(to_place, from_place) << option_table[to].name << " is above " << from;
+    return std::vector<SDL_Event>(to_place > from_place ? to_place - from_place : 0,
+                                  key(SDLK_DOWN));
 }
 
 // ---------------------------------------------------------------------------

@@ -8,15 +8,21 @@
 
 // Menu keys and sound turned on and off again on the options screen, as the
 // title's Options button opens it: each holds from the title on, in the
-// same run. Rows: show moves, undo, resume, level, touch play, menu keys,
-// sound, Back.
+// same run. Sound is under SCREEN AND SOUND, menu keys under BUTTONS below.
 TEST_F(Loop, MenuKeysAndSoundChosenOnTheOptionsScreenHoldAtOnce)
 {
     scratch_home home("options");
     ASSERT_EQ(title_buttons[TITLE_OPTIONS].press, &options_from_title);
-    SDL_Event down = key(SDLK_DOWN), ret = key(SDLK_RETURN), back = key(SDLK_ESCAPE);
+    SDL_Event ret = key(SDLK_RETURN), back = key(SDLK_ESCAPE);
+    std::vector<SDL_Event> events = downs_to_option(OPTION_SOUND);
+    events.push_back(ret);
+    for (const SDL_Event &e : downs_to_option(OPTION_MENU_KEYS, OPTION_SOUND))
+        events.push_back(e);
+    events.push_back(ret);
+    events.push_back(back);
     for (int on = 1; on >= 0; on--) {
-        set_script({down, down, down, down, down, ret, down, ret, back});
+        script.assign(events.begin(), events.end());
+        scripted = true;
         EXPECT_EQ(title_buttons[TITLE_OPTIONS].press(screen), 0);
         EXPECT_TRUE(script.empty());
         EXPECT_EQ(play_options.value[OPTION_MENU_KEYS], on);
@@ -41,9 +47,10 @@ TEST_F(Loop, OnTheOptionsScreenMenuKeysStepAndPressAsElsewhere)
                 button(6)});
     options_screen(screen);
     EXPECT_TRUE(script.empty()) << "button 6 did not go back";
-    EXPECT_EQ(play_options.value[OPTION_SHOW_MOVES], 1) << "button 2 on the first row";
-    EXPECT_EQ(play_options.value[OPTION_UNDO], 1) << "Right, then button 3";
-    EXPECT_EQ(play_options.value[OPTION_RESUME], 1) << "Right, then the keypad's Enter";
+    // The first rows: undo, resume and level, under PLAY.
+    EXPECT_EQ(play_options.value[OPTION_UNDO], 1) << "button 2 on the first row";
+    EXPECT_EQ(play_options.value[OPTION_RESUME], 1) << "Right, then button 3";
+    EXPECT_EQ(play_options.value[OPTION_LEVEL], 1) << "Right, then the keypad's Enter";
     scripted = false;
     reset_options();
     menu_setup.menu_keys_on = 0;

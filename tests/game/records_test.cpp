@@ -623,6 +623,260 @@ TEST_F(Records, TheStatisticsCountTheKeptRecordsFromThePlayersSide)
     EXPECT_EQ(title_buttons[TITLE_STATS].press, nullptr);
 }
 
+// The win above with the coordinates shown: the record names its squares
+// in the board's letters, reads back to the same game as the same record
+// written with numbers, and each form reads anywhere in a record.
+TEST_F(Records, WithCoordinatesOnTheRecordNamesSquaresInLettersAndEitherFormReadsBack)
+{
+    const std::string numbers =
+        "two players\n"
+        "1. blue anubis 6,6 turns clockwise; the laser removes nothing\n"
+        "2. red pyramid 3,1 to 4,1; the laser removes nothing\n"
+        "3. blue anubis 6,3 to 6,2; the laser removes red pharaoh 4,3\n"
+        "blue wins\n";
+    const std::string letters =
+        "two players\n"
+        "1. blue anubis g2 turns clockwise; the laser removes nothing\n"
+        "2. red pyramid d7 to e7; the laser removes nothing\n"
+        "3. blue anubis g5 to g6; the laser removes red pharaoh e5\n"
+        "blue wins\n";
+    set_option(OPTION_COORDINATES, 1);
+    play_the_win();
+    set_option(OPTION_COORDINATES, 0);
+    ASSERT_EQ(load_layout(three_moves, game_pieces, &layout_type, &player_turn, &game_phase), 0);
+    begin_new_game();
+    play_the_win();
+    ASSERT_EQ(files().size(), 2u);
+    std::string lettered_text = text("game-000001.txt"), numbered_text = text("game-000002.txt");
+    EXPECT_EQ(lettered_text.substr(lettered_text.find("two players\n")), letters);
+    EXPECT_EQ(numbered_text.substr(numbered_text.find("two players\n")), numbers)
+        << "with the coordinates off the record is as it always was";
+    EXPECT_EQ(lettered_text.substr(0, lettered_text.find("two players\n")),
+              numbered_text.substr(0, numbered_text.find("two players\n")))
+        << "the start is in the layout format either way";
+
+    static game_record lettered, numbered, mixed;
+    int line;
+    std::string why;
+    ASSERT_EQ(read_text(lettered_text, &lettered, &line, &why), 0) << line << ": " << why;
+    ASSERT_EQ(read_text(numbered_text, &numbered, &line, &why), 0) << line << ": " << why;
+    EXPECT_EQ(lettered.squares, RECORD_SQUARES_LETTERS);
+    EXPECT_EQ(numbered.squares, RECORD_SQUARES_NUMBERS);
+    ASSERT_EQ(lettered.count, 3);
+    EXPECT_EQ(numbered.count, 3);
+    EXPECT_EQ(lettered.result, numbered.result);
+    EXPECT_EQ(memcmp(lettered.moves, numbered.moves, 3 * sizeof lettered.moves[0]), 0);
+    // The words of a move, in the record's own form or in the one asked for.
+    char words[RECORD_LINE];
+    record_move_words(&lettered, 3, words, sizeof words);
+    EXPECT_STREQ(words, "blue anubis g5 to g6; the laser removes red pharaoh e5");
+    record_move_words_as(&numbered, 2, RECORD_SQUARES_LETTERS, words, sizeof words);
+    EXPECT_STREQ(words, "red pyramid d7 to e7; the laser removes nothing");
+    record_move_words_as(&lettered, 2, RECORD_SQUARES_NUMBERS, words, sizeof words);
+    EXPECT_STREQ(words, "red pyramid 3,1 to 4,1; the laser removes nothing");
+    // Written back, each record is its file again.
+    char out[4096] = "";
+    FILE *f = fmemopen(out, sizeof out - 1, "w");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(write_record(f, &lettered), 0);
+    fclose(f);
+    EXPECT_EQ(std::string(out), lettered_text);
+
+    // Forms mixed within a record read as the same game, written back in
+    // the form of its first square.
+    std::string spoiled = lettered_text;
+    spoiled.replace(spoiled.find("d7 to e7"), 8, "3,1 to e7");
+    ASSERT_EQ(read_text(spoiled, &mixed, &line, &why), 0) << line << ": " << why;
+    EXPECT_EQ(mixed.squares, RECORD_SQUARES_LETTERS);
+    EXPECT_EQ(memcmp(mixed.moves, numbered.moves, 3 * sizeof mixed.moves[0]), 0);
+
+    // A lettered record's faults are named in its letters; a letter or a
+    // number past the board's edge is no square.
+    const struct {
+        const char *from, *to;
+        int line;
+        const char *why;
+    } bad[] = {
+        {"anubis g2", "anubis g3", 31, "no blue anubis on g3"},
+        {"g5 to g6", "g5 to g7", 33, "g7 is not next to g5"},
+        {"d7 to e7", "d7 to c8", 32, "c8 is taken, and the line names no exchange"},
+        {"pharaoh e5", "pharaoh e6", 33, "does not remove a red pharaoh on e6"},
+        {"removes red pharaoh e5", "removes nothing", 33, "removes the red pharaoh on e5"},
+        {"anubis g2", "anubis k2", 31, "does not start with a piece and its square"},
+        {"anubis g2", "anubis g9", 31, "does not start with a piece and its square"},
+        {"anubis g2", "anubis g0", 31, "does not start with a piece and its square"},
+        {"g5 to g6", "g5 to G6", 33, "not one of the board's"},
+    };
+    for (const auto &b : bad) {
+        std::string t = lettered_text;
+        t.replace(t.find(b.from), strlen(b.from), b.to);
+        game_record r;
+        EXPECT_EQ(read_text(t, &r, &line, &why), -1) << b.to;
+        EXPECT_EQ(line, b.line) << b.to << ": " << why;
+        EXPECT_NE(why.find(b.why), std::string::npos) << b.to << ": " << why;
+    }
+}
+
+// A one-player record says at which level the computer played: the
+// easiest it played a move at, so a game finished after switching to an
+// easier level counts there. A record from before the level was kept
+// reads as before, its level unknown.
+TEST_F(Records, AOnePlayerRecordNamesTheEasiestLevelTheComputerPlayedAt)
+{
+    single_player = 1;
+    seats.computer_side = RED;
+    set_option(OPTION_LEVEL, 0);  // normal
+    begin_new_game();
+    auto level_line = [&]() {
+        std::string t = text("game-000001.txt");
+        size_t at = t.find("one player, the computer plays red\n");
+        return at == std::string::npos ? t : t.substr(at + 35, t.find('\n', at + 35) - at - 35);
+    };
+    // Blue's anubis turns to and fro; the computer answers each time. (The
+    // piece the player moved is picked up again after the reply: put down.)
+    int moves = 0;
+    auto blue_then_red = [&](int clockwise) {
+        selected_piece = -1;
+        ASSERT_EQ(game_pieces[piece_at(6, 6)].kind, ANUBIS);
+        turn(6, 6, clockwise);
+        if (player_turn == RED)
+            computer_turn();
+        moves += 2;
+        ASSERT_EQ(player_turn, BLUE);
+        ASSERT_EQ(game_log.current_record.count, moves);
+    };
+    blue_then_red(1);
+    EXPECT_EQ(level_line(), "level: normal");
+    set_option(OPTION_LEVEL, 3);  // easy
+    blue_then_red(0);
+    EXPECT_EQ(level_line(), "level: easy");
+    set_option(OPTION_LEVEL, 0);
+    blue_then_red(1);
+    EXPECT_EQ(level_line(), "level: easy") << "the easiest level played stays";
+    std::string t = text("game-000001.txt");
+    static game_record r;
+    int line;
+    std::string why;
+    ASSERT_EQ(read_text(t, &r, &line, &why), 0) << line << ": " << why;
+    EXPECT_EQ(r.level, RECORD_LEVEL_EASY);
+    EXPECT_EQ(r.count, 6);
+
+    // Without the line (an older record) it reads with the level unknown,
+    // and is written back without one.
+    std::string old = t;
+    old.erase(old.find("level: easy\n"), strlen("level: easy\n"));
+    ASSERT_EQ(read_text(old, &r, &line, &why), 0) << line << ": " << why;
+    EXPECT_EQ(r.level, RECORD_LEVEL_UNKNOWN);
+    char out[8192] = "";
+    FILE *f = fmemopen(out, sizeof out - 1, "w");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(write_record(f, &r), 0);
+    fclose(f);
+    EXPECT_EQ(std::string(out), old);
+
+    // The line comes once, right after who played, with a level's word,
+    // and only against the computer.
+    const struct {
+        const char *from, *to;
+        int line;
+        const char *why;
+    } bad[] = {
+        {"level: easy\n", "level: medium\n", 31, "easy, normal, hard or expert"},
+        {"level: easy\n", "level: easy \n", 31, "easy, normal, hard or expert"},
+        {"level: easy\n", "level: easy\nlevel: easy\n", 32, "expected move 1"},
+        {"one player, the computer plays red\n", "two players\n", 31,
+         "only a game against the computer"},
+    };
+    for (const auto &b : bad) {
+        std::string spoiled = t;
+        spoiled.replace(spoiled.find(b.from), strlen(b.from), b.to);
+        EXPECT_EQ(read_text(spoiled, &r, &line, &why), -1) << b.to;
+        EXPECT_EQ(line, b.line) << b.to << ": " << why;
+        EXPECT_NE(why.find(b.why), std::string::npos) << b.to << ": " << why;
+    }
+}
+
+// The statistics from a table of records, oldest first: each one-player
+// game counted under its board and its level (unknown when the record does
+// not say), two players' games apart, and the longest run of wins.
+TEST(Statistics, EachGameCountsUnderItsBoardAndItsLevel)
+{
+    enum { W = 1, L = 2, D = 3, U = 4, TWO = 5 };  // won, lost, drawn, unfinished, two players
+    const struct {
+        int layout, level, computer_side, outcome;
+    } games[] = {
+        {CLASSIC, RECORD_LEVEL_HARD, RED, W},
+        {CLASSIC, RECORD_LEVEL_HARD, BLUE, W},  // the player had red
+        {HYPER, RECORD_LEVEL_HARD, RED, W},
+        {DEEP, RECORD_LEVEL_EASY, RED, U},      // neither makes nor breaks the run
+        {CLASSIC, RECORD_LEVEL_UNKNOWN, RED, W},
+        {HYPER, RECORD_LEVEL_EXPERT, RED, L},
+        {CLASSIC, RECORD_LEVEL_NORMAL, BLUE, D},
+        {DEEP, RECORD_LEVEL_UNKNOWN, RED, L},
+        {HYPER, 0, RED, TWO},
+        {CLASSIC, RECORD_LEVEL_NORMAL, RED, W},
+        {CLASSIC, 9, RED, W},                   // a level out of range counts as unknown
+    };
+    record_statistics s = {};
+    int streak = 0;
+    static game_record r;
+    for (const auto &g : games) {
+        r = game_record{};
+        r.layout = g.layout;
+        r.level = g.level;
+        r.players = g.outcome == TWO ? 2 : 1;
+        r.computer_side = g.computer_side;
+        int player = g.computer_side == RED ? BLUE : RED;
+        int won = player == BLUE ? RECORD_BLUE_WON : RECORD_RED_WON;
+        int lost = player == BLUE ? RECORD_BLUE_RESIGNED : RECORD_RED_RESIGNED;
+        r.result = g.outcome == W || g.outcome == TWO ? won
+                   : g.outcome == L                   ? lost
+                   : g.outcome == D                   ? RECORD_DRAWN
+                                                      : RECORD_UNFINISHED;
+        count_record(r, &s, &streak);
+    }
+    const struct {
+        const board_tally &t;
+        int games, wins, losses, draws;
+        const char *what;
+    } want[] = {
+        {s.levels[RECORD_LEVEL_EASY], 1, 0, 0, 0, "easy"},
+        {s.levels[RECORD_LEVEL_NORMAL], 2, 1, 0, 1, "normal"},
+        {s.levels[RECORD_LEVEL_HARD], 3, 3, 0, 0, "hard"},
+        {s.levels[RECORD_LEVEL_EXPERT], 1, 0, 1, 0, "expert"},
+        {s.levels[RECORD_LEVEL_UNKNOWN], 3, 2, 1, 0, "unknown"},
+        {s.boards[CLASSIC], 6, 5, 0, 1, "classic"},
+        {s.boards[HYPER], 2, 1, 1, 0, "hyper"},
+        {s.boards[DEEP], 2, 0, 1, 0, "deep"},
+    };
+    for (const auto &w : want) {
+        EXPECT_EQ(w.t.games, w.games) << w.what;
+        EXPECT_EQ(w.t.wins, w.wins) << w.what;
+        EXPECT_EQ(w.t.losses, w.losses) << w.what;
+        EXPECT_EQ(w.t.draws, w.draws) << w.what;
+    }
+    EXPECT_EQ(s.boards[HYPER].two_player, 1);
+    EXPECT_EQ(s.longest_streak, 4) << "three wins, an unfinished game, a win";
+
+    // The page: the levels easiest first and the unknown last, the boards,
+    // and the lines under them.
+    s.unreadable = 2;
+    statistics_text page;
+    statistics_page(s, &page);
+    ASSERT_EQ(page.blocks[0].count, 5);
+    ASSERT_EQ(page.blocks[1].count, 3);
+    const char *labels[] = {"Easy", "Normal", "Hard", "Expert", "Level unknown"};
+    for (int i = 0; i < 5; i++)
+        EXPECT_STREQ(page.blocks[0].rows[i].label, labels[i]);
+    EXPECT_EQ(page.blocks[0].rows[2].wins, 3);
+    EXPECT_EQ(page.blocks[0].rows[4].games, 3);
+    EXPECT_STREQ(page.blocks[1].rows[0].label, "Classic");
+    EXPECT_EQ(page.blocks[1].rows[0].games, 6);
+    ASSERT_EQ(page.line_count, 2);
+    EXPECT_STREQ(page.lines[0], "Longest run of wins: 4    Games of two players: 1");
+    EXPECT_STREQ(page.lines[1], "Records that could not be read: 2");
+}
+
 }  // namespace
 
 namespace {

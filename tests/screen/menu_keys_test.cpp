@@ -378,7 +378,7 @@ TEST_F(Help, WithEveryOptionOnTheBoardEditorsStripHasAFourthPageToItself)
     data.image("data/help_3_more.png", 320, 240, 128, 0, 128);
     data.image("data/help_4.png", 320, 240, 0, 0, 200);
     const char *strips[] = {"show_moves", "undo", "touch_play", "menu_keys",
-                            "game_menu", "aids", "board_editor", "puzzles"};
+                            "game_menu", "aids", "board_editor", "puzzles", "coordinates"};
     for (int i = 0; i < HELP_STRIP_COUNT; i++)
         data.image("data/help_" + std::string(strips[i]) + ".png", 304, 31, 8 * i, 200, 0);
     menu_setup.help_option_strips = (1 << HELP_STRIP_COUNT) - 1;

@@ -14,7 +14,6 @@
 #include "game/player_side.h"
 #include "game/records.h"
 #include "game/resume.h"
-#include "game/startup.h"
 #include "game/turn.h"
 #include "rules/moves.h"
 #include "screen/frame.h"
@@ -61,12 +60,7 @@ void confirm_cursor()
         note_turn_start(0);
         if (move_to_cursor()) {
             play_sound(SOUND_STEP);
-            int game = games_begun_count();
             finish_turn();
-            // The player began another game from the menu while the
-            // computer thought: nothing on the new board is picked up.
-            if (games_begun_count() != game)
-                return;
         } else if (cursor_next_to_selection()) {
             int there = piece_at(cursor[0], cursor[1]);
             if (there == -1 || game_pieces[there].side != player_turn)

@@ -11,10 +11,10 @@
 
 #include <atomic>
 
-#include "game/game_menu.h"
 #include "game/globals.h"
 #include "game/goodbye.h"
 #include "game/options.h"
+#include "game/think_menu.h"
 #include "screen/frame.h"
 #include "screen/game_menu_view.h"
 #include "screen/globals.h"

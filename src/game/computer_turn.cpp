@@ -7,7 +7,6 @@
 
 #include "core/state.h"
 #include "game/background_search.h"
-#include "game/game_menu.h"
 #include "game/globals.h"
 #include "game/history.h"
 #include "game/options.h"
@@ -84,15 +83,13 @@ static search_move *choose_computer_move(search_move *out)
 // Chooses and plays the computer's move, fires its laser and hands the
 // turn to the player. Changes game_pieces, selected_piece, player_turn and
 // game_phase. When the player ends the game from the menu while the
-// computer thinks, no move is played: what the player chose is done
-// instead, and the game on the board is whatever that left.
+// computer thinks, no move is played and nothing changes: the choice waits
+// for the winner check after the event (think_choice_waiting).
 int computer_turn()
 {
     search_move m;
-    if (!choose_computer_move(&m)) {
-        end_game_chosen_while_thinking();
+    if (!choose_computer_move(&m))
         return 1;
-    }
     note_turn_start(1);
     play_search_move(&m);
     play_sound(m.kind == CLOCKWISE || m.kind == COUNTERCLOCK ? SOUND_TURN : SOUND_STEP);

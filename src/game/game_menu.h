@@ -7,9 +7,4 @@
 
 int run_game_menu();
 int game_menu_choice(SDL_Surface *surface);
-
-// What the menu opened while the computer thinks comes to, besides a quit.
-enum { THINK_MENU_CLOSED = 0, THINK_MENU_ENDS_GAME = 1 };
-
-int game_menu_while_thinking();
-void end_game_chosen_while_thinking();
+int end_game_chosen_while_thinking();  // LOOP_GO_ON, or LOOP_LEAVE: the title was left

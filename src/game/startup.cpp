@@ -40,23 +40,12 @@
 #include "screen/title.h"
 #include "screen/turn_buttons.h"
 
-static int games_begun;  // games begun in this run
-
 // A game starts from the play state of reset_play_state, and with its
 // record begun. Changes what reset_play_state and record_begin change.
 void begin_new_game()
 {
     reset_play_state();
     record_begin();
-    games_begun++;
-}
-
-// How many games have begun in this run: a caller that sees the count
-// change knows the game it was finishing a turn of is gone (the player
-// began another from the menu while the computer thought).
-int games_begun_count()
-{
-    return games_begun;
 }
 
 // Brings the menus' keys, the pointer, the sound, the menu in play and the

@@ -6,7 +6,6 @@
 
 int start_game();                              // -1: play starts; else the exit status
 void begin_new_game();                         // nothing to take back, marked or selected
-int games_begun_count();                       // games begun so far in this run
 int options_from_title(SDL_Surface *surface);  // the title's Options button
 int options_in_play(SDL_Surface *surface);     // the menu's Options entry
 void reload_layout();                          // the layout being played, from its file

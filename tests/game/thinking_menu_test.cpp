@@ -22,6 +22,8 @@
 #include "game/options.h"
 #include "game/records.h"
 #include "game/startup.h"
+#include "game/think_menu.h"
+#include "game/loop.h"
 #include "harness.h"
 #include "rules/record_text.h"
 #include "screen/assets.h"
@@ -104,7 +106,9 @@ struct MenuWhileThinking : ::testing::Test, scratch_home {
     }
     // Blue's pyramid steps from (9, 4) to (8, 4) (or back, `back`), and red's
     // think finds Escape waiting and `menu` scripted for the menu and what
-    // it opens. Returns the milliseconds the turn took.
+    // it opens; the choice made there waits for the winner check after the
+    // event, as the loop runs it. Returns the milliseconds the turn and the
+    // winner check took.
     double blue_moves_then(const std::vector<SDL_Event> &menu, bool back = false)
     {
         SDL_Event escape = ESCAPE;
@@ -115,6 +119,10 @@ struct MenuWhileThinking : ::testing::Test, scratch_home {
             blue_steps(8, 4, 9, 4);
         else
             blue_steps(9, 4, 8, 4);
+        EXPECT_TRUE(think_choice_waiting());
+        EXPECT_EQ(player_turn, seats.computer_side) << "the computer moved or the game changed";
+        EXPECT_EQ(winner_check(), 0);
+        EXPECT_FALSE(think_choice_waiting());
         return now_ms() - start;
     }
 };
@@ -223,13 +231,11 @@ TEST_F(MenuWhileThinking, RestartAndChangeBoardStopTheSearchAndBeginAnotherGame)
     for (const auto &c : cases) {
         single_player = 1;
         classic_game();
-        int games = games_begun_count();
         int64_t nodes = hard_shared_context.nodes;
         blue_moves_then(c.menu);
         EXPECT_EQ(script_left(), 0u) << c.what;
         EXPECT_TRUE(background_search_given_up()) << c.what;
         EXPECT_LT(hard_shared_context.nodes - nodes, level_budget(LEVEL_EXPERT)) << c.what;
-        EXPECT_GT(games_begun_count(), games) << c.what;
         EXPECT_TRUE(is_fresh_classic()) << c.what << ": the computer's move or the player's stayed";
         EXPECT_EQ(single_player, c.players_after) << c.what;
         EXPECT_EQ(turn_log.history_count, 0) << c.what;

@@ -14,6 +14,7 @@
 #include "game/globals.h"
 #include "game/history.h"
 #include "game/menu_box.h"
+#include "game/move_list.h"
 #include "game/options.h"
 #include "game/records.h"
 #include "game/resume.h"
@@ -100,6 +101,9 @@ int run_game_menu()
         break;
     case GAME_MENU_EDIT:
         answer = editor_in_play(screen);
+        break;
+    case GAME_MENU_MOVES:
+        answer = move_list_screen(screen);
         break;
     case GAME_MENU_SAVE_AS:
         answer = save_as_screen(screen);

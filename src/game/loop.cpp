@@ -18,6 +18,7 @@
 #include "game/globals.h"
 #include "game/history.h"
 #include "game/move_list.h"
+#include "game/move_panel.h"
 #include "game/options.h"
 #include "game/resume.h"
 #include "game/startup.h"
@@ -30,8 +31,10 @@
 #include "screen/game_menu_view.h"
 #include "screen/globals.h"
 #include "screen/input.h"
+#include "screen/move_panel.h"
 #include "screen/popup.h"
 #include "screen/run_screen.h"
+#include "screen/scale.h"
 #include "screen/sound.h"
 #include "screen/title.h"
 #include "screen/turn_buttons.h"
@@ -91,8 +94,8 @@ static int show_move_list()
 }
 
 // A key press: the arrows, Return, l and r, u or Backspace and y (redo) when undo is on,
-// m when the move list is on, and Escape when the menu in play is on; Ctrl+C ends the
-// program.
+// m when the move list is on (and Page Up and Page Down with the moves beside the
+// board), and Escape when the menu in play is on; Ctrl+C ends the program.
 static int handle_key(const SDL_Event &event)
 {
     const SDL_KeyboardEvent &key = event.key;
@@ -130,6 +133,12 @@ static int handle_key(const SDL_Event &event)
         break;
     case SDLK_y:
         redo_undone_turn();
+        break;
+    case SDLK_PAGEUP:
+    case SDLK_PAGEDOWN:
+        if (move_panel_shown())
+            scroll_move_panel(key.keysym.sym == SDLK_PAGEUP ? MOVE_PANEL_ROWS - 1
+                                                            : -(MOVE_PANEL_ROWS - 1));
         break;
     case SDLK_i:
         if (play_options.value[OPTION_HINTS])
@@ -213,9 +222,15 @@ static void handle_button(const SDL_Event &event)
 // (LOOP_GO_ON), ends after this event (LOOP_LEAVE), returns at once
 // (LOOP_RETURN), or ends as on a closed window or Ctrl+C that the player
 // made in the menu the event opened (LOOP_QUIT_WINDOW, LOOP_QUIT_KEYS).
-// Touches do something on the board only in touch play.
+// Touches do something on the board only in touch play; a press on the
+// moves beside the board scrolls them and does nothing else.
 int handle_event(const SDL_Event *event)
 {
+    if (event->type == SDL_MOUSEBUTTONDOWN && event->button.x >= SCREEN_WIDTH &&
+        move_panel_shown()) {
+        move_panel_touch(event->button);
+        return LOOP_GO_ON;
+    }
     bool press = event->type == SDL_KEYDOWN || event->type == SDL_MOUSEBUTTONDOWN ||
                  event->type == SDL_JOYBUTTONDOWN;
     // A hint stays up until the next key, button or touch, which then does

@@ -167,15 +167,19 @@ TEST_F(MenuWhileThinking, ClosedAgainTheSearchGoesOnToTheMoveFoundWithoutAThread
     // thinks. In the menu Options and (with no move of the player's to take
     // back) Resign are refused; the focus steps over Resign to Help, whose
     // page Escape leaves, and the think goes on.
-    // Save as (shown last with resume on) is refused too.
+    // Moves so far and Save as (shown with resume on), on the rows after
+    // Options, are refused too.
     play_options.value[OPTION_RESUME] = 1;
+    menu_setup.game_menu_moves_shown = 1;
     SDL_Event right = key(SDLK_RIGHT), escape = ESCAPE;
     SDL_PushEvent(&right);
     SDL_PushEvent(&escape);
     script_events({touch_entry(GAME_MENU_OPTIONS), touch_entry(GAME_MENU_RESIGN),
-                   touch_entry(GAME_MENU_ENTRIES), DOWN_KEY, DOWN_KEY, DOWN_KEY, RETURN, ESCAPE});
+                   touch_entry(GAME_MENU_ENTRIES), touch_entry(GAME_MENU_ENTRIES + 1), DOWN_KEY,
+                   DOWN_KEY, DOWN_KEY, RETURN, ESCAPE});
     int64_t nodes = hard_shared_context.nodes;
     EXPECT_EQ(computer_turn(), 1);
+    menu_setup.game_menu_moves_shown = 0;
     EXPECT_EQ(script_left(), 0u) << "the menu did not take its keys";
     EXPECT_FALSE(background_search_given_up());
     EXPECT_EQ(hard_shared_context.nodes - nodes, level_budget(LEVEL_EXPERT)) << "the search was cut short";

@@ -18,9 +18,11 @@
 #include "game/globals.h"
 #include "game/history.h"
 #include "game/move_list.h"
+#include "game/move_panel.h"
 #include "game/options.h"
 #include "game/resume.h"
 #include "game/startup.h"
+#include "game/think_menu.h"
 #include "game/touch_play.h"
 #include "game/turn.h"
 #include "screen/buttons.h"
@@ -29,8 +31,10 @@
 #include "screen/game_menu_view.h"
 #include "screen/globals.h"
 #include "screen/input.h"
+#include "screen/move_panel.h"
 #include "screen/popup.h"
 #include "screen/run_screen.h"
+#include "screen/scale.h"
 #include "screen/sound.h"
 #include "screen/title.h"
 #include "screen/turn_buttons.h"
@@ -90,8 +94,8 @@ static int show_move_list()
 }
 
 // A key press: the arrows, Return, l and r, u or Backspace and y (redo) when undo is on,
-// m when the move list is on, and Escape when the menu in play is on; Ctrl+C ends the
-// program.
+// m when the move list is on (and Page Up and Page Down with the moves beside the
+// board), and Escape when the menu in play is on; Ctrl+C ends the program.
 static int handle_key(const SDL_Event &event)
 {
     const SDL_KeyboardEvent &key = event.key;
@@ -129,6 +133,12 @@ static int handle_key(const SDL_Event &event)
         break;
     case SDLK_y:
         redo_undone_turn();
+        break;
+    case SDLK_PAGEUP:
+    case SDLK_PAGEDOWN:
+        if (move_panel_shown())
+            scroll_move_panel(key.keysym.sym == SDLK_PAGEUP ? MOVE_PANEL_ROWS - 1
+                                                            : -(MOVE_PANEL_ROWS - 1));
         break;
     case SDLK_i:
         if (play_options.value[OPTION_HINTS])
@@ -212,9 +222,15 @@ static void handle_button(const SDL_Event &event)
 // (LOOP_GO_ON), ends after this event (LOOP_LEAVE), returns at once
 // (LOOP_RETURN), or ends as on a closed window or Ctrl+C that the player
 // made in the menu the event opened (LOOP_QUIT_WINDOW, LOOP_QUIT_KEYS).
-// Touches do something on the board only in touch play.
+// Touches do something on the board only in touch play; a press on the
+// moves beside the board scrolls them and does nothing else.
 int handle_event(const SDL_Event *event)
 {
+    if (event->type == SDL_MOUSEBUTTONDOWN && event->button.x >= SCREEN_WIDTH &&
+        move_panel_shown()) {
+        move_panel_touch(event->button);
+        return LOOP_GO_ON;
+    }
     bool press = event->type == SDL_KEYDOWN || event->type == SDL_MOUSEBUTTONDOWN ||
                  event->type == SDL_JOYBUTTONDOWN;
     // A hint stays up until the next key, button or touch, which then does
@@ -258,7 +274,7 @@ int handle_event(const SDL_Event *event)
 // when the player declined (the goodbye has been said), 0 when play goes
 // on, on a fresh copy of the same layout if asked. With the menu option,
 // declining goes back to the title, and only leaving the title ends play.
-int winner_check()
+static int announce_result()
 {
     int w = game_result();
     if (w != RED && w != BLUE && w != GAME_DRAWN)
@@ -290,6 +306,25 @@ int winner_check()
             drop_queued_touches();
         draw_frame(screen);
     }
+    return 0;
+}
+
+// The winner check after every event: first what the player chose in the
+// menu over the computer's think, if a choice waits (the search has
+// stopped by now), then the result of the game on the board. A choice can
+// bring another think (a restarted game the computer opens), in which
+// another can be made. Returns 1 when play ends (the goodbye has been
+// said), else 0.
+int winner_check()
+{
+    do {
+        if (end_game_chosen_while_thinking() == LOOP_LEAVE) {
+            say_goodbye();  // the title was left, as the loop ends then
+            return 1;
+        }
+        if (announce_result())
+            return 1;
+    } while (think_choice_waiting());
     return 0;
 }
 
@@ -334,6 +369,13 @@ static int play_tick(void *, int answer)
 // at once.
 int run_loop()
 {
+    // A choice made in the menu over the think of a game the computer
+    // opened at the start is acted on before the first event.
+    if (think_choice_waiting()) {
+        if (winner_check())
+            return 0;
+        SDL_Flip(screen);
+    }
     screen_handlers play = {};
     play.key = play_event;
     play.tick = play_tick;

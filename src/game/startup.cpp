@@ -71,6 +71,7 @@ static void follow_options()
         play_options.value[OPTION_GAME_MENU] && play_options.value[OPTION_TOUCH_PLAY];
     menu_setup.layout_escape_to_title = play_options.value[OPTION_GAME_MENU];
     menu_setup.game_menu_edit_shown = play_options.value[OPTION_BOARD_EDITOR];
+    menu_setup.game_menu_moves_shown = play_options.value[OPTION_MOVE_LIST];
     menu_setup.help_option_strips = 0;
     static const struct {
         int option, strip;
@@ -220,6 +221,8 @@ int back_to_title()
     single_player = 0;
     seats.game_resumed = 0;
     forget_own_board();
+    // The moves beside the board are the game's in play; the title has none.
+    clear_history();
     offer_title_buttons();
     if (!title_screen(screen, game_pieces, &layout_type, &player_turn, &game_phase,
                       &single_player))

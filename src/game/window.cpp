@@ -3,8 +3,10 @@
 #include "game/globals.h"
 #include "game/window.h"
 
+#include "game/move_panel.h"
 #include "game/options.h"
 #include "screen/globals.h"
+#include "screen/move_panel.h"
 #include "screen/scale.h"
 
 static bool scaling_asked = false;  // sdl12-compat's window scaling was set by us
@@ -46,7 +48,10 @@ static int chosen_scale()
     const SDL_VideoInfo *info = SDL_GetVideoInfo();
     if (!info || info->current_w <= 0 || info->current_h <= 0)
         return fit_desktop ? 2 : 1;
-    return fit_desktop ? desktop_scale(info->current_w, info->current_h)
+    // The moves beside the board widen the window by a share of the picture.
+    int room_w = info->current_w * SCREEN_WIDTH /
+                 (SCREEN_WIDTH + (move_panel_wanted() ? MOVE_PANEL_WIDTH : 0));
+    return fit_desktop ? desktop_scale(room_w, info->current_h)
                        : fullscreen_scale(info->current_w, info->current_h);
 }
 
@@ -54,12 +59,13 @@ static int chosen_scale()
 // environment, the scale method when it starts, so they go there first
 // when the window is to be enlarged (--desktop's too, whose scale is known
 // only later) or to fill the screen. With scale 1 in a window nothing is
-// set, as before.
+// set, as before; nor is the scale with the moves beside the board, which
+// the game enlarges itself.
 void prepare_window()
 {
     if (!sdl_scales_itself())
         return;
-    if (option_scale() > 1) {
+    if (option_scale() > 1 && !move_panel_wanted()) {
         ask_sdl_to_scale(option_scale());
         scaling_asked = true;
     } else if (play_options.value[OPTION_FULLSCREEN] || play_options.desktop_start)
@@ -79,11 +85,28 @@ static SDL_Surface *open_compat_fullscreen(Uint32 flags)
     return drawn;
 }
 
+// A window `scale` times 320x240 with the moves so far beside the picture:
+// on either library the game enlarges the picture itself, as sdl12-compat
+// would only enlarge the window as a whole; its own scaling, asked for
+// before, is taken back. Null when it cannot be opened. Changes
+// beside_picture and what open_scaled_window changes.
+static SDL_Surface *open_with_panel(int scale, Uint32 flags)
+{
+    if (sdl_scales_itself() && scaling_asked)
+        ask_sdl_to_scale(1);
+    SDL_Surface *drawn = open_scaled_window(scale, flags, MOVE_PANEL_WIDTH * scale);
+    if (drawn)
+        beside_picture = show_move_panel;
+    return drawn;
+}
+
 // Sets a video mode `scale` times 320x240 and gives the 320x240 surface the
 // game draws on (the video surface itself unless classic SDL needs a surface
-// to enlarge from), or null.
-static SDL_Surface *open_at(int scale, Uint32 flags)
+// to enlarge from), or null. `panel` asks for the moves beside the picture.
+static SDL_Surface *open_at(int scale, Uint32 flags, bool panel)
 {
+    if (panel && scale > 1)
+        return open_with_panel(scale, flags);
     if (scale == 1 || sdl_scales_itself()) {
         // --desktop knows its scale only now that SDL can say how large
         // the screen is; sdl12-compat reads the hint when the mode is set.
@@ -97,7 +120,7 @@ static SDL_Surface *open_at(int scale, Uint32 flags)
             return open_compat_fullscreen(flags);
         return SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, 16, flags);
     }
-    return open_scaled_window(scale, flags);
+    return open_scaled_window(scale, flags, 0);
 }
 
 // Opens the window the options ask for. A scale the screen cannot hold (a
@@ -109,13 +132,17 @@ SDL_Surface *open_window()
 {
     Uint32 flags = play_options.value[OPTION_FULLSCREEN] ? SDL_FULLSCREEN : 0;
     int scale = chosen_scale();
-    SDL_Surface *drawn = open_at(scale, flags);
+    bool panel = move_panel_wanted();
+    SDL_Surface *drawn = open_at(scale, flags, panel);
+    // A window too wide for the moves beside the board opens without them.
+    if (!drawn && panel && scale > 1)
+        drawn = open_at(scale, flags, false);
     const SDL_VideoInfo *info = SDL_GetVideoInfo();
     int fits = info ? fullscreen_scale(info->current_w, info->current_h) : 1;
     if (!drawn && flags && fits < scale)
-        drawn = open_at(scale = fits, flags);
+        drawn = open_at(scale = fits, flags, false);
     if (!drawn && scale > 1)
-        drawn = open_at(1, flags);
+        drawn = open_at(1, flags, false);
     // The options screen's Scale row shows the scale in use, which --desktop
     // and full screen choose for themselves; the file keeps its own.
     if (drawn && devices.window_scale >= 1 && devices.window_scale <= MAX_WINDOW_SCALE)

@@ -16,10 +16,11 @@ enum {
     GAME_MENU_RESIGN,
     GAME_MENU_HELP,
     GAME_MENU_OPTIONS,
-    GAME_MENU_EDIT,    // shown with the board editor: the position in play in the editor
-    GAME_MENU_SAVE_AS  // shown with resume: the game into a save slot, last in the box
+    GAME_MENU_EDIT,     // shown with the board editor: the position in play in the editor
+    GAME_MENU_SAVE_AS,  // shown with resume: the game into a save slot, last in the box
+    GAME_MENU_MOVES     // shown with the move list: the page of the moves so far
 };
-#define GAME_MENU_MOST_ENTRIES 8
+#define GAME_MENU_MOST_ENTRIES 9
 
 // What a touch may land on besides an entry.
 enum { GAME_MENU_IN_BOX = -1, GAME_MENU_OUTSIDE = -2 };
@@ -44,10 +45,13 @@ extern const char *const game_menu_words[GAME_MENU_MOST_ENTRIES];
 int game_menu_entries();
 int game_menu_entry_at(int row);
 void offer_save_as_entry(int shown);
+int game_menu_top();
 int game_menu_bottom();
 
 int game_menu_hit(int x, int y);
 int game_menu_entry_top(int entry);
 int draw_game_menu(SDL_Surface *surface, TTF_Font *font, int focus);
+int draw_game_menu_refusing(SDL_Surface *surface, TTF_Font *font, int focus, uint32_t refused,
+                            const char *heading);
 void draw_menu_touch_key(SDL_Surface *surface);
 int on_menu_touch_key(int x, int y);

@@ -41,6 +41,7 @@ SDL_Surface *turn_ccw_image = NULL, *turn_cw_image = NULL;
 SDL_Surface *turn_ccw_off_image = NULL, *turn_cw_off_image = NULL;
 
 void (*frame_overlay)(SDL_Surface *surface) = NULL;  // the play aids, while one is on
+void (*beside_picture)(SDL_Surface *window, const SDL_Rect &area) = NULL;  // the moves so far
 
 // Nothing marked and the turn keys hidden.
 static const marks_state marks_at_start = {{0, 0, {0, 0}, {0, 0}}, -1};
@@ -48,7 +49,7 @@ marks_state play_marks = marks_at_start;
 
 // Touch only, the help's two pages, Escape leaves the layout choice, and the
 // stick at rest, the one player on blue, until the game reads the player's options.
-menu_state menu_setup = {0, 0, 0, 0, 0, 0, 0};
+menu_state menu_setup = {0, 0, 0, 0, 0, 0, 0, 0};
 
 // Options, help, continue, replay, edit, the colour switch, stats and saves, in places the title picture leaves for
 // them; each starts out doing nothing.
@@ -69,7 +70,7 @@ title_button more_boards_button = {22, 100, 112, 142, SDLK_m, NULL, NULL};
 uint32_t button_map[BUTTON_JOBS] = {0x0f, 1u << 4, 1u << 5, 1u << 7, 1u << 6, 1u << 6, 1u << 8};
 
 // A window of 320x240 that the game draws on directly, and no sound yet.
-device_state devices = {1, NULL, 0, ANIMATION_NORMAL, SOUND_VOLUME_FULL};
+device_state devices = {1, NULL, 0, ANIMATION_NORMAL, SOUND_VOLUME_FULL, 0};
 
 // A new game marks nothing and shows no turn keys. Changes play_marks.
 void reset_play_marks()

@@ -56,6 +56,11 @@ extern SDL_Surface *turn_ccw_off_image, *turn_cw_off_image;  // it is not
 // game sets it only while a player has an aid turned on.
 extern void (*frame_overlay)(SDL_Surface *surface);
 
+// Drawn into the window beside the enlarged picture after every flip, when
+// the window has a column there (devices.beside_width); the game sets it
+// while it shows the moves so far there.
+extern void (*beside_picture)(SDL_Surface *window, const SDL_Rect &area);
+
 // What the frames mark over the board for the game in play.
 struct marks_state {
     move_mark last_move_mark;  // the squares of the last finished turn
@@ -73,6 +78,7 @@ struct menu_state {
     int32_t stick_held;              // the way the stick is held over the dead zone, 0 for none
     int32_t one_player_red;          // 1: the one player takes red, and the title says so
     int32_t game_menu_edit_shown;    // 1: the menu in play offers Edit board
+    int32_t game_menu_moves_shown;   // 1: the menu in play offers the moves so far
 };
 extern menu_state menu_setup;
 
@@ -88,6 +94,7 @@ struct device_state {
     int sound_ready;             // 1 once the mixer is open
     int animation_speed;         // ANIMATION_NORMAL, _SLOW, _FAST or _INSTANT: the beam's pace
     int volume;                  // the sounds' loudness, 0 (silent) to SOUND_VOLUME_FULL
+    int beside_width;            // window pixels right of the enlarged picture, 0 for none
 };
 
 // How fast the beam runs and the marks stay up: as always, at half speed,

@@ -34,13 +34,16 @@ void ask_sdl_to_scale(int scale)
     ask_sdl_for_square_pixels();
 }
 
-// Sets a video mode `scale` times 320x240 and gives the 320x240 surface of
-// the same format that the game is to draw on; every flip of it enlarges it
-// into the window, and touches are mapped back from then on. Null when
-// either cannot be made. Changes devices.scaled_window and devices.window_scale.
-SDL_Surface *open_scaled_window(int scale, Uint32 flags)
+// Sets a video mode `scale` times 320x240, `beside` pixels wider for a
+// column right of the picture, and gives the 320x240 surface of the same
+// format that the game is to draw on; every flip of it enlarges it into the
+// window, and touches are mapped back from then on (a touch on the column
+// reaches the game right of 320). Null when either cannot be made. Changes
+// devices.scaled_window, devices.window_scale and devices.beside_width.
+SDL_Surface *open_scaled_window(int scale, Uint32 flags, int beside)
 {
-    SDL_Surface *window = SDL_SetVideoMode(SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale, 16, flags);
+    SDL_Surface *window =
+        SDL_SetVideoMode(SCREEN_WIDTH * scale + beside, SCREEN_HEIGHT * scale, 16, flags);
     if (!window)
         return NULL;
     const SDL_PixelFormat *f = window->format;
@@ -50,6 +53,7 @@ SDL_Surface *open_scaled_window(int scale, Uint32 flags)
         return NULL;
     devices.scaled_window = window;
     devices.window_scale = scale;
+    devices.beside_width = beside;
     SDL_SetEventFilter(unscale_touches);
     return drawn;
 }
@@ -107,12 +111,18 @@ int unscale_touches(const SDL_Event *event)
 }
 
 // Every flip of the game: with the window enlarged by us, the 320x240
-// picture is enlarged into it first and the window is shown; otherwise
-// SDL's own flip, untouched.
+// picture is enlarged into it first, the column beside it brought up to
+// date, and the window is shown; otherwise SDL's own flip, untouched.
 extern "C" int __wrap_SDL_Flip(SDL_Surface *surface)
 {
     if (!devices.scaled_window || !surface || surface == devices.scaled_window)
         return __real_SDL_Flip(surface);
     enlarge_surface(surface, devices.scaled_window, devices.window_scale);
+    if (devices.beside_width > 0 && beside_picture) {
+        SDL_Rect area = {(Sint16)(SCREEN_WIDTH * devices.window_scale), 0,
+                         (Uint16)devices.beside_width,
+                         (Uint16)(SCREEN_HEIGHT * devices.window_scale)};
+        beside_picture(devices.scaled_window, area);
+    }
     return __real_SDL_Flip(devices.scaled_window);
 }

@@ -2,7 +2,8 @@
 // and maps touches back by itself; classic SDL 1.2 cannot, so there the game
 // draws on a 320x240 surface of its own, every SDL_Flip of it enlarges it
 // into the real window, and every touch is mapped back to 320x240 before the
-// game sees it.
+// game sees it. With the moves so far beside the board the window is wider
+// than the picture, on either library, and the game enlarges it itself.
 #pragma once
 
 #include <SDL.h>
@@ -15,7 +16,7 @@
 int sdl_scales_itself();
 void ask_sdl_for_square_pixels();
 void ask_sdl_to_scale(int scale);
-SDL_Surface *open_scaled_window(int scale, Uint32 flags);
+SDL_Surface *open_scaled_window(int scale, Uint32 flags, int beside);
 void enlarge_surface(SDL_Surface *from, SDL_Surface *to, int scale);
 int unscale_touches(const SDL_Event *event);
 

@@ -47,11 +47,17 @@ int hard_threats_on(hard_grid &g, int attacker, int pharaoh, int limit, const be
     const cell_set &seen = beam.seen;
     if (now.cell == pharaoh)
         return limit;
+    // Only a piece a step from both the beam and the approaches can have
+    // such a move.
+    cell_set near = hard_around(seen);
+    cell_set movers{{g.men[attacker].bits[0] & near.bits[0], g.men[attacker].bits[1] & near.bits[1]}};
     cell_set lines = approaches(g, pharaoh);
+    near = hard_around(lines);
+    movers.bits[0] &= near.bits[0];
+    movers.bits[1] &= near.bits[1];
     int found = 0;
-    each_cell(g.men[attacker], [&](int cell) {
-        if (found >= limit || !sets_meet(hard_near.reach[cell], seen) ||
-            !sets_meet(hard_near.reach[cell], lines))
+    each_cell(movers, [&](int cell) {
+        if (found >= limit)
             return;
         hard_move moves[10];
         int n = (int)(hard_moves_touching(g, cell, attacker, seen, moves) - moves);
@@ -62,6 +68,50 @@ int hard_threats_on(hard_grid &g, int attacker, int pharaoh, int limit, const be
         }
     });
     return found;
+}
+
+// hard_threats_on that also puts into *depends every cell the count was
+// read from: the beam's, the approaches, the cells around the pieces that
+// could strike and those their shots crossed. Any board that agrees with g
+// on those cells has the same count for the same attacker and pharaoh.
+int hard_threats_noting(hard_grid &g, int attacker, int pharaoh, int limit, const beam_record &beam,
+                        cell_set *depends)
+{
+    const cell_set &seen = beam.seen;
+    *depends = seen;
+    if (beam.shot.cell == pharaoh)
+        return limit;
+    cell_set near_beam = hard_around(seen);
+    cell_set lines = approaches(g, pharaoh);
+    cell_set near_lines = hard_around(lines);
+    cell_set reach, movers;
+    for (int w = 0; w < 2; w++) {
+        reach.bits[w] = near_beam.bits[w] & near_lines.bits[w];
+        movers.bits[w] = g.men[attacker].bits[w] & reach.bits[w];
+    }
+    cell_set around_movers = hard_around(movers);
+    for (int w = 0; w < 2; w++)
+        depends->bits[w] |= lines.bits[w] | reach.bits[w] | around_movers.bits[w];
+    int found = 0;
+    each_cell(movers, [&](int cell) {
+        if (found >= limit)
+            return;
+        hard_move moves[10];
+        int n = (int)(hard_moves_touching(g, cell, attacker, seen, moves) - moves);
+        for (int i = 0; i < n && found < limit; i++) {
+            if (!hard_touches(moves[i], lines))
+                continue;
+            found += hard_shot_noting(g, moves[i], attacker, beam, depends).cell == pharaoh;
+        }
+    });
+    return found;
+}
+
+// hard_threat_cost_on through hard_threats_noting.
+int hard_threat_cost_noting(hard_grid &g, int side, int pharaoh, const beam_record &beam, cell_set *depends)
+{
+    int threats = hard_threats_noting(g, side == RED ? BLUE : RED, pharaoh, 2, beam, depends);
+    return threats == 0 ? 0 : threats == 1 ? THREAT_PENALTY : DOUBLE_THREAT_PENALTY;
 }
 
 // What the first piece on a line of a pharaoh is worth to the pharaoh's
@@ -97,16 +147,13 @@ static constexpr cover_table build_cover()
 
 static constexpr cover_table cover = build_cover();
 
-// What guards a pharaoh of `side` on `cell` along its four lines.
-static int pharaoh_cover(const hard_grid &g, int cell, int side)
+// What guards a pharaoh of `side` on `cell` along its four lines: the first
+// cell of `occupied` on each.
+static int pharaoh_cover(const hard_grid &g, const cell_set &occupied, int cell, int side)
 {
     int score = 0;
-    for (int d = 0; d < 4; d++) {
-        int at = cell + beam_step[d];
-        while (g.cells[at] == 0)
-            at += beam_step[d];
-        score += cover.worth[side][d][g.cells[at]];
-    }
+    for (int d = 0; d < 4; d++)
+        score += cover.worth[side][d][g.cells[hard_next_stop(occupied, cell, d)]];
     return score;
 }
 
@@ -119,11 +166,11 @@ static inline int first_cell(const cell_set &set)
 
 // One side's share of the calm value: its material and mobility as the
 // tallies keep them, and the cover of its first pharaoh (0 when it has none).
-static inline int side_value(const hard_grid &g, int side, int *pharaoh)
+static inline int side_value(const hard_grid &g, const cell_set &occupied, int side, int *pharaoh)
 {
     *pharaoh = first_cell(g.count.pharaohs[side]);
     int v = g.count.material[side] + MOBILITY_WORTH * g.count.mobility[side];
-    return *pharaoh ? v + pharaoh_cover(g, *pharaoh, side) : v;
+    return *pharaoh ? v + pharaoh_cover(g, occupied, *pharaoh, side) : v;
 }
 
 // The position from `side`'s point of view, `side` to move, without the
@@ -132,8 +179,9 @@ static inline int side_value(const hard_grid &g, int side, int *pharaoh)
 int hard_calm_value(const hard_grid &g, int side, int *pharaoh)
 {
     int other_pharaoh;
-    int mine = side_value(g, side, pharaoh);
-    return mine - side_value(g, side == RED ? BLUE : RED, &other_pharaoh);
+    cell_set occupied = hard_occupied(g);
+    int mine = side_value(g, occupied, side, pharaoh);
+    return mine - side_value(g, occupied, side == RED ? BLUE : RED, &other_pharaoh);
 }
 
 // What the other side's threats against `side`'s pharaoh on `pharaoh` cost.

@@ -12,6 +12,9 @@ int hard_threat_cost(hard_grid &g, int side, int pharaoh);
 int hard_threats(hard_grid &g, int attacker, int pharaoh, int limit);
 int hard_threats_on(hard_grid &g, int attacker, int pharaoh, int limit, const beam_record &beam);
 int hard_threat_cost_on(hard_grid &g, int side, int pharaoh, const beam_record &beam);
+int hard_threats_noting(hard_grid &g, int attacker, int pharaoh, int limit, const beam_record &beam,
+                        cell_set *depends);
+int hard_threat_cost_noting(hard_grid &g, int side, int pharaoh, const beam_record &beam, cell_set *depends);
 // The same on the shared board of search/globals.h.
 int hard_evaluate(int side);
 int hard_threats(int attacker, int pharaoh, int limit);

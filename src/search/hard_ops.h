@@ -103,6 +103,28 @@ static constexpr hard_neighbours build_hard_neighbours()
 
 static constexpr hard_neighbours hard_near = build_hard_neighbours();
 
+// The cells of a set moved `k` cells up or down the grid (0 < k < 64).
+static inline cell_set set_up(const cell_set &s, int k)
+{
+    return cell_set{{s.bits[0] << k, s.bits[1] << k | s.bits[0] >> (64 - k)}};
+}
+static inline cell_set set_down(const cell_set &s, int k)
+{
+    return cell_set{{s.bits[0] >> k | s.bits[1] << (64 - k), s.bits[1] >> k}};
+}
+
+// The cells of a set and every cell a step from one: exactly the squares
+// whose reach (hard_near) meets the set. A step off one edge of the grid
+// lands on the frame or beyond the grid, where no piece stands.
+static inline cell_set hard_around(const cell_set &s)
+{
+    cell_set a = set_up(s, 1), b = set_down(s, 1);
+    cell_set row{{s.bits[0] | a.bits[0] | b.bits[0], s.bits[1] | a.bits[1] | b.bits[1]}};
+    a = set_up(row, 10);
+    b = set_down(row, 10);
+    return cell_set{{row.bits[0] | a.bits[0] | b.bits[0], row.bits[1] | a.bits[1] | b.bits[1]}};
+}
+
 // Calls `visit(cell)` for every cell of a set, in increasing order: the
 // order of the normal level's scan, board column by column.
 template <typename Visit>
@@ -124,20 +146,28 @@ template <int NOTES>
 static inline hard_shot hard_walk(const hard_grid &g, int cell, int d, cell_set *cells,
                                   beam_record *path)
 {
-    // A beam that ends visits each cell at most once from each side; only a
-    // mirror on a corner sends one round for ever, and that one strikes nothing.
-    for (int visits = 1; visits <= 4 * GRID_CELLS; visits++) {
-        int prev = cell;
-        cell += beam_step[d];
-        int c = g.cells[cell];
-        if (NOTES == NOTE_CELLS)
-            set_add(*cells, cell);
-        if (NOTES == NOTE_PATH && !set_has(path->seen, cell)) {
-            set_add(path->seen, cell);
-            path->order[cell] = (int16_t)visits;
-            path->from[cell] = (uint8_t)prev;
-            path->dir[cell] = (uint8_t)d;
-        }
+    // A beam that ends visits each cell at most once from each side, so it
+    // meets at most that many pieces; only a mirror on a corner sends one
+    // round for ever, and that one strikes nothing.
+    int visits = 0;
+    for (int legs = 1; legs <= 4 * GRID_CELLS; legs++) {
+        int step = beam_step[d], c;
+        // Empty squares let the beam straight through; the frame ends it.
+        do {
+            int prev = cell;
+            cell += step;
+            c = g.cells[cell];
+            if (NOTES == NOTE_CELLS)
+                set_add(*cells, cell);
+            if (NOTES == NOTE_PATH && !set_has(path->seen, cell)) {
+                set_add(path->seen, cell);
+                path->order[cell] = (int16_t)(visits + 1);
+                path->from[cell] = (uint8_t)prev;
+                path->dir[cell] = (uint8_t)d;
+            }
+            if (NOTES == NOTE_PATH)
+                visits++;
+        } while (c == 0);
         int o = hard_beam.next[c][d];
         if (o < HARD_BEAM_OFF) {
             d = o;
@@ -148,6 +178,61 @@ static inline hard_shot hard_walk(const hard_grid &g, int cell, int d, cell_set 
         return hard_shot{0, 0};
     }
     return hard_shot{0, 0};
+}
+
+// Per cell and beam direction, the cells a beam leaving the cell that way
+// crosses up to the frame, the frame cell included; and the frame itself.
+struct hard_rays {
+    cell_set ahead[GRID_CELLS][4];
+    cell_set frame;
+};
+
+// The rays of every cell, worked out at compile time. A ray along a grid
+// row stops at the row's end, so it never wraps into the next row.
+static constexpr hard_rays build_hard_rays()
+{
+    hard_rays r{};
+    for (int cell = 0; cell < GRID_CELLS; cell++) {
+        int row = cell / 10, col = cell % 10;
+        if (row == 0 || row == 11 || col == 0 || col == 9)
+            r.frame.bits[cell >> 6] |= 1ull << (cell & 63);
+        for (int d = 0; d < 4; d++) {
+            int step = beam_step[d];
+            for (int t = cell + step; t >= 0 && t < GRID_CELLS; t += step) {
+                if ((step == 1 || step == -1) && t / 10 != row)
+                    break;
+                r.ahead[cell][d].bits[t >> 6] |= 1ull << (t & 63);
+                int tr = t / 10, tc = t % 10;
+                if (tr == 0 || tr == 11 || tc == 0 || tc == 9)
+                    break;
+            }
+        }
+    }
+    return r;
+}
+
+static constexpr hard_rays hard_ray = build_hard_rays();
+
+// The cells a beam cannot cross as if they were empty: every piece and the
+// frame, as the sides' sets of the board g keep them.
+static inline cell_set hard_occupied(const hard_grid &g)
+{
+    cell_set o;
+    for (int w = 0; w < 2; w++)
+        o.bits[w] = g.men[0].bits[w] | g.men[RED].bits[w] | g.men[BLUE].bits[w] | hard_ray.frame.bits[w];
+    return o;
+}
+
+// The first cell of `occupied` a beam leaving `cell` travelling `d` meets:
+// the empty squares before it let the beam straight through, so it is the
+// next cell where anything can happen. UP and RIGHT run to higher cells.
+static inline int hard_next_stop(const cell_set &occupied, int cell, int d)
+{
+    const cell_set &ray = hard_ray.ahead[cell][d];
+    uint64_t lo = occupied.bits[0] & ray.bits[0], hi = occupied.bits[1] & ray.bits[1];
+    if (d < DOWN)
+        return lo ? __builtin_ctzll(lo) : 64 + __builtin_ctzll(hi);
+    return hi ? 127 - __builtin_clzll(hi) : 63 - __builtin_clzll(lo);
 }
 
 // Follows a beam that leaves `cell` travelling `d` to where it ends, with
@@ -447,3 +532,30 @@ static inline hard_shot hard_shot_after(hard_grid &g, hard_move m, int side, con
     hard_unplay_inline<false>(g, m);
     return shot;
 }
+
+// hard_shot_after that also adds every cell the new beam looks at after the
+// move to *crossed (the cells before the first it changes are the record's).
+static inline hard_shot hard_shot_noting(hard_grid &g, hard_move m, int side, const beam_record &r,
+                                         cell_set *crossed)
+{
+    int s = hard_from(m), kind = hard_move_kind(m);
+    int first = set_has(r.seen, s) ? s : 0;
+    if (kind < 8) {
+        int t = s + step_offset[kind];
+        if (set_has(r.seen, t) && (!first || r.order[t] < r.order[first]))
+            first = t;
+    }
+    hard_play_inline<false>(g, m);
+    hard_shot shot;
+    if (first == r.corner) {
+        cell_set cells;
+        shot = hard_trace<true>(g, side, &cells);
+        crossed->bits[0] |= cells.bits[0];
+        crossed->bits[1] |= cells.bits[1];
+    } else {
+        shot = hard_follow<true>(g, r.from[first], r.dir[first], crossed);
+    }
+    hard_unplay_inline<false>(g, m);
+    return shot;
+}
+

@@ -12,6 +12,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
+
 #include "search/hard_board.h"
 #include "search/hard_eval.h"
 #include "search/hard_ops.h"
@@ -90,32 +92,35 @@ static void check_board(hard_context &cx, const char *where)
     abort();
 }
 
-// What make saves for unmake: the material and mobility tallies, which are
-// cheaper to copy back than to count again.
+// What make saves for unmake: everything the board keeps beside its cells
+// (key, sets and tallies), which is cheaper to copy back than to step back.
 struct saved_counts {
-    int32_t material[4];
-    int32_t mobility[4];
+    uint64_t key;
+    cell_set men[4];
+    hard_tally count;
 };
 
-// Makes a listed move with its shot, saving the tallies into `saved`.
+// Makes a listed move with its shot, saving what unmake copies back into `saved`.
 static inline void make(hard_context &cx, const listed_move &m, saved_counts &saved)
 {
-    memcpy(saved.material, cx.board.count.material, sizeof saved.material);
-    memcpy(saved.mobility, cx.board.count.mobility, sizeof saved.mobility);
+    saved.key = cx.board.key;
+    memcpy(saved.men, cx.board.men, sizeof saved.men);
+    saved.count = cx.board.count;
     hard_play_inline(cx.board, m.move);
     hard_take(cx.board, m.shot);
     if (hard_self_check)
         check_board(cx, "after a move");
 }
 
-// Takes back a move made by make: the cells, key and sets step back, the
-// tallies are copied back.
+// Takes back a move made by make: the cells step back, the rest is copied back.
 static inline void unmake(hard_context &cx, const listed_move &m, const saved_counts &saved)
 {
-    hard_put_back<false>(cx.board, m.shot);
-    hard_unplay_inline<true, false>(cx.board, m.move);
-    memcpy(cx.board.count.material, saved.material, sizeof saved.material);
-    memcpy(cx.board.count.mobility, saved.mobility, sizeof saved.mobility);
+    if (m.shot.cell)
+        cx.board.cells[m.shot.cell] = m.shot.code;
+    hard_unplay_inline<false>(cx.board, m.move);
+    cx.board.key = saved.key;
+    memcpy(cx.board.men, saved.men, sizeof saved.men);
+    cx.board.count = saved.count;
     if (hard_self_check)
         check_board(cx, "after taking a move back");
 }
@@ -135,6 +140,8 @@ static inline void enter_node(hard_context &cx, int ply)
 {
     hard_ply_beams &b = cx.beams[ply];
     b.of[0] = b.of[1] = nullptr;
+    b.threats.pharaoh = 0;
+    b.touch.known = false;
     b.touching_count = -1;
 }
 
@@ -184,6 +191,36 @@ static inline const beam_record &beam_of(hard_context &cx, int ply, int side)
     return here.own[s];
 }
 
+// True when `m` is a move the rules allow `side` now.
+static bool is_legal(hard_context &cx, hard_move m, int side)
+{
+    int from = hard_from(m), c = cx.board.cells[from];
+    if (c == 0 || c == HARD_BORDER || hard_side(c) != side)
+        return false;
+    hard_move moves[10];
+    int n = (int)(hard_piece_moves(cx.board, from, side, moves, false) - moves);
+    for (int i = 0; i < n; i++)
+        if (moves[i] == m)
+            return true;
+    return false;
+}
+
+// True when the move that last struck the other pharaoh at this ply does so
+// here too: the siblings of a node whose side can win at once mostly leave
+// that strike open, and trying it costs one shot where looking for a win
+// costs the shots of every move touching the beam. A node with a winning
+// move is won whichever it finds, so this only finds it sooner.
+static inline bool wins_again(hard_context &cx, int ply, int side)
+{
+    hard_move m = cx.winning[ply];
+    if (!m)
+        return false;
+    const beam_record &beam = beam_of(cx, ply, side);
+    if (!hard_touches(m, beam.seen) || !is_legal(cx, m, side))
+        return false;
+    return hard_winner_of(hard_shot_after(cx.board, m, side, beam)) == side;
+}
+
 // Fills `set` with every move of `side` and the shot after it, for the
 // node at `ply`. Only the moves that touch a cell of the present beam need
 // a shot of their own; the others leave the beam as it is. The node's first
@@ -221,6 +258,7 @@ static int moves_and_shots(hard_context &cx, int ply, int side, move_set &set)
             list_move(set, moves[i], s, touched);
             if (hard_winner_of(s) == side) {
                 win = set.count - 1;
+                cx.winning[ply] = moves[i];
                 return;
             }
         }
@@ -273,8 +311,10 @@ static int capture_moves(hard_context &cx, int ply, int side, move_set &set)
             }
             hard_shot s = hard_shot_after(cx.board, moves[i], side, beam);
             list_move(set, moves[i], s, true);
-            if (hard_winner_of(s) == side)
+            if (hard_winner_of(s) == side) {
                 win = set.count - 1;
+                cx.winning[ply] = moves[i];
+            }
         }
     });
     return win;
@@ -296,16 +336,22 @@ static inline void pick(move_set &set, int n)
 
 // Puts the moves from index n on in decreasing order, moves of equal order
 // keeping theirs: once the first few moves of a node have not cut it off,
-// one pass of sorting is cheaper than picking every move again.
+// one pass of sorting is cheaper than picking every move again. Each move
+// is sorted as one number, its order above its place reversed, so that no
+// two are equal and a plain sort keeps equal orders in their places.
 static void sort_rest(move_set &set, int n)
 {
-    for (int i = n + 1; i < set.count; i++) {
-        listed_move m = set.at[i];
-        int j = i;
-        for (; j > n && set.at[j - 1].order < m.order; j--)
-            set.at[j] = set.at[j - 1];
-        set.at[j] = m;
-    }
+    int count = set.count - n;
+    if (count < 2)
+        return;
+    int64_t keys[HARD_MAX_MOVES];
+    for (int i = 0; i < count; i++)
+        keys[i] = (int64_t)set.at[n + i].order * 65536 + (65535 - i);
+    std::sort(keys, keys + count, [](int64_t a, int64_t b) { return a > b; });
+    listed_move was[HARD_MAX_MOVES];
+    memcpy(was, &set.at[n], count * sizeof was[0]);
+    for (int i = 0; i < count; i++)
+        set.at[n + i] = was[65535 - (int)(keys[i] & 65535)];
 }
 
 // Wins are stored relative to the node, so that a win found at one ply
@@ -326,7 +372,7 @@ static inline bool out_of_nodes(hard_context &cx)
 {
     if (++cx.nodes >= cx.node_limit && cx.may_stop)
         cx.stopped = true;
-    else if (cx.interrupt && (cx.nodes & 255) == 0 && cx.interrupt->load(std::memory_order_relaxed))
+    else if ((cx.nodes & 255) == 0 && cx.interrupt && cx.interrupt->load(std::memory_order_relaxed))
         cx.stopped = true;  // nobody wants the move any more
     return cx.stopped;
 }
@@ -378,6 +424,12 @@ static void check_threats(hard_context &cx, int side, int pharaoh)
     abort();
 }
 
+// True when move m (0: a pass) with the shot s after it changes a cell of `set`.
+static inline bool changes_beam_cells(hard_move m, hard_shot s, const cell_set &set)
+{
+    return (m != 0 && hard_touches(m, set)) || (s.cell && set_has(set, s.cell));
+}
+
 // What the threats against `side`'s pharaoh on `pharaoh` cost, from the
 // threat table when this move's search has already found them.
 static inline int threat_cost(hard_context &cx, int ply, int side, int pharaoh)
@@ -388,7 +440,31 @@ static inline int threat_cost(hard_context &cx, int ply, int side, int pharaoh)
         return e.cost;
     if (hard_self_check)
         check_threats(cx, side, pharaoh);
-    int cost = pharaoh ? hard_threat_cost_on(cx.board, side, pharaoh, beam_of(cx, ply, side == RED ? BLUE : RED)) : 0;
+    int cost = 0;
+    if (pharaoh && ply > 0) {
+        // A sibling counted them on a board that differs from this one only
+        // in the cells the two moves into them changed.
+        hard_ply_beams &up = cx.beams[ply - 1];
+        hard_threat_memo &memo = up.threats;
+        if (memo.pharaoh == pharaoh && !changes_beam_cells(memo.move, memo.shot, memo.depends) &&
+            !changes_beam_cells(up.move, up.shot, memo.depends)) {
+            cost = memo.cost;
+            if (hard_self_check &&
+                cost != hard_threat_cost_on(cx.board, side, pharaoh, beam_of(cx, ply, side == RED ? BLUE : RED))) {
+                fprintf(stderr, "the threats a sibling counted are not this position's\n");
+                abort();
+            }
+        } else {
+            cost = hard_threat_cost_noting(cx.board, side, pharaoh, beam_of(cx, ply, side == RED ? BLUE : RED),
+                                           &memo.depends);
+            memo.move = up.move;
+            memo.shot = up.shot;
+            memo.cost = (int16_t)cost;
+            memo.pharaoh = (uint8_t)pharaoh;
+        }
+    } else if (pharaoh) {
+        cost = hard_threat_cost_on(cx.board, side, pharaoh, beam_of(cx, ply, side == RED ? BLUE : RED));
+    }
     e.key = key;
     e.cost = (int16_t)cost;
     e.generation = cx.generation;
@@ -465,7 +541,7 @@ static int quiet_value(hard_context &cx, int ply, int alpha, int beta, int side,
     if (stand >= beta || qply >= QUIESCE_PLIES || ply >= MAX_PLY - 1)
         return stand;
     move_set set;
-    if (capture_moves(cx, ply, side, set) >= 0)
+    if (wins_again(cx, ply, side) || capture_moves(cx, ply, side, set) >= 0)
         return HARD_WIN - ply;
     if (stand > alpha)
         alpha = stand;
@@ -551,18 +627,110 @@ static void reward(hard_context &cx, hard_move m, int side, int ply, int depth)
 
 static int search(hard_context &cx, int depth, int ply, int alpha, int beta, int side, bool pv);
 
-// True when `m` is a move the rules allow `side` now.
-static bool is_legal(hard_context &cx, hard_move m, int side)
+// Stops the program when the touching moves taken from a sibling are not
+// the ones this position has; only runs when the test suites switch
+// hard_self_check on.
+static void check_touching(hard_context &cx, int side, int ply, int count, bool win)
 {
-    int from = hard_from(m), c = cx.board.cells[from];
-    if (c == 0 || c == HARD_BORDER || hard_side(c) != side)
+    const beam_record &beam = beam_of(cx, ply, side);
+    const hard_ply_beams &here = cx.beams[ply];
+    hard_move moves[HARD_MAX_MOVES];
+    int n = 0;
+    bool won = false, same = true;
+    each_cell(cx.board.men[side], [&](int cell) {
+        if (won || !sets_meet(hard_near.reach[cell], beam.seen))
+            return;
+        hard_move *end = hard_moves_touching(cx.board, cell, side, beam.seen, moves + n);
+        for (; moves + n < end; n++) {
+            hard_shot s = hard_shot_after(cx.board, moves[n], side, beam);
+            if (n >= count || here.touching[n] != moves[n] || here.touching_shots[n].cell != s.cell ||
+                here.touching_shots[n].code != s.code)
+                same = false;
+            won = won || hard_winner_of(s) == side;
+        }
+    });
+    if (same && n == count && won == win)
+        return;
+    fprintf(stderr, "the touching moves taken from a sibling are not this position's\n");
+    abort();
+}
+
+// Finds the moves of `side` touching the beam of the node at `ply`, with
+// their shots, into the node's touching lists; *count and *win as first_move
+// wants them (with *win set, the lists may stop short), *now the beam's own
+// shot. Returns false when that shot strikes an enemy piece or a pharaoh,
+// where the node lists every move instead. A sibling's moves are taken when
+// its board differs only in cells they were not read from.
+static bool touching_moves(hard_context &cx, int side, int ply, int *count, bool *win, hard_shot *now)
+{
+    hard_ply_beams &here = cx.beams[ply];
+    hard_move *moves = here.touching;
+    hard_shot *shots = here.touching_shots;
+    hard_touch_memo *memo = ply > 0 ? &cx.beams[ply - 1].touch : nullptr;
+    if (memo && memo->known && !changes_beam_cells(memo->move, memo->shot, memo->depends) &&
+        !changes_beam_cells(cx.beams[ply - 1].move, cx.beams[ply - 1].shot, memo->depends)) {
+        *now = memo->now;
+        *count = memo->count;
+        *win = memo->win;
+        memcpy(moves, memo->moves, memo->count * sizeof moves[0]);
+        memcpy(shots, memo->shots, memo->count * sizeof shots[0]);
+        if (memo->win)
+            cx.winning[ply] = memo->winner;
+        if (hard_self_check)
+            check_touching(cx, side, ply, *count, *win);
+        return true;
+    }
+    // The move that won at this ply last is one shot, where finding the
+    // moves is the shots of them all.
+    if (wins_again(cx, ply, side)) {
+        *count = 0;
+        *win = true;
+        return true;
+    }
+    const beam_record &beam = beam_of(cx, ply, side);
+    *now = beam.shot;
+    if (victim(side, *now) > 0 || hard_winner_of(*now) != 0)
         return false;
-    hard_move moves[10];
-    int n = (int)(hard_piece_moves(cx.board, from, side, moves, false) - moves);
-    for (int i = 0; i < n; i++)
-        if (moves[i] == m)
-            return true;
-    return false;
+    // What the moves read: who stands around the beam, the squares around
+    // those pieces, and whatever their shots crossed.
+    cell_set depends = hard_around(beam.seen), movers;
+    for (int w = 0; w < 2; w++)
+        movers.bits[w] = cx.board.men[side].bits[w] & depends.bits[w];
+    cell_set around_movers = hard_around(movers);
+    depends.bits[0] |= around_movers.bits[0];
+    depends.bits[1] |= around_movers.bits[1];
+    int n = 0;
+    bool won = false;
+    hard_move winner = 0;
+    each_cell(movers, [&](int cell) {
+        if (won)
+            return;
+        hard_move *end = hard_moves_touching(cx.board, cell, side, beam.seen, moves + n);
+        for (; moves + n < end; n++) {
+            shots[n] = hard_shot_noting(cx.board, moves[n], side, beam, &depends);
+            if (hard_winner_of(shots[n]) == side && !won) {
+                won = true;
+                winner = moves[n];
+            }
+        }
+    });
+    if (won)
+        cx.winning[ply] = winner;
+    *count = n;
+    *win = won;
+    if (memo) {
+        memo->depends = depends;
+        memo->move = cx.beams[ply - 1].move;
+        memo->shot = cx.beams[ply - 1].shot;
+        memo->now = *now;
+        memo->win = won;
+        memo->winner = winner;
+        memo->count = n;
+        memcpy(memo->moves, moves, n * sizeof moves[0]);
+        memcpy(memo->shots, shots, n * sizeof shots[0]);
+        memo->known = true;
+    }
+    return true;
 }
 
 // The move a node tries first, found without listing every move: when the
@@ -573,24 +741,14 @@ static bool is_legal(hard_context &cx, hard_move m, int side)
 // 0 when the node must list every move to know.
 static int first_move(hard_context &cx, int side, int ply, hard_move table_move, listed_move *first)
 {
-    const beam_record &beam = beam_of(cx, ply, side);
-    hard_shot now = beam.shot;
-    if (victim(side, now) > 0 || hard_winner_of(now) != 0)
-        return 0;
     hard_ply_beams &here = cx.beams[ply];
     hard_move *moves = here.touching;
     hard_shot *shots = here.touching_shots;
-    int count = 0, win = 0;
-    each_cell(cx.board.men[side], [&](int cell) {
-        if (win || !sets_meet(hard_near.reach[cell], beam.seen))
-            return;
-        hard_move *end = hard_moves_touching(cx.board, cell, side, beam.seen, moves + count);
-        for (; moves + count < end; count++) {
-            shots[count] = hard_shot_after(cx.board, moves[count], side, beam);
-            if (hard_winner_of(shots[count]) == side)
-                win = 1;
-        }
-    });
+    int count = 0;
+    bool win = false;
+    hard_shot now;
+    if (!touching_moves(cx, side, ply, &count, &win, &now))
+        return 0;
     if (win)
         return -1;
     here.touching_count = count;  // for the node's whole list, if it needs one
@@ -789,6 +947,7 @@ static void forget(hard_context &cx)
         cx.generation = 1;
     }
     memset(cx.killers, 0, sizeof cx.killers);
+    memset(cx.winning, 0, sizeof cx.winning);
     memset(cx.history, 0, sizeof cx.history);
 }
 

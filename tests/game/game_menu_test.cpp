@@ -20,6 +20,7 @@
 #include "game/globals.h"
 #include "game/history.h"
 #include "game/loop.h"
+#include "game/move_list.h"
 #include "game/options.h"
 #include "game/records.h"
 #include "game/startup.h"
@@ -29,11 +30,14 @@
 #include "rules/panel.h"
 #include "rules/record_text.h"
 #include "screen/assets.h"
+#include "screen/editor_view.h"
 #include "screen/game_menu_view.h"
 #include "screen/globals.h"
 #include "screen/panel_layout.h"
+#include "screen/text_page.h"
 #include "screen/title.h"
 #include "script.h"
+#include "search/globals.h"
 
 namespace {
 
@@ -158,6 +162,80 @@ TEST_F(GameMenu, ContinueHelpAndOptionsComeBackToTheSameGame)
     EXPECT_EQ(play_options.value[OPTION_UNDO], 1) << "the options screen was not the real one";
 }
 
+TEST_F(GameMenu, TheMovesSoFarAndEditBoardComeAfterTheSixEntriesWhenTheirOptionsAreOn)
+{
+    step(4, 4, 5, 4);
+    piece_record before[NUM_PIECES];
+    memcpy(before, game_pieces, sizeof before);
+    // The page as it shows this game's one move, drawn apart: its print is
+    // what a flip of the page shows.
+    static char line[1][MOVE_LINE];
+    ASSERT_EQ(moves_so_far(line, 1), 1);
+    const char *shown[] = {line[0]};
+    SDL_Surface *apart = SDL_CreateRGBSurface(0, 320, 240, 16, screen->format->Rmask,
+                                              screen->format->Gmask, screen->format->Bmask, 0);
+    draw_text_page(apart, "MOVES SO FAR", shown, 1);
+    uint64_t page = flip_prints.back();
+    SDL_FreeSurface(apart);
+    // The editor's page (the key right of its board), then its way out.
+    SDL_Event leave_editor = touch((editor_buttons[EDIT_LEAVE].left + editor_buttons[EDIT_LEAVE].right) / 2,
+                                   (editor_buttons[EDIT_LEAVE].top + editor_buttons[EDIT_LEAVE].bottom) / 2);
+    const struct {
+        const char *what;
+        int edit, moves;
+        std::vector<SDL_Event> events;
+        bool page_shown;
+    } cases[] = {
+        // Without the options the box ends under its six entries: a touch
+        // below them is off the box, which is Continue.
+        {"no options, a touch under Options", 0, 0, {ESCAPE, touch_entry(6)}, false},
+        {"no options, Down past Options", 0, 0, keys_for(6), false},
+        {"moves by touch", 0, 1, {ESCAPE, touch_entry(6), ESCAPE}, true},
+        {"moves by keys", 0, 1, {ESCAPE, DOWN_KEY, DOWN_KEY, DOWN_KEY, DOWN_KEY, DOWN_KEY, DOWN_KEY,
+                                 RETURN, ESCAPE}, true},
+        {"moves after Edit board", 1, 1, {ESCAPE, touch_entry(7), ESCAPE}, true},
+        {"Edit board by keys", 1, 1, {ESCAPE, DOWN_KEY, DOWN_KEY, DOWN_KEY, DOWN_KEY, DOWN_KEY,
+                                      DOWN_KEY, RETURN, touch(315, 15), leave_editor}, false},
+    };
+    for (const auto &c : cases) {
+        menu_setup.game_menu_edit_shown = c.edit;
+        menu_setup.game_menu_moves_shown = c.moves;
+        size_t from = flip_prints.size();
+        EXPECT_EQ(play(c.events), LOOP_GO_ON) << c.what;
+        EXPECT_EQ(script_left(), 0u) << c.what;
+        bool seen = false;
+        for (size_t i = from; i < flip_prints.size(); i++)
+            seen = seen || flip_prints[i] == page;
+        EXPECT_EQ(seen, c.page_shown) << c.what;
+        EXPECT_EQ(memcmp(before, game_pieces, sizeof before), 0) << c.what;
+        EXPECT_EQ(turn_log.history_count, 1) << c.what;
+        end_script();
+    }
+    // With every entry the options add the box still fits the screen, each
+    // entry on a row of its own in their order, Save as last.
+    for (int shown = 0; shown < 8; shown++) {
+        menu_setup.game_menu_edit_shown = shown & 1;
+        menu_setup.game_menu_moves_shown = (shown >> 1) & 1;
+        offer_save_as_entry((shown >> 2) & 1);
+        int n = game_menu_entries();
+        EXPECT_EQ(n, GAME_MENU_ENTRIES + (shown & 1) + ((shown >> 1) & 1) + ((shown >> 2) & 1));
+        EXPECT_GE(game_menu_top(), 0) << shown;
+        EXPECT_LT(game_menu_bottom(), 240) << shown;
+        EXPECT_EQ(game_menu_top(), n <= 8 ? GAME_MENU_TOP : GAME_MENU_TOP - 20) << "the box moved";
+        for (int row = 0; row < n; row++)
+            EXPECT_EQ(game_menu_hit((GAME_MENU_LEFT + GAME_MENU_RIGHT) / 2,
+                                    game_menu_entry_top(row) + GAME_MENU_ENTRY_HEIGHT / 2),
+                      game_menu_entry_at(row)) << shown << " row " << row;
+        if (shown & 4) {
+            EXPECT_EQ(game_menu_entry_at(n - 1), GAME_MENU_SAVE_AS) << shown;
+        }
+        if (shown & 2) {
+            EXPECT_EQ(game_menu_entry_at(GAME_MENU_ENTRIES + (shown & 1)), GAME_MENU_MOVES) << shown;
+        }
+    }
+    offer_save_as_entry(0);
+}
+
 TEST_F(GameMenu, RestartReadsTheBoardAgainWithNothingToTakeBack)
 {
     step(4, 4, 5, 4);
@@ -240,6 +318,33 @@ TEST_F(GameMenu, WithConfirmOnResignRestartAndChangeBoardAskSureOnce)
     // Continue asks nothing.
     EXPECT_EQ(play(keys_for(GAME_MENU_CONTINUE)), LOOP_GO_ON);
     EXPECT_EQ(script_left(), 0u);
+}
+
+unsigned fixed_seed()
+{
+    return 99u;
+}
+
+TEST_F(GameMenu, RestartLetsTheComputerOpenWhenItPlaysTheSideThatMovesFirst)
+{
+    // The player takes red, so the computer plays blue, which moves first
+    // on the classic board: it opens the game, and opens it again after
+    // Restart rather than leaving the player before a board nobody moves on.
+    search_seed_source = fixed_seed;
+    ASSERT_EQ(load_layout(CLASSIC_LAYOUT_FILE, game_pieces, &layout_type, &player_turn, &game_phase), 0);
+    single_player = 1;
+    seats.computer_side = BLUE;
+    begin_new_game();
+    ASSERT_EQ(player_turn, BLUE);
+    computer_turn();
+    piece_record opened[NUM_PIECES];
+    memcpy(opened, game_pieces, sizeof opened);
+    ASSERT_EQ(player_turn, RED);
+    EXPECT_EQ(play(keys_for(GAME_MENU_RESTART)), LOOP_GO_ON);
+    EXPECT_EQ(script_left(), 0u);
+    EXPECT_EQ(player_turn, RED) << "the computer did not open the restarted game";
+    EXPECT_EQ(memcmp(opened, game_pieces, sizeof opened), 0);
+    EXPECT_EQ(turn_log.history_count, 1);
 }
 
 TEST_F(GameMenu, ResignIsALossForTheSideToMoveWithTheWinnerBox)

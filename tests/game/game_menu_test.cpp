@@ -226,10 +226,12 @@ TEST_F(GameMenu, TheMovesSoFarAndEditBoardComeAfterTheSixEntriesWhenTheirOptions
             EXPECT_EQ(game_menu_hit((GAME_MENU_LEFT + GAME_MENU_RIGHT) / 2,
                                     game_menu_entry_top(row) + GAME_MENU_ENTRY_HEIGHT / 2),
                       game_menu_entry_at(row)) << shown << " row " << row;
-        if (shown & 4)
+        if (shown & 4) {
             EXPECT_EQ(game_menu_entry_at(n - 1), GAME_MENU_SAVE_AS) << shown;
-        if (shown & 2)
+        }
+        if (shown & 2) {
             EXPECT_EQ(game_menu_entry_at(GAME_MENU_ENTRIES + (shown & 1)), GAME_MENU_MOVES) << shown;
+        }
     }
     offer_save_as_entry(0);
 }

@@ -15,6 +15,7 @@
 #include "rules/model.h"
 #include "screen/sound.h"
 #include "screen/thinking.h"
+#include "search/book.h"
 #include "search/engine.h"
 #include "search/globals.h"
 #include "search/level.h"
@@ -57,10 +58,12 @@ static int tell_search_the_game()
 }
 
 // The computer's move at the strength the player chose, for the side it
-// plays. The deeper levels take seconds on a handheld, so the screen says
+// plays; the deeper levels play from the opening book while the game is in
+// it. The deeper levels take seconds on a handheld, so the screen says
 // first that the computer is thinking, and they search on a thread of their
-// own while the hourglass turns and a way out ends the program at once; the
-// other levels are quick and show nothing.
+// own while the hourglass turns, a way out ends the program at once and the
+// menu in play opens; the other levels are quick and show nothing. Returns
+// null when the player ended the game from that menu: there is no move.
 static search_move *choose_computer_move(search_move *out)
 {
     int level = chosen_level();
@@ -74,19 +77,29 @@ static search_move *choose_computer_move(search_move *out)
     pos.turn = seats.computer_side;
     int quiet = search_quiet_plies(earlier_standing, earlier, search_standing(pos.pieces));
     unsigned seed = search_seed_source();
-    *out = level_searches_long(level)
-               ? search_in_background(pos, level, earlier_keys, earlier, seed, quiet).move
-               : search_position(hard_shared_context, pos, level, earlier_keys, earlier, seed, 0, quiet).move;
-    return out;
+    search_result from_book;
+    if (book_result(pos, level, seed, &from_book)) {
+        *out = from_book.move;
+        return out;
+    }
+    if (!level_searches_long(level)) {
+        *out = search_position(hard_shared_context, pos, level, earlier_keys, earlier, seed, 0, quiet).move;
+        return out;
+    }
+    *out = search_in_background(pos, level, earlier_keys, earlier, seed, quiet).move;
+    return background_search_given_up() ? NULL : out;
 }
 
 // Chooses and plays the computer's move, fires its laser and hands the
 // turn to the player. Changes game_pieces, selected_piece, player_turn and
-// game_phase.
+// game_phase. When the player ends the game from the menu while the
+// computer thinks, no move is played and nothing changes: the choice waits
+// for the winner check after the event (think_choice_waiting).
 int computer_turn()
 {
     search_move m;
-    choose_computer_move(&m);
+    if (!choose_computer_move(&m))
+        return 1;
     note_turn_start(1);
     play_search_move(&m);
     play_sound(m.kind == CLOCKWISE || m.kind == COUNTERCLOCK ? SOUND_TURN : SOUND_STEP);

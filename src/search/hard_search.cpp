@@ -1119,7 +1119,9 @@ search_move *hard_choose(hard_context &cx, search_move *out, const piece_record 
     // Step 1: a fresh board and nothing remembered from earlier moves.
     hard_build(cx.board, pieces);
     forget(cx);
-    cx.variety_margin = every_piece_stands(pieces) ? VARIETY_MARGIN : 0;
+    cx.variety_margin = cx.exact_margin > 0           ? cx.exact_margin
+                        : every_piece_stands(pieces) ? VARIETY_MARGIN
+                                                     : 0;
     memcpy(cx.root_material, cx.board.count.material, sizeof cx.root_material);
     int lead = cx.root_material[RED] - cx.root_material[BLUE];
     cx.trailer = lead > 0 ? BLUE : lead < 0 ? RED : 0;

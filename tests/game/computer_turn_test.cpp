@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include <algorithm>
+
 #include "core/layout.h"
 #include "game/actions.h"
 #include "game/background_search.h"
@@ -31,6 +33,7 @@
 #include "screen/thinking.h"
 #include "screen/input.h"
 #include "search/engine.h"
+#include "search/book.h"
 #include "search/globals.h"
 #include "search/grid.h"
 #include "search/level.h"
@@ -144,6 +147,59 @@ TEST_F(ComputerTurn, TheLevelOptionChoosesWhichSearchPlays)
     }
     EXPECT_NE(memcmp(after[LEVEL_NORMAL], after[LEVEL_HARD], sizeof after[0]), 0)
         << "pick a position where the levels differ";
+}
+
+TEST_F(ComputerTurn, TheHardLevelPlaysFromTheBookWhileTheGameIsInIt)
+{
+    // A book of one position, red to move after blue's first move on the
+    // classic board, listing two of red's moves there.
+    ASSERT_EQ(load_layout(CLASSIC_LAYOUT_FILE, game_pieces, &layout_type, &player_turn,
+                          &game_phase), 0);
+    position pos = current_position();
+    static turn_move legal[MAX_SIDE_MOVES];
+    ASSERT_GT(position_side_moves(pos, pos.turn, legal), 0);
+    position_play_turn(pos, legal[0].piece, legal[0].kind, NULL);
+    ASSERT_EQ(pos.turn, RED);
+    int red_moves = position_side_moves(pos, RED, legal);
+    ASSERT_GE(red_moves, 2);
+    book_move moves[BOOK_MOVES];
+    std::string text = std::string(book_header) + "\n";
+    char key[20];
+    snprintf(key, sizeof key, "%016llx", (unsigned long long)book_key(pos));
+    text += key;
+    for (int i : {red_moves - 1, red_moves / 2}) {
+        const piece_record &p = pos.pieces[legal[i].piece];
+        char move[32];
+        book_move_text({(int8_t)p.x, (int8_t)p.y, (int8_t)legal[i].kind}, move, sizeof move);
+        text += std::string(" ") + move;
+    }
+    text += "\n";
+    FILE *file = fmemopen((void *)text.data(), text.size(), "r");
+    int line;
+    char why[120];
+    ASSERT_EQ(read_book(file, &game_book, &line, why, sizeof why), 0) << line << ": " << why;
+    fclose(file);
+    int count = book_moves_in(game_book, pos, moves);
+    ASSERT_EQ(count, 2);
+    uint64_t book_children[BOOK_MOVES];
+    for (int i = 0; i < count; i++) {
+        position child = pos;
+        position_play_turn(child, position_piece_at(pos, moves[i].x, moves[i].y), moves[i].kind,
+                           NULL);
+        book_children[i] = book_key(child);
+    }
+    for (int level : {1, 2}) {  // the option's hard and expert
+        set_current_position(pos);
+        play_options.value[OPTION_LEVEL] = level;
+        int64_t nodes = hard_shared_context.nodes;
+        computer_turn();
+        uint64_t played = book_key(current_position());
+        EXPECT_NE(std::find(book_children, book_children + count, played), book_children + count)
+            << "option level " << level << " played a move the book does not list";
+        EXPECT_EQ(hard_shared_context.nodes, nodes) << "a book move needs no search";
+    }
+    play_options.value[OPTION_LEVEL] = 0;
+    game_book.count = 0;
 }
 
 TEST_F(ComputerTurn, TheMovedPieceIsTheOneOnTheChosenSquare)
@@ -371,10 +427,14 @@ void report_quit()
 
 TEST_F(ComputerTurn, AQuitWhileTheExpertThinksEndsTheProgramAtOnce)
 {
-    // The window is closed just as the expert level starts thinking: the
-    // program says goodbye and ends with status 0 within 200 ms, long
-    // before the search would have finished its budget.
-    for (int quit : {QUIT_WINDOW, QUIT_KEYS}) {
+    // The window is closed (or Ctrl+C pressed) just as the expert level
+    // starts thinking, at once or in the menu in play opened over the
+    // think: the program ends with status 0 within 200 ms, long before the
+    // search would have finished its budget, and only a closed window says
+    // goodbye.
+    for (int way = 0; way < 4; way++) {
+        int quit = way % 2 ? QUIT_KEYS : QUIT_WINDOW;
+        bool in_menu = way >= 2;
         int pipe_ends[2];
         ASSERT_EQ(pipe(pipe_ends), 0);
         fflush(stdout);
@@ -385,6 +445,13 @@ TEST_F(ComputerTurn, AQuitWhileTheExpertThinksEndsTheProgramAtOnce)
             dup2(pipe_ends[1], STDOUT_FILENO);
             quit_report = pipe_ends[1];
             memset(&hard_shared_context, 0, sizeof hard_shared_context);
+            if (in_menu) {
+                play_options.value[OPTION_GAME_MENU] = 1;
+                SDL_Event escape = {};
+                escape.type = SDL_KEYDOWN;
+                escape.key.keysym.sym = SDLK_ESCAPE;
+                SDL_PushEvent(&escape);
+            }
             SDL_Event event = {};
             if (quit == QUIT_WINDOW) {
                 event.type = SDL_QUIT;
@@ -410,15 +477,19 @@ TEST_F(ComputerTurn, AQuitWhileTheExpertThinksEndsTheProgramAtOnce)
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status)) << said;
         EXPECT_EQ(WEXITSTATUS(status), 0) << said;
-        EXPECT_EQ(said.find("Exited cleanly") != std::string::npos, quit == QUIT_WINDOW) << said;
+        EXPECT_EQ(said.find("Exited cleanly") != std::string::npos, quit == QUIT_WINDOW)
+            << "way " << way << ": " << said;
         double ms = 1e9;
         long long positions = -1;
         size_t at = said.find("after ");
         ASSERT_NE(at, std::string::npos) << said;
         ASSERT_EQ(sscanf(said.c_str() + at, "after %lf ms, %lld positions", &ms, &positions), 2) << said;
-        EXPECT_LT(ms, 200) << said;
-        RecordProperty(quit == QUIT_WINDOW ? "window_quit_ms" : "keys_quit_ms", (int)(ms + 0.5));
-        EXPECT_LT(positions, level_budget(LEVEL_EXPERT)) << "the search was not stopped: " << said;
+        EXPECT_LT(ms, 200) << "way " << way << ": " << said;
+        static const char *const names[] = {"window_quit_ms", "keys_quit_ms", "menu_window_quit_ms",
+                                            "menu_keys_quit_ms"};
+        RecordProperty(names[way], (int)(ms + 0.5));
+        EXPECT_LT(positions, level_budget(LEVEL_EXPERT))
+            << "way " << way << ": the search was not stopped: " << said;
     }
 }
 

@@ -408,12 +408,22 @@ static inline int quiet_at(hard_context &cx, int ply)
     return taken ? 0 : cx.quiet_plies + ply;
 }
 
-// A calm value as it counts at `ply`: shrunk in a quiet game.
-static inline int quiet_value_of(hard_context &cx, int ply, int v)
+// The calm value v of `side`'s position at `ply` as it counts in a quiet
+// game: the material lead the side held at the root fades, and so does
+// everything beside the material, but a piece lost since the root counts in
+// full, so a side ahead never gives its pieces away to a standstill.
+static inline int quiet_value_of(hard_context &cx, int ply, int side, int v)
 {
     if (cx.quiet_plies + ply <= HARD_QUIET_FROM)
         return v;
-    return v * quiet_share(quiet_at(cx, ply)) / 256;
+    int share = quiet_share(quiet_at(cx, ply));
+    if (share == 256)
+        return v;
+    int other = side == RED ? BLUE : RED;
+    const int32_t *m = cx.board.count.material;
+    int material = m[side] - m[other];
+    int lead = cx.root_material[side] - cx.root_material[other];
+    return material - lead * (256 - share) / 256 + (v - material) * share / 256;
 }
 
 // The filter bit of a key.
@@ -572,7 +582,7 @@ static int quiet_value(hard_context &cx, int ply, int alpha, int beta, int side,
     // The threats against the pharaoh cost the most to find; they are
     // looked for only when they can decide whether standing still will do.
     int pharaoh;
-    int stand = quiet_value_of(cx, ply, hard_calm_value(cx.board, side, &pharaoh));
+    int stand = quiet_value_of(cx, ply, side, hard_calm_value(cx.board, side, &pharaoh));
     if (stand - HARD_MAX_THREAT_COST >= beta)
         return stand - HARD_MAX_THREAT_COST;
     if (stand > alpha)
@@ -881,7 +891,7 @@ static int search(hard_context &cx, int depth, int ply, int alpha, int beta, int
     // deeper (within twice the iteration's depth); a side that nothing
     // threatens and that stands at beta already tries a pass first.
     int pharaoh;
-    int stand = quiet_value_of(cx, ply, hard_calm_value(cx.board, side, &pharaoh));
+    int stand = quiet_value_of(cx, ply, side, hard_calm_value(cx.board, side, &pharaoh));
     int threat = threat_cost(cx, ply, side, pharaoh);
     stand -= threat;
     if (threat > 0 && ply < 2 * cx.iteration)

@@ -24,8 +24,9 @@
 // docs/engine.md).
 #define HARD_REPETITION_COST 80
 // A game in which no piece has been taken for this many plies is quiet: from
-// here on the values of the positions where the side behind has lost nothing
-// shrink, and so does the cost of a draw, until by HARD_QUIET_TO plies they
+// here on, in the positions where the side behind has lost nothing, the
+// material lead held since the root and everything beside the material
+// fade, and so does the cost of a draw, until by HARD_QUIET_TO plies they
 // are HARD_QUIET_WORTH of what they were and a draw is worth HARD_QUIET_DRAW
 // to the computer.
 #define HARD_QUIET_FROM 30

@@ -236,6 +236,30 @@ static int moves_and_shots(hard_context &cx, int ply, int side, move_set &set)
     hard_shot now = beam.shot;
     int win = -1;
     set.count = 0;
+    if (known) {
+        // The first move found every move touching the beam with its shot,
+        // and none of them wins, nor does the beam as it stands.
+        each_cell(cx.board.men[side], [&](int cell) {
+            hard_move moves[10];
+            int n = (int)(hard_piece_moves(cx.board, cell, side, moves, false) - moves);
+            listed_move *at = &set.at[set.count];
+            set.count += n;
+            if (!sets_meet(hard_near.reach[cell], beam.seen)) {
+                for (int i = 0; i < n; i++)
+                    at[i] = listed_move{moves[i], now, 0, false};
+                return;
+            }
+            for (int i = 0; i < n; i++) {
+                bool touched = hard_touches(moves[i], beam.seen);
+                if (touched && hard_self_check && (next >= found.touching_count || found.touching[next] != moves[i])) {
+                    fprintf(stderr, "the moves touching the beam are not the first move's\n");
+                    abort();
+                }
+                at[i] = listed_move{moves[i], touched ? found.touching_shots[next++] : now, 0, touched};
+            }
+        });
+        return -1;
+    }
     // A piece with no cell of the beam within a step cannot touch it.
     each_cell(cx.board.men[side], [&](int cell) {
         if (win >= 0)

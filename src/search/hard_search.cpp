@@ -93,21 +93,30 @@ static void check_board(hard_context &cx, const char *where)
 }
 
 // What make saves for unmake: everything the board keeps beside its cells
-// (key, sets and tallies), which is cheaper to copy back than to step back.
+// that a move can change (key, sets and tallies), which is cheaper to copy
+// back than to step back. No piece has side 3 and only red's and blue's
+// pyramids and scarabs count as mirrors, so those sets never change.
 struct saved_counts {
     uint64_t key;
-    cell_set men[4];
-    hard_tally count;
+    cell_set men[3];
+    int32_t material[4];
+    int32_t mobility[4];
+    cell_set mirrors[2];   // red's and blue's
+    cell_set pharaohs[3];
 };
 
 // Makes a listed move with its shot, saving what unmake copies back into `saved`.
 static inline void make(hard_context &cx, const listed_move &m, saved_counts &saved)
 {
-    saved.key = cx.board.key;
-    memcpy(saved.men, cx.board.men, sizeof saved.men);
-    saved.count = cx.board.count;
-    hard_play_inline(cx.board, m.move);
-    hard_take(cx.board, m.shot);
+    hard_grid &g = cx.board;
+    saved.key = g.key;
+    memcpy(saved.men, g.men, sizeof saved.men);
+    memcpy(saved.material, g.count.material, sizeof saved.material);
+    memcpy(saved.mobility, g.count.mobility, sizeof saved.mobility);
+    memcpy(saved.mirrors, &g.count.mirrors[RED], sizeof saved.mirrors);
+    memcpy(saved.pharaohs, g.count.pharaohs, sizeof saved.pharaohs);
+    hard_play_inline(g, m.move);
+    hard_take(g, m.shot);
     if (hard_self_check)
         check_board(cx, "after a move");
 }
@@ -115,12 +124,16 @@ static inline void make(hard_context &cx, const listed_move &m, saved_counts &sa
 // Takes back a move made by make: the cells step back, the rest is copied back.
 static inline void unmake(hard_context &cx, const listed_move &m, const saved_counts &saved)
 {
+    hard_grid &g = cx.board;
     if (m.shot.cell)
-        cx.board.cells[m.shot.cell] = m.shot.code;
-    hard_unplay_inline<false>(cx.board, m.move);
-    cx.board.key = saved.key;
-    memcpy(cx.board.men, saved.men, sizeof saved.men);
-    cx.board.count = saved.count;
+        g.cells[m.shot.cell] = m.shot.code;
+    hard_unplay_inline<false>(g, m.move);
+    g.key = saved.key;
+    memcpy(g.men, saved.men, sizeof saved.men);
+    memcpy(g.count.material, saved.material, sizeof saved.material);
+    memcpy(g.count.mobility, saved.mobility, sizeof saved.mobility);
+    memcpy(&g.count.mirrors[RED], saved.mirrors, sizeof saved.mirrors);
+    memcpy(g.count.pharaohs, saved.pharaohs, sizeof saved.pharaohs);
     if (hard_self_check)
         check_board(cx, "after taking a move back");
 }

@@ -154,6 +154,7 @@ static inline void enter_node(hard_context &cx, int ply)
     hard_ply_beams &b = cx.beams[ply];
     b.of[0] = b.of[1] = nullptr;
     b.threats.pharaoh = 0;
+    b.lines_of = 0;
     b.touch.known = false;
     b.touching_count = -1;
 }
@@ -492,8 +493,27 @@ static inline int threat_cost(hard_context &cx, int ply, int side, int pharaoh)
                 abort();
             }
         } else {
-            cost = hard_threat_cost_noting(cx.board, side, pharaoh, beam_of(cx, ply, side == RED ? BLUE : RED),
-                                           &memo.depends);
+            const beam_record &beam = beam_of(cx, ply, side == RED ? BLUE : RED);
+            if (beam.shot.cell == pharaoh) {
+                cost = hard_threat_cost_noting(cx.board, side, pharaoh, beam, &memo.depends);
+            } else {
+                // The pharaoh's lines read only their own cells, so a
+                // sibling's serve when the two moves changed none of them.
+                if (up.lines_of != pharaoh || changes_beam_cells(up.lines_move, up.lines_shot, up.lines) ||
+                    changes_beam_cells(up.move, up.shot, up.lines)) {
+                    up.lines = hard_approaches(cx.board, pharaoh);
+                    up.lines_move = up.move;
+                    up.lines_shot = up.shot;
+                    up.lines_of = (uint8_t)pharaoh;
+                } else if (hard_self_check) {
+                    cell_set fresh = hard_approaches(cx.board, pharaoh);
+                    if (fresh.bits[0] != up.lines.bits[0] || fresh.bits[1] != up.lines.bits[1]) {
+                        fprintf(stderr, "a sibling's approaches are not the pharaoh's\n");
+                        abort();
+                    }
+                }
+                cost = hard_threat_cost_along(cx.board, side, pharaoh, beam, up.lines, &memo.depends);
+            }
             memo.move = up.move;
             memo.shot = up.shot;
             memo.cost = (int16_t)cost;

@@ -15,9 +15,9 @@
 #include "screen/path_view.h"
 #include "screen/status_line.h"
 #include "screen/turn_buttons.h"
-#include "search/hard_search.h"
+#include "search/engine.h"
+#include "search/globals.h"
 #include "search/level.h"
-#include "search/turned.h"
 
 
 static SDL_Surface *target;       // the surface the aids are drawn on, for one frame
@@ -86,6 +86,11 @@ int aids_for_this_turn()
     return moves_open() && game_result() == -1;
 }
 
+// The hint's own search state (8 MiB of table, touched only by hints): the
+// computer's deeper levels search the shared context on a thread of their
+// own, so a hint never shares it with them.
+static hard_context hint_context;
+
 // Asks the hard level for the side to move, with the seed the computer's
 // moves use, and outlines its move until the next key or touch. Returns 1
 // when there is a move to show. Changes game_play.hint_move and game_play.hint_shown.
@@ -96,9 +101,10 @@ int ask_hint()
         return 0;
     // The position alone decides, as it does for the analysis tool's think:
     // no earlier positions of the game are counted as repetitions.
-    hard_forget_game();
-    search_move m;
-    choose_move_for_side(&m, game_pieces, player_turn, LEVEL_HARD);
+    position pos = current_position();
+    pos.turn = player_turn;
+    search_move m =
+        search_position(hint_context, pos, LEVEL_HARD, nullptr, 0, search_seed_source(), 0).move;
     int piece = m.kind >= 0 && m.kind < NUM_MOVE_KINDS ? piece_at(m.row - 1, 8 - m.col) : -1;
     if (piece < 0 || !is_legal(piece, m.kind))
         return 0;

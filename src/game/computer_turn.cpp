@@ -57,8 +57,9 @@ static int tell_search_the_game()
 // The computer's move at the strength the player chose, for the side it
 // plays. The deeper levels take seconds on a handheld, so the screen says
 // first that the computer is thinking, and they search on a thread of their
-// own while the hourglass turns and a way out ends the program at once; the
-// other levels are quick and show nothing.
+// own while the hourglass turns, a way out ends the program at once and the
+// menu in play opens; the other levels are quick and show nothing. Returns
+// null when the player ended the game from that menu: there is no move.
 static search_move *choose_computer_move(search_move *out)
 {
     int level = chosen_level();
@@ -71,19 +72,24 @@ static search_move *choose_computer_move(search_move *out)
     position pos = current_position();
     pos.turn = seats.computer_side;
     unsigned seed = search_seed_source();
-    *out = level_searches_long(level)
-               ? search_in_background(pos, level, earlier_keys, earlier, seed).move
-               : search_position(hard_shared_context, pos, level, earlier_keys, earlier, seed, 0).move;
-    return out;
+    if (!level_searches_long(level)) {
+        *out = search_position(hard_shared_context, pos, level, earlier_keys, earlier, seed, 0).move;
+        return out;
+    }
+    *out = search_in_background(pos, level, earlier_keys, earlier, seed).move;
+    return background_search_given_up() ? NULL : out;
 }
 
 // Chooses and plays the computer's move, fires its laser and hands the
 // turn to the player. Changes game_pieces, selected_piece, player_turn and
-// game_phase.
+// game_phase. When the player ends the game from the menu while the
+// computer thinks, no move is played and nothing changes: the choice waits
+// for the winner check after the event (think_choice_waiting).
 int computer_turn()
 {
     search_move m;
-    choose_computer_move(&m);
+    if (!choose_computer_move(&m))
+        return 1;
     note_turn_start(1);
     play_search_move(&m);
     play_sound(m.kind == CLOCKWISE || m.kind == COUNTERCLOCK ? SOUND_TURN : SOUND_STEP);

@@ -1,23 +1,26 @@
 // The menu in play: a box over the board that Escape (or, in touch play,
-// the key in the strip right of the board) opens.
+// the key in the strip right of the board) opens, on the player's turn or
+// while the computer thinks.
 #include "game/game_menu.h"
 
 #include <SDL_ttf.h>
 #include <string.h>
 
 #include "core/state.h"
+#include "game/computer_turn.h"
 #include "game/editor.h"
 #include "game/events.h"
 #include "game/game_end.h"
 #include "game/globals.h"
-#include "game/editor.h"
 #include "game/history.h"
+#include "game/menu_box.h"
 #include "game/move_list.h"
 #include "game/options.h"
 #include "game/records.h"
 #include "game/resume.h"
 #include "game/save_slots.h"
 #include "game/startup.h"
+#include "game/think_menu.h"
 #include "screen/assets.h"
 #include "screen/frame.h"
 #include "screen/game_menu_view.h"
@@ -28,90 +31,44 @@
 #include "screen/popup.h"
 #include "screen/run_screen.h"
 #include "screen/sound.h"
-
-// One showing of the box: its font and the entry with the focus.
-struct game_menu_run {
-    TTF_Font *font;
-    int focus;
-};
-
-// Draws the box over the frame and shows it.
-static void draw_menu_box(SDL_Surface *surface, void *state)
-{
-    game_menu_run &r = *(game_menu_run *)state;
-    draw_game_menu(surface, r.font, r.focus);
-    SDL_Flip(surface);
-}
-
-// What one event does: an entry touched or pressed is chosen; Escape,
-// joystick button 6 and a touch off the box are Continue.
-static int game_menu_event(void *state, const input &in)
-{
-    game_menu_run &r = *(game_menu_run *)state;
-    const SDL_Event &e = in.event;
-    int action = menu_action(&e);
-    if (action == MENU_PREVIOUS || action == MENU_NEXT) {
-        r.focus = menu_focus_step(r.focus, game_menu_entries(), action);
-    } else if (action == MENU_PRESS) {
-        return game_menu_entry_at(r.focus);
-    } else if (action == MENU_BACK) {
-        return GAME_MENU_CONTINUE;
-    } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
-        int hit = game_menu_hit(e.button.x, e.button.y);
-        if (hit >= 0)
-            return hit;
-        if (hit == GAME_MENU_OUTSIDE)
-            return GAME_MENU_CONTINUE;
-    }
-    return SCREEN_GOES_ON;
-}
+#include "screen/thinking.h"
 
 // Runs the box until an entry is chosen and returns it, or the quit
 // (SCREEN_QUIT_WINDOW, SCREEN_QUIT_KEYS) when the player closed the window
 // or pressed Ctrl+C, for the loop to end on.
 int game_menu_choice(SDL_Surface *surface)
 {
-    game_menu_run r = {open_font_file("data/fonts/FreeSansBold.ttf", 13), GAME_MENU_CONTINUE};
     offer_save_as_entry(play_options.value[OPTION_RESUME]);
     draw_frame(surface);
-    screen_handlers box = {};
-    box.state = &r;
-    box.draw = draw_menu_box;
-    box.key = game_menu_event;
-    int choice = run_screen(surface, box);
-    if (r.font)
-        TTF_CloseFont(r.font);
-    return choice;
+    return run_menu_box(surface, 0, "GAME");
 }
 
-// The side to move gives the game up: the other side has won, and the
-// winner check after this event says so. A saved game of it is no more.
-static void resign()
+// A side gives the game up: the other side has won, and the winner check
+// that follows says so. A saved game of it is no more.
+static void resign(int side)
 {
-    game_play.game_decided = player_turn == RED ? BLUE : RED;
-    record_end(player_turn == RED ? RECORD_RED_RESIGNED : RECORD_BLUE_RESIGNED);
+    game_play.game_decided = side == RED ? BLUE : RED;
+    record_end(side == RED ? RECORD_RED_RESIGNED : RECORD_BLUE_RESIGNED);
     if (play_options.value[OPTION_RESUME])
         remove_resume_game();
 }
 
-// The same board from its start: the layout file read again.
+// The same board from its start: the layout file read again, as a new
+// game, which the computer opens when it plays the side that moves first.
 static void restart()
 {
     reload_layout();
+    seats.game_resumed = 0;
     begin_new_game();
     if (play_options.value[OPTION_RESUME])
         save_resume_game();
-}
-
-// Whether the player means a choice that ends the game on the board: with
-// the confirm option on, a box asks "Sure?" once; without it, always yes.
-static bool sure()
-{
-    if (!play_options.value[OPTION_CONFIRM])
-        return true;
-    play_sound(SOUND_POPUP);
-    draw_frame(screen);
-    return ask_popup(screen, "Sure?", popup_question{"Yes", "No"}) == 1;
+    if (computer_moves_first()) {
+        draw_frame(screen);
+        SDL_Flip(screen);
+        computer_turn();
+        if (play_options.value[OPTION_TOUCH_PLAY])
+            drop_queued_touches();
+    }
 }
 
 // Opens the menu and does what the player chose there. Returns LOOP_GO_ON,
@@ -122,9 +79,7 @@ int run_game_menu()
 {
     play_sound(SOUND_POPUP);
     int choice = game_menu_choice(screen);
-    bool ends_game = choice == GAME_MENU_RESTART || choice == GAME_MENU_CHANGE_BOARD ||
-                     choice == GAME_MENU_RESIGN;
-    if (ends_game && !sure())
+    if (menu_choice_ends_game(choice) && !menu_choice_sure())
         choice = GAME_MENU_CONTINUE;
     int answer = choice;
     switch (choice) {
@@ -136,7 +91,7 @@ int run_game_menu()
             return LOOP_LEAVE;
         break;
     case GAME_MENU_RESIGN:
-        resign();
+        resign(player_turn);
         break;
     case GAME_MENU_HELP:
         answer = help_screen(screen);
@@ -160,4 +115,42 @@ int run_game_menu()
     if (answer == SCREEN_QUIT_WINDOW)
         return LOOP_QUIT_WINDOW;
     return answer == SCREEN_QUIT_KEYS ? LOOP_QUIT_KEYS : LOOP_GO_ON;
+}
+
+// The player resigns while the computer thinks. A side resigns only on its
+// own turn (a record says so, and is refused otherwise), so the move the
+// computer was answering is taken back first, as undo takes it back, and
+// the player resigns in the position they faced.
+static void resign_while_thinking()
+{
+    int remembered = turn_log.history_count;
+    take_back_turn();
+    record_take_back(remembered - turn_log.history_count);
+    resign(player_turn);
+}
+
+// Does what the player chose in the menu while the computer thought, once
+// its search has stopped and the event is over: the player, never the
+// computer, resigns (the winner check that follows names the winner), the
+// board starts again, or the title comes back. Returns LOOP_LEAVE when the
+// player left the title, else LOOP_GO_ON; nothing is done when no choice
+// waits.
+int end_game_chosen_while_thinking()
+{
+    switch (take_think_choice()) {
+    case GAME_MENU_RESTART:
+        restart();
+        break;
+    case GAME_MENU_CHANGE_BOARD:
+        if (!back_to_title())
+            return LOOP_LEAVE;
+        break;
+    case GAME_MENU_RESIGN:
+        resign_while_thinking();
+        break;
+    default:
+        return LOOP_GO_ON;
+    }
+    draw_frame(screen);
+    return LOOP_GO_ON;
 }

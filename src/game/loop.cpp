@@ -22,6 +22,7 @@
 #include "game/options.h"
 #include "game/resume.h"
 #include "game/startup.h"
+#include "game/think_menu.h"
 #include "game/touch_play.h"
 #include "game/turn.h"
 #include "screen/buttons.h"
@@ -273,7 +274,7 @@ int handle_event(const SDL_Event *event)
 // when the player declined (the goodbye has been said), 0 when play goes
 // on, on a fresh copy of the same layout if asked. With the menu option,
 // declining goes back to the title, and only leaving the title ends play.
-int winner_check()
+static int announce_result()
 {
     int w = game_result();
     if (w != RED && w != BLUE && w != GAME_DRAWN)
@@ -305,6 +306,25 @@ int winner_check()
             drop_queued_touches();
         draw_frame(screen);
     }
+    return 0;
+}
+
+// The winner check after every event: first what the player chose in the
+// menu over the computer's think, if a choice waits (the search has
+// stopped by now), then the result of the game on the board. A choice can
+// bring another think (a restarted game the computer opens), in which
+// another can be made. Returns 1 when play ends (the goodbye has been
+// said), else 0.
+int winner_check()
+{
+    do {
+        if (end_game_chosen_while_thinking() == LOOP_LEAVE) {
+            say_goodbye();  // the title was left, as the loop ends then
+            return 1;
+        }
+        if (announce_result())
+            return 1;
+    } while (think_choice_waiting());
     return 0;
 }
 
@@ -349,6 +369,13 @@ static int play_tick(void *, int answer)
 // at once.
 int run_loop()
 {
+    // A choice made in the menu over the think of a game the computer
+    // opened at the start is acted on before the first event.
+    if (think_choice_waiting()) {
+        if (winner_check())
+            return 0;
+        SDL_Flip(screen);
+    }
     screen_handlers play = {};
     play.key = play_event;
     play.tick = play_tick;

@@ -55,6 +55,8 @@ static int level_after(int known, int level)
     return known == RECORD_LEVEL_UNKNOWN || level >= known ? known : level;
 }
 static int write_record_now();
+static void forget_record_file();
+static void report_record_failure(const char *format, const char *a, const char *b);
 
 // Starts the record of a new game from the position on the board, when the
 // records option is on; a game still open and not yet written is written
@@ -192,7 +194,24 @@ void record_take_back(int turns)
     r.full = moves_past_full > 0;
     r.count = turns > r.count ? 0 : r.count - turns;
     record_stale = 1;
+    if (r.count == 0 && !r.full)
+        forget_record_file();
     write_record_now();
+}
+
+// Undo has taken back every move: a game with no moves has no record, as
+// before its first move, so its file goes and the next move claims a name
+// afresh (the name is not kept, since another copy may take the number
+// once the file is gone).
+static void forget_record_file()
+{
+    if (!record_file[0])
+        return;
+    if (unlink(record_file) != 0 && errno != ENOENT)
+        report_record_failure("laserboard: cannot remove the emptied record %s: %s", record_file,
+                              strerror(errno));
+    record_file[0] = '\0';
+    record_stale = 0;
 }
 
 // Puts back the last `turns` moves that record_take_back dropped, when the

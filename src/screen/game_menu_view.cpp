@@ -108,6 +108,15 @@ static void centred(SDL_Surface *surface, TTF_Font *font, const char *words, int
 // bar, over whatever the surface shows. The caller flips. Returns 0.
 int draw_game_menu(SDL_Surface *surface, TTF_Font *font, int focus)
 {
+    return draw_game_menu_refusing(surface, font, focus, 0, "GAME");
+}
+
+// Draws the box as draw_game_menu does, under `heading`, with the entries
+// whose bit is set in `refused` greyed: they cannot be chosen now (while
+// the computer thinks), and the heading says why. Returns 0.
+int draw_game_menu_refusing(SDL_Surface *surface, TTF_Font *font, int focus, uint32_t refused,
+                            const char *heading)
+{
     const SDL_PixelFormat *f = surface->format;
     fill(surface, GAME_MENU_LEFT, game_menu_top(), GAME_MENU_RIGHT, game_menu_bottom(),
          SDL_MapRGB(f, 0, 0, 0));
@@ -117,16 +126,18 @@ int draw_game_menu(SDL_Surface *surface, TTF_Font *font, int focus)
          game_menu_bottom() - 2, SDL_MapRGB(f, 22, 24, 38));
     int middle = (GAME_MENU_LEFT + GAME_MENU_RIGHT) / 2;
     SDL_Color gold = {255, 224, 96, 0}, white = {255, 255, 255, 0}, dark = {16, 16, 16, 0};
-    centred(surface, font, "GAME", middle, game_menu_top() + 12, gold);
+    SDL_Color grey = {100, 104, 120, 0};
+    centred(surface, font, heading, middle, game_menu_top() + 12, gold);
     fill(surface, GAME_MENU_LEFT + 8, game_menu_top() + 21, GAME_MENU_RIGHT - 8,
          game_menu_top() + 21, SDL_MapRGB(f, 90, 96, 120));
     for (int i = 0; i < game_menu_entries(); i++) {
         int top = game_menu_entry_top(i);
-        if (i == focus)
+        bool greyed = (refused >> game_menu_entry_at(i)) & 1u;
+        if (i == focus && !greyed)
             fill(surface, GAME_MENU_LEFT + 6, top, GAME_MENU_RIGHT - 6,
                  top + GAME_MENU_ENTRY_HEIGHT - 1, SDL_MapRGB(f, 255, 224, 0));
         centred(surface, font, game_menu_words[game_menu_entry_at(i)], middle,
-                top + GAME_MENU_ENTRY_HEIGHT / 2, i == focus ? dark : white);
+                top + GAME_MENU_ENTRY_HEIGHT / 2, greyed ? grey : i == focus ? dark : white);
     }
     return 0;
 }

@@ -51,5 +51,7 @@ int game_menu_bottom();
 int game_menu_hit(int x, int y);
 int game_menu_entry_top(int entry);
 int draw_game_menu(SDL_Surface *surface, TTF_Font *font, int focus);
+int draw_game_menu_refusing(SDL_Surface *surface, TTF_Font *font, int focus, uint32_t refused,
+                            const char *heading);
 void draw_menu_touch_key(SDL_Surface *surface);
 int on_menu_touch_key(int x, int y);

@@ -7,18 +7,12 @@
 #include <string.h>
 
 #include "screen/assets.h"
+#include "screen/text_rows.h"
 
-// One wrapped row: a piece of one line, indented when it goes on a line
-// begun on the row above.
-struct panel_row {
-    int line, start, length;
-};
-
-static panel_row panel_rows[MOVE_PANEL_MAX_ROWS];
+static text_row panel_rows[MOVE_PANEL_MAX_ROWS];
 static int panel_row_count;
 
-#define ROWS_PER_LINE 4  // a line longer than four rows is cut on its fourth
-#define ROW_TEXT 128     // the longest row the column measures
+#define ROW_TEXT 128  // the longest row the column writes
 
 // The column's fonts at a scale: the rows' and the heading's, opened once
 // and kept, since the column is drawn again after every move.
@@ -38,65 +32,15 @@ static TTF_Font *panel_font(int scale, bool heading)
     return fonts[k];
 }
 
-// The width in pixels of `length` characters of `text`.
-static int text_width(TTF_Font *font, const char *text, int length)
-{
-    char piece[ROW_TEXT];
-    int n = length < ROW_TEXT - 1 ? length : ROW_TEXT - 1;
-    memcpy(piece, text, (size_t)n);
-    piece[n] = 0;
-    int w = 0, h = 0;
-    if (TTF_SizeText(font, piece, &w, &h) != 0)
-        return 0;
-    return w;
-}
-
-// How many characters of `text` the first row holds within `width`: all of
-// it when it fits, else up to its last space that fits, else as many
-// letters as fit (at least one, so every row moves on). Only the spaces
-// are measured up to, as a column is wrapped again after every move.
-static int row_length(TTF_Font *font, const char *text, int width)
-{
-    int length = (int)strlen(text);
-    if (!font || text_width(font, text, length) <= width)
-        return length;
-    int fits = 0;
-    for (int n = 1; n < length; n++) {
-        if (text[n] != ' ')
-            continue;
-        if (text_width(font, text, n) > width)
-            break;
-        fits = n;
-    }
-    if (fits > 0)
-        return fits;
-    int letters = 1;
-    while (letters < length && text_width(font, text, letters + 1) <= width)
-        letters++;
-    return letters;
-}
-
 // Breaks the lines into the rows of a column at `scale`, the newest lines
 // kept when there are more than the rows can hold. Returns the number of
 // rows. Changes panel_rows and panel_row_count.
 int move_panel_wrap(const char *const *lines, int count, int scale)
 {
-    TTF_Font *font = panel_font(scale, false);
-    int margin = 3 * scale, width = MOVE_PANEL_WIDTH * scale - 2 * margin, indent = 4 * scale;
-    int first = count > MOVE_PANEL_MAX_ROWS / ROWS_PER_LINE ? count - MOVE_PANEL_MAX_ROWS / ROWS_PER_LINE : 0;
-    panel_row_count = 0;
-    for (int i = first; i < count; i++) {
-        const char *text = lines[i];
-        int start = 0, total = (int)strlen(text);
-        for (int r = 0; r < ROWS_PER_LINE && (start < total || r == 0); r++) {
-            bool last = r == ROWS_PER_LINE - 1;
-            int n = last ? total - start : row_length(font, text + start, r ? width - indent : width);
-            panel_rows[panel_row_count++] = {i, start, n};
-            start += n;
-            while (text[start] == ' ')
-                start++;
-        }
-    }
+    int margin = 3 * scale;
+    panel_row_count = wrap_rows(panel_font(scale, false), lines, count,
+                                MOVE_PANEL_WIDTH * scale - 2 * margin, 4 * scale, panel_rows,
+                                MOVE_PANEL_MAX_ROWS);
     return panel_row_count;
 }
 
@@ -169,7 +113,7 @@ int draw_move_panel(SDL_Surface *window, const SDL_Rect &area, int scale,
     }
     int last = rows - 1 - back, first = last - MOVE_PANEL_ROWS + 1 < 0 ? 0 : last - MOVE_PANEL_ROWS + 1;
     for (int r = first; r <= last; r++) {
-        const panel_row &row = panel_rows[r];
+        const text_row &row = panel_rows[r];
         bool goes_on = r > 0 && panel_rows[r - 1].line == row.line;
         words(window, font, lines[row.line] + row.start, row.length, left + (goes_on ? 4 * scale : 0),
               top + 6 * scale * (r - first), area, row.line == count - 1 ? gold : white);

@@ -28,7 +28,7 @@ void draw_text_page(SDL_Surface *surface, const char *heading, const char *const
 {
     if (!TTF_WasInit())
         TTF_Init();
-    TTF_Font *big = open_font_file(GAME_FONT_FILE, 20), *small = open_font_file(GAME_FONT_FILE, 12);
+    TTF_Font *big = open_font_file(GAME_FONT_FILE, 20), *small = open_font_file(GAME_FONT_FILE, TEXT_PAGE_SMALL_SIZE);
     SDL_FillRect(surface, NULL, SDL_MapRGB(surface->format, 16, 18, 34));
     SDL_Color white = {255, 255, 255, 0}, pale = {184, 196, 216, 0};
     put_text(surface, big, heading, -1, 8, white);

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #define TEXT_PAGE_LINES 10
+#define TEXT_PAGE_SMALL_SIZE 12  // the lines' face, in points
 
 #include <SDL_ttf.h>
 

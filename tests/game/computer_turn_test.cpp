@@ -310,10 +310,14 @@ void report_quit()
 
 TEST_F(ComputerTurn, AQuitWhileTheExpertThinksEndsTheProgramAtOnce)
 {
-    // The window is closed just as the expert level starts thinking: the
-    // program says goodbye and ends with status 0 within 200 ms, long
-    // before the search would have finished its budget.
-    for (int quit : {QUIT_WINDOW, QUIT_KEYS}) {
+    // The window is closed (or Ctrl+C pressed) just as the expert level
+    // starts thinking, at once or in the menu in play opened over the
+    // think: the program ends with status 0 within 200 ms, long before the
+    // search would have finished its budget, and only a closed window says
+    // goodbye.
+    for (int way = 0; way < 4; way++) {
+        int quit = way % 2 ? QUIT_KEYS : QUIT_WINDOW;
+        bool in_menu = way >= 2;
         int pipe_ends[2];
         ASSERT_EQ(pipe(pipe_ends), 0);
         fflush(stdout);
@@ -324,6 +328,13 @@ TEST_F(ComputerTurn, AQuitWhileTheExpertThinksEndsTheProgramAtOnce)
             dup2(pipe_ends[1], STDOUT_FILENO);
             quit_report = pipe_ends[1];
             memset(&hard_shared_context, 0, sizeof hard_shared_context);
+            if (in_menu) {
+                play_options.value[OPTION_GAME_MENU] = 1;
+                SDL_Event escape = {};
+                escape.type = SDL_KEYDOWN;
+                escape.key.keysym.sym = SDLK_ESCAPE;
+                SDL_PushEvent(&escape);
+            }
             SDL_Event event = {};
             if (quit == QUIT_WINDOW) {
                 event.type = SDL_QUIT;
@@ -349,15 +360,19 @@ TEST_F(ComputerTurn, AQuitWhileTheExpertThinksEndsTheProgramAtOnce)
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status)) << said;
         EXPECT_EQ(WEXITSTATUS(status), 0) << said;
-        EXPECT_EQ(said.find("Exited cleanly") != std::string::npos, quit == QUIT_WINDOW) << said;
+        EXPECT_EQ(said.find("Exited cleanly") != std::string::npos, quit == QUIT_WINDOW)
+            << "way " << way << ": " << said;
         double ms = 1e9;
         long long positions = -1;
         size_t at = said.find("after ");
         ASSERT_NE(at, std::string::npos) << said;
         ASSERT_EQ(sscanf(said.c_str() + at, "after %lf ms, %lld positions", &ms, &positions), 2) << said;
-        EXPECT_LT(ms, 200) << said;
-        RecordProperty(quit == QUIT_WINDOW ? "window_quit_ms" : "keys_quit_ms", (int)(ms + 0.5));
-        EXPECT_LT(positions, level_budget(LEVEL_EXPERT)) << "the search was not stopped: " << said;
+        EXPECT_LT(ms, 200) << "way " << way << ": " << said;
+        static const char *const names[] = {"window_quit_ms", "keys_quit_ms", "menu_window_quit_ms",
+                                            "menu_keys_quit_ms"};
+        RecordProperty(names[way], (int)(ms + 0.5));
+        EXPECT_LT(positions, level_budget(LEVEL_EXPERT))
+            << "way " << way << ": the search was not stopped: " << said;
     }
 }
 

@@ -37,6 +37,7 @@
 #include "screen/text_page.h"
 #include "screen/title.h"
 #include "script.h"
+#include "search/globals.h"
 
 namespace {
 
@@ -225,10 +226,12 @@ TEST_F(GameMenu, TheMovesSoFarAndEditBoardComeAfterTheSixEntriesWhenTheirOptions
             EXPECT_EQ(game_menu_hit((GAME_MENU_LEFT + GAME_MENU_RIGHT) / 2,
                                     game_menu_entry_top(row) + GAME_MENU_ENTRY_HEIGHT / 2),
                       game_menu_entry_at(row)) << shown << " row " << row;
-        if (shown & 4)
+        if (shown & 4) {
             EXPECT_EQ(game_menu_entry_at(n - 1), GAME_MENU_SAVE_AS) << shown;
-        if (shown & 2)
+        }
+        if (shown & 2) {
             EXPECT_EQ(game_menu_entry_at(GAME_MENU_ENTRIES + (shown & 1)), GAME_MENU_MOVES) << shown;
+        }
     }
     offer_save_as_entry(0);
 }
@@ -315,6 +318,33 @@ TEST_F(GameMenu, WithConfirmOnResignRestartAndChangeBoardAskSureOnce)
     // Continue asks nothing.
     EXPECT_EQ(play(keys_for(GAME_MENU_CONTINUE)), LOOP_GO_ON);
     EXPECT_EQ(script_left(), 0u);
+}
+
+unsigned fixed_seed()
+{
+    return 99u;
+}
+
+TEST_F(GameMenu, RestartLetsTheComputerOpenWhenItPlaysTheSideThatMovesFirst)
+{
+    // The player takes red, so the computer plays blue, which moves first
+    // on the classic board: it opens the game, and opens it again after
+    // Restart rather than leaving the player before a board nobody moves on.
+    search_seed_source = fixed_seed;
+    ASSERT_EQ(load_layout(CLASSIC_LAYOUT_FILE, game_pieces, &layout_type, &player_turn, &game_phase), 0);
+    single_player = 1;
+    seats.computer_side = BLUE;
+    begin_new_game();
+    ASSERT_EQ(player_turn, BLUE);
+    computer_turn();
+    piece_record opened[NUM_PIECES];
+    memcpy(opened, game_pieces, sizeof opened);
+    ASSERT_EQ(player_turn, RED);
+    EXPECT_EQ(play(keys_for(GAME_MENU_RESTART)), LOOP_GO_ON);
+    EXPECT_EQ(script_left(), 0u);
+    EXPECT_EQ(player_turn, RED) << "the computer did not open the restarted game";
+    EXPECT_EQ(memcmp(opened, game_pieces, sizeof opened), 0);
+    EXPECT_EQ(turn_log.history_count, 1);
 }
 
 TEST_F(GameMenu, ResignIsALossForTheSideToMoveWithTheWinnerBox)

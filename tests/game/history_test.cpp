@@ -18,6 +18,7 @@
 #include "rules/panel.h"
 #include "screen/globals.h"
 #include "screen/panel_layout.h"
+#include "screen/text_page.h"
 
 namespace {
 
@@ -250,31 +251,95 @@ TEST_F(History, ANewGameHasNothingToTakeBack)
 
 namespace {
 
-TEST_F(History, TheMovesSoFarNameEachTurnWithTheBoardsCoordinates)
+TEST_F(History, TheMovesSoFarAreTheRecordsLinesInTheFormTheCoordinatesGive)
 {
     // Three quiet turns: blue's pyramid e4 up to e5, red's c6 right to d6,
-    // blue's on to e6.
-    play_step(BLUE_PYRAMID_AT, BUTTON_UP);
-    play_step(RED_PYRAMID_AT, BUTTON_RIGHT);
-    play_step(BLUE_PYRAMID_AT, BUTTON_UP);
-    char lines[8][MOVE_LINE];
-    ASSERT_EQ(moves_so_far(lines, 8), 3);
-    EXPECT_STREQ(lines[0], "1. blue pyramid e4 to e5");
-    EXPECT_STREQ(lines[1], "2. red pyramid c6 to d6");
-    EXPECT_STREQ(lines[2], "3. blue pyramid e5 to e6");
-    // At most `max`: the newest.
-    ASSERT_EQ(moves_so_far(lines, 2), 2);
-    EXPECT_STREQ(lines[1], "3. blue pyramid e5 to e6");
-    // A piece the laser took is named by its square.
-    game_pieces[RED_PHARAOH_AT].x = 9;
-    game_pieces[RED_PHARAOH_AT].y = 2;
-    play_step(RED_PYRAMID_AT, BUTTON_LEFT);  // red's own laser runs down column 0
-    play_step(BLUE_PYRAMID_AT, BUTTON_UP);   // blue's up column 9 strikes j6
-    ASSERT_EQ(moves_so_far(lines, 8), 5);
-    EXPECT_STREQ(lines[4], "5. blue pyramid e6 to e7; takes j6");
-    // A turn taken back leaves the list.
-    ASSERT_EQ(take_back_turn(), 1);
-    EXPECT_EQ(moves_so_far(lines, 8), 4);
+    // blue's on to e6; then red's back, and blue's on to e7, which lets
+    // blue's beam strike red's pharaoh on j6; red's pyramid steps again, and
+    // blue's anubis steps from i3 up into its own beam on j4 and is struck there.
+    const struct {
+        int coordinates;
+        const char *lines[6];
+    } forms[] = {
+        {1,
+         {"1. blue pyramid e4 to e5", "2. red pyramid c6 to d6", "3. blue pyramid e5 to e6",
+          "4. red pyramid d6 to c6", "5. blue pyramid e6 to e7; the laser removes red pharaoh j6",
+          "7. blue anubis i3 to j4; the laser removes blue anubis j4"}},
+        {0,
+         {"1. blue pyramid 4,4 to 4,3", "2. red pyramid 2,2 to 3,2", "3. blue pyramid 4,3 to 4,2",
+          "4. red pyramid 3,2 to 2,2", "5. blue pyramid 4,2 to 4,1; the laser removes red pharaoh 9,2",
+          "7. blue anubis 8,5 to 9,4; the laser removes blue anubis 9,4"}},
+    };
+    for (const auto &f : forms) {
+        fresh_program();
+        place_quiet({{8, 5, ANUBIS, BLUE, UP}});
+        play_options.value[OPTION_COORDINATES] = f.coordinates;
+        play_step(BLUE_PYRAMID_AT, BUTTON_UP);
+        play_step(RED_PYRAMID_AT, BUTTON_RIGHT);
+        play_step(BLUE_PYRAMID_AT, BUTTON_UP);
+        char lines[8][MOVE_LINE];
+        ASSERT_EQ(moves_so_far(lines, 8), 3);
+        for (int i = 0; i < 3; i++)
+            EXPECT_STREQ(lines[i], f.lines[i]);
+        // At most `max`: the newest.
+        ASSERT_EQ(moves_so_far(lines, 2), 2);
+        EXPECT_STREQ(lines[1], f.lines[2]);
+        game_pieces[RED_PHARAOH_AT].x = 9;
+        game_pieces[RED_PHARAOH_AT].y = 2;
+        play_step(RED_PYRAMID_AT, BUTTON_LEFT);  // red's own laser runs down column 0
+        play_step(BLUE_PYRAMID_AT, BUTTON_UP);   // blue's up column 9 strikes j6
+        play_step(RED_PYRAMID_AT, BUTTON_RIGHT);
+        play_step(BLUE_ANUBIS_AT, BUTTON_RIGHT);  // up and right into blue's own beam, back first
+        ASSERT_EQ(game_pieces[BLUE_ANUBIS_AT].x, -1) << "the anubis was not struck";
+        ASSERT_EQ(moves_so_far(lines, 8), 7);
+        for (int i = 3; i < 5; i++)
+            EXPECT_STREQ(lines[i], f.lines[i]);
+        // The anubis is gone from the board after its own move: the move is
+        // still named, with the beam that took it.
+        EXPECT_STREQ(lines[6], f.lines[5]);
+        // A turn taken back leaves the list.
+        ASSERT_EQ(take_back_turn(), 1);
+        EXPECT_EQ(moves_so_far(lines, 8), 6);
+    }
+}
+
+TEST_F(History, ThePageOpensOnTheNewestMovesAndPagesBackNineAtATime)
+{
+    ensure_game_screen();
+    play_options.value[OPTION_COORDINATES] = 1;
+    // Twenty quiet turns, each a short line of its own.
+    for (int i = 0; i < 10; i++) {
+        play_step(BLUE_PYRAMID_AT, i % 2 ? BUTTON_DOWN : BUTTON_UP);
+        play_step(RED_PYRAMID_AT, i % 2 ? BUTTON_LEFT : BUTTON_RIGHT);
+    }
+    static char lines[20][MOVE_LINE];
+    ASSERT_EQ(moves_so_far(lines, 20), 20);
+    // The print of the page showing lines [from, from + 9).
+    auto page_print = [&](int from) {
+        const char *shown[9];
+        for (int i = 0; i < 9; i++)
+            shown[i] = lines[from + i];
+        SDL_Surface *apart = SDL_CreateRGBSurface(0, 320, 240, 16, screen->format->Rmask,
+                                                  screen->format->Gmask, screen->format->Bmask, 0);
+        draw_text_page(apart, "MOVES SO FAR", shown, 9);
+        SDL_FreeSurface(apart);
+        return flip_prints.back();
+    };
+    const std::vector<uint64_t> pages = {page_print(11), page_print(2), page_print(0),
+                                         page_print(9)};
+    // Up a page, up again (only two rows are left), down a page: each of
+    // the pages above shown in turn.
+    size_t from = flip_prints.size();
+    script_events({key(SDLK_UP), key(SDLK_UP), key(SDLK_DOWN), key(SDLK_ESCAPE)});
+    EXPECT_EQ(move_list_screen(screen), 0);
+    EXPECT_EQ(script_left(), 0u);
+    end_script();
+    std::vector<uint64_t> shown(flip_prints.begin() + from, flip_prints.end());
+    std::vector<uint64_t> seen;
+    for (uint64_t p : shown)
+        if (seen.empty() || seen.back() != p)
+            seen.push_back(p);
+    EXPECT_EQ(seen, pages);
 }
 
 }  // namespace

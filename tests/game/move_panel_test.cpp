@@ -59,6 +59,7 @@ struct MovePanel : ::testing::Test {
         place_quiet();
         play_options.value[OPTION_MOVE_LIST] = 1;
         play_options.value[OPTION_SCALE] = 2;  // 3x
+        play_options.value[OPTION_COORDINATES] = 1;  // squares as the board's edge names them
     }
     void TearDown() override
     {

@@ -188,6 +188,35 @@ TEST_F(Records, UndoTakesMovesOutAndALeftGameIsWrittenUnfinished)
     EXPECT_EQ(t.find("2. "), std::string::npos) << t;
 }
 
+// Undo back to the first move leaves no record of a game with no moves
+// (a stale one-move file would count as a game); redo, or a new move,
+// writes it again under a name claimed afresh.
+TEST_F(Records, UndoingEveryMoveLeavesNoRecordUntilAMoveIsMadeAgain)
+{
+    set_option(OPTION_UNDO, 1);
+    turn(6, 6, 1);
+    ASSERT_EQ(files(), std::vector<std::string>{"game-000001.txt"});
+    SDL_Event undo = {};
+    undo.type = SDL_KEYDOWN;
+    undo.key.keysym.sym = SDLK_u;
+    handle_event(&undo);
+    EXPECT_EQ(game_log.current_record.count, 0);
+    EXPECT_EQ(files(), std::vector<std::string>{});
+    EXPECT_STREQ(current_record_name(), "");
+    SDL_Event redo = undo;
+    redo.key.keysym.sym = SDLK_y;
+    handle_event(&redo);
+    ASSERT_EQ(files(), std::vector<std::string>{"game-000001.txt"});
+    EXPECT_NE(text("game-000001.txt").find("1. blue anubis 6,6 turns clockwise"), std::string::npos);
+    // Taken back again and a different first move made: one record, of it.
+    handle_event(&undo);
+    turn(6, 6, 0);
+    begin_new_game();
+    ASSERT_EQ(files(), std::vector<std::string>{"game-000001.txt"});
+    std::string t = text("game-000001.txt");
+    EXPECT_NE(t.find("1. blue anubis 6,6 turns counter-clockwise"), std::string::npos) << t;
+}
+
 TEST_F(Records, OnlyTheNewestHundredAreKept)
 {
     ASSERT_EQ(system(("mkdir -p " + games + " && cd " + games +

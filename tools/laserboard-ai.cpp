@@ -6,6 +6,8 @@
 //                          lines) and prints nodes, speed and each move
 //   match [--games N] [--plies P] [--seed S] [--opening K] LEVEL_A LEVEL_B LAYOUT...
 //                          whole games between two levels, and LEVEL_A's score
+//   book [--budget N] [--screen N] [--candidates N] [--margin M] [--width W] [--plies P]
+//        [--positions N] [--seed S] [--root 0|1] [--lead N] [--captures 0|1] LAYOUT...   an opening book
 //   check FILE             lists what is wrong with a layout file, as the game reads it
 //   replay FILE            checks a game's record move by move and prints its positions
 //   review RECORD          the hard level's verdict on every move of a record, kept
@@ -15,7 +17,9 @@
 // think and reply take --budget=N (the deeper levels' positions a move) and --level=normal (the default), --level=hard,
 // --level=expert or --level=easy, and --history=FILE: a file naming the
 // game's earlier positions, one layout file a line, oldest first, which the
-// deeper levels score as draws when they come back.
+// deeper levels score as draws when they come back; and --book=FILE, an
+// opening book the hard and expert levels play from, as the game does with
+// data/book.txt (without it they search every move).
 // Run it from the repository root (the bench reads data/ and tests/).
 #include <errno.h>
 #include <stdarg.h>
@@ -38,6 +42,8 @@
 #include "rules/record_check.h"
 #include "rules/record_text.h"
 #include "rules/square_names.h"
+#include "search/book.h"
+#include "search/book_maker.h"
 #include "search/easy_search.h"
 #include "search/engine.h"
 #include "search/globals.h"
@@ -54,11 +60,13 @@
 #include "search/turned.h"
 
 static const char usage_line[] =
-    "usage: laserboard-ai think [--level=LEVEL] [--history=FILE] [--budget=N] FILE SEED | "
-    "reply [--level=LEVEL] [--history=FILE] [--budget=N] FILE SEED OUT | "
+    "usage: laserboard-ai think [--level=LEVEL] [--history=FILE] [--budget=N] [--book=FILE] FILE SEED | "
+    "reply [--level=LEVEL] [--history=FILE] [--budget=N] [--book=FILE] FILE SEED OUT | "
     "playout FILE SEED PLIES OUT | bench [--level=LEVEL] [--suite=FILE] | "
     "match [--games N] [--plies P] [--seed S] [--opening K] LEVEL_A LEVEL_B LAYOUT... | check FILE | "
-    "replay FILE | review RECORD | solve FILE [N] | puzzles [--games N] [--seed S] --out DIR\n";
+    "replay FILE | review RECORD | solve FILE [N] | puzzles [--games N] [--seed S] --out DIR | "
+    "book [--budget N] [--screen N] [--candidates N] [--margin M] [--width W] "
+    "[--plies P] [--positions N] [--seed S] [--root 0|1] [--lead N] [--captures 0|1] LAYOUT...\n";
 
 // Prints the usage line on stderr; status 2.
 static int usage()
@@ -238,8 +246,8 @@ static int64_t think(const position &at, search_move *m, unsigned seed, int leve
 {
     position pos = at;
     pos.turn = RED;
-    search_result r = search_position(hard_shared_context, pos, level, earlier_keys, earlier_count,
-                                      seed, think_budget);
+    search_result r = search_position_with_book(hard_shared_context, pos, level, earlier_keys,
+                                                earlier_count, seed, think_budget);
     *m = r.move;
     *score = r.score;
     thought_depth = r.depth;
@@ -266,6 +274,13 @@ static bool level_and_plain(const char *command, int argc, char **argv, int coun
             if (!number_argument("budget", argv[i] + 9, 1, 1000000000UL, &budget))
                 return false;
             think_budget = (int64_t)budget;
+        } else if (history && strncmp(argv[i], "--book=", 7) == 0) {
+            if (load_book(argv[i] + 7, &game_book) != 0) {
+                if (game_book.count == 0 && access(argv[i] + 7, F_OK) != 0)
+                    fprintf(stderr, "laserboard-ai: cannot read %s: %s\n", argv[i] + 7,
+                            strerror(errno));
+                return false;
+            }
         } else if (suite && strncmp(argv[i], "--suite=", 8) == 0) {
             *suite = argv[i] + 8;
         } else if (argv[i][0] == '-' && argv[i][1] == '-') {
@@ -1017,6 +1032,64 @@ static int command_check(int argc, char **argv)
     return problems > 0 ? 1 : 0;
 }
 
+// book [--budget N] [--screen N] [--candidates N] [--margin M] [--width W]
+// [--plies P] [--positions N] [--seed S] LAYOUT...: the opening book of the
+// layouts on stdout, made by the hard search (docs/engine.md says how),
+// and what each position's moves were worth on stderr.
+static int command_book(int argc, char **argv)
+{
+    book_settings s = {EXPERT_NODE_BUDGET, 50000, 8, 4, 2, 6, 24, 1, 1, HARD_NODE_BUDGET, 0};
+    static const struct {
+        const char *name;
+        unsigned long min, max;
+    } options[] = {{"budget", 1000, 100000000}, {"screen", 100, 100000000},
+                   {"candidates", 1, MAX_SIDE_MOVES}, {"margin", 0, 10000},
+                   {"width", 1, BOOK_MOVES},        {"plies", 1, BOOK_PLIES_MAX},
+                   {"positions", 1, BOOK_ENTRIES},  {"seed", 0, 0xffffffffUL},
+                   {"root", 0, 1},                  {"lead", 0, 100000000},
+                   {"captures", 0, 1}};
+    unsigned long values[] = {(unsigned long)s.budget, (unsigned long)s.screen_budget,
+                              (unsigned long)s.candidates, (unsigned long)s.margin,
+                              (unsigned long)s.width, (unsigned long)s.plies,
+                              (unsigned long)s.positions, s.seed, (unsigned long)s.root,
+                              (unsigned long)s.lead_budget, (unsigned long)s.captures};
+    int i = 0;
+    for (; i < argc && strncmp(argv[i], "--", 2) == 0; i++) {
+        const char *equals = strchr(argv[i], '=');
+        size_t length = equals ? (size_t)(equals - argv[i] - 2) : 0;
+        int o = 0;
+        while (o < 11 && (strlen(options[o].name) != length ||
+                         strncmp(options[o].name, argv[i] + 2, length) != 0))
+            o++;
+        if (o == 11)
+            return argument_error("unknown option '%s' (book takes --NAME=VALUE)", argv[i]);
+        if (!number_argument(options[o].name, equals + 1, options[o].min, options[o].max,
+                             &values[o]))
+            return 2;
+    }
+    s = {(int64_t)values[0], (int64_t)values[1], (int32_t)values[2], (int32_t)values[3],
+         (int32_t)values[4], (int32_t)values[5], (int32_t)values[6], (unsigned)values[7],
+         (int32_t)values[8], (int64_t)values[9], (int32_t)values[10]};
+    if (i == argc)
+        return argument_error("book needs at least one LAYOUT");
+    for (int l = i; l < argc; l++)
+        if (load_playable_position(argv[l]) != 0)
+            return 2;
+    printf("%s\n# laserboard-ai book --budget=%lld --screen=%lld --candidates=%d --margin=%d "
+           "--width=%d --plies=%d --positions=%d --seed=%u --root=%d --lead=%lld --captures=%d\n",
+           book_header, (long long)s.budget, (long long)s.screen_budget, s.candidates, s.margin,
+           s.width, s.plies, s.positions, s.seed, s.root, (long long)s.lead_budget, s.captures);
+    for (int l = i; l < argc; l++) {
+        load_playable_position(argv[l]);
+        position start = current_position();
+        start.phase = MOVE;
+        printf("# %s\n", argv[l]);
+        fprintf(stderr, "%s\n", argv[l]);
+        make_book_lines(start, s, stdout, stderr);
+    }
+    return fflush(stdout) == 0 && !ferror(stdout) ? 0 : write_error("standard output", errno);
+}
+
 // solve FILE [N]: proves whether the puzzle's side to move forces the win
 // within N turns (the file's goal when N is not given) and prints the
 // winning first moves, the main line and the positions searched. Status 0
@@ -1224,6 +1297,7 @@ static const struct {
     {"think", command_think},     {"reply", command_reply}, {"playout", command_playout},
     {"bench", command_bench},     {"match", command_match}, {"check", command_check},
     {"replay", command_replay},   {"review", command_review}, {"solve", command_solve}, {"puzzles", command_puzzles},
+    {"book", command_book},
 };
 
 // Runs the command named by the first argument.

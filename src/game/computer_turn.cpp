@@ -15,6 +15,7 @@
 #include "rules/model.h"
 #include "screen/sound.h"
 #include "screen/thinking.h"
+#include "search/book.h"
 #include "search/engine.h"
 #include "search/globals.h"
 #include "search/level.h"
@@ -55,7 +56,8 @@ static int tell_search_the_game()
 }
 
 // The computer's move at the strength the player chose, for the side it
-// plays. The deeper levels take seconds on a handheld, so the screen says
+// plays; the deeper levels play from the opening book while the game is in
+// it. The deeper levels take seconds on a handheld, so the screen says
 // first that the computer is thinking, and they search on a thread of their
 // own while the hourglass turns, a way out ends the program at once and the
 // menu in play opens; the other levels are quick and show nothing. Returns
@@ -72,6 +74,11 @@ static search_move *choose_computer_move(search_move *out)
     position pos = current_position();
     pos.turn = seats.computer_side;
     unsigned seed = search_seed_source();
+    search_result from_book;
+    if (book_result(pos, level, seed, &from_book)) {
+        *out = from_book.move;
+        return out;
+    }
     if (!level_searches_long(level)) {
         *out = search_position(hard_shared_context, pos, level, earlier_keys, earlier, seed, 0).move;
         return out;

@@ -12,6 +12,7 @@
 #include "game/startup.h"
 #include "screen/assets.h"
 #include "screen/globals.h"
+#include "search/book.h"
 
 // Names a font that is there but does not open (a file cut short): it
 // would otherwise show only when a board is chosen and the game ends.
@@ -40,6 +41,9 @@ int main(int argc, char **argv)
     // only says at once what the player is going to miss.
     report_missing_files();
     report_broken_font();
+    // Without its book (missing, or damaged, which load_book names) the
+    // computer searches its opening moves as it searches every other.
+    load_book(BOOK_FILE, &game_book);
     char path[4096];
     if (options_file_path(path, sizeof path) == 0 && load_options(path) != 0)
         fprintf(stderr, "cannot read %s: %s; playing with the default options\n", path,

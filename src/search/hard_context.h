@@ -108,6 +108,11 @@ struct hard_context {
     hard_threat_entry threats[1u << HARD_THREAT_BITS];
     uint8_t generation;                    // this move's tag in the tables
     int variety_margin;                    // the seed's margin in the opening, else 0
+    // Set by the opening book's maker, which reads the root's values: the
+    // margin below the best within which they are exact (and the seed
+    // chooses), in every position. 0, as the game and every level keep it:
+    // the seed's own margin while every piece stands, else none.
+    int exact_margin;
     hard_move killers[HARD_MAX_PLY][2];    // quiet moves that cut off, by ply
     hard_move winning[HARD_MAX_PLY];       // the move that last struck the other pharaoh, by ply
     int32_t history[2][GRID_CELLS][10];    // cut-offs by side, cell and kind

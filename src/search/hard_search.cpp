@@ -1133,7 +1133,9 @@ search_move *hard_choose(hard_context &cx, search_move *out, const piece_record 
     // Step 1: a fresh board and nothing remembered from earlier moves.
     hard_build(cx.board, pieces);
     forget(cx);
-    cx.variety_margin = every_piece_stands(pieces) ? VARIETY_MARGIN : 0;
+    cx.variety_margin = cx.exact_margin > 0           ? cx.exact_margin
+                        : every_piece_stands(pieces) ? VARIETY_MARGIN
+                                                     : 0;
     cx.stopped = false;
     cx.may_stop = false;
     cx.node_limit = cx.nodes + budget;

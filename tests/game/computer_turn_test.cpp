@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include <algorithm>
+
 #include "core/layout.h"
 #include "game/actions.h"
 #include "game/background_search.h"
@@ -22,6 +24,7 @@
 #include "game/startup.h"
 #include "game/turn.h"
 #include "rules/laser.h"
+#include "rules/model.h"
 #include "rules/panel.h"
 #include "screen/assets.h"
 #include "screen/globals.h"
@@ -29,6 +32,7 @@
 #include "screen/thinking.h"
 #include "screen/input.h"
 #include "search/engine.h"
+#include "search/book.h"
 #include "search/globals.h"
 #include "search/level.h"
 #include "search/movegen.h"
@@ -141,6 +145,59 @@ TEST_F(ComputerTurn, TheLevelOptionChoosesWhichSearchPlays)
     }
     EXPECT_NE(memcmp(after[LEVEL_NORMAL], after[LEVEL_HARD], sizeof after[0]), 0)
         << "pick a position where the levels differ";
+}
+
+TEST_F(ComputerTurn, TheHardLevelPlaysFromTheBookWhileTheGameIsInIt)
+{
+    // A book of one position, red to move after blue's first move on the
+    // classic board, listing two of red's moves there.
+    ASSERT_EQ(load_layout(CLASSIC_LAYOUT_FILE, game_pieces, &layout_type, &player_turn,
+                          &game_phase), 0);
+    position pos = current_position();
+    static turn_move legal[MAX_SIDE_MOVES];
+    ASSERT_GT(position_side_moves(pos, pos.turn, legal), 0);
+    position_play_turn(pos, legal[0].piece, legal[0].kind, NULL);
+    ASSERT_EQ(pos.turn, RED);
+    int red_moves = position_side_moves(pos, RED, legal);
+    ASSERT_GE(red_moves, 2);
+    book_move moves[BOOK_MOVES];
+    std::string text = std::string(book_header) + "\n";
+    char key[20];
+    snprintf(key, sizeof key, "%016llx", (unsigned long long)book_key(pos));
+    text += key;
+    for (int i : {red_moves - 1, red_moves / 2}) {
+        const piece_record &p = pos.pieces[legal[i].piece];
+        char move[32];
+        book_move_text({(int8_t)p.x, (int8_t)p.y, (int8_t)legal[i].kind}, move, sizeof move);
+        text += std::string(" ") + move;
+    }
+    text += "\n";
+    FILE *file = fmemopen((void *)text.data(), text.size(), "r");
+    int line;
+    char why[120];
+    ASSERT_EQ(read_book(file, &game_book, &line, why, sizeof why), 0) << line << ": " << why;
+    fclose(file);
+    int count = book_moves_in(game_book, pos, moves);
+    ASSERT_EQ(count, 2);
+    uint64_t book_children[BOOK_MOVES];
+    for (int i = 0; i < count; i++) {
+        position child = pos;
+        position_play_turn(child, position_piece_at(pos, moves[i].x, moves[i].y), moves[i].kind,
+                           NULL);
+        book_children[i] = book_key(child);
+    }
+    for (int level : {1, 2}) {  // the option's hard and expert
+        set_current_position(pos);
+        play_options.value[OPTION_LEVEL] = level;
+        int64_t nodes = hard_shared_context.nodes;
+        computer_turn();
+        uint64_t played = book_key(current_position());
+        EXPECT_NE(std::find(book_children, book_children + count, played), book_children + count)
+            << "option level " << level << " played a move the book does not list";
+        EXPECT_EQ(hard_shared_context.nodes, nodes) << "a book move needs no search";
+    }
+    play_options.value[OPTION_LEVEL] = 0;
+    game_book.count = 0;
 }
 
 TEST_F(ComputerTurn, TheMovedPieceIsTheOneOnTheChosenSquare)

@@ -27,7 +27,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for f in games/laserboard \
          share/laserboard/data/fonts/FreeSansBold.ttf \
-         share/laserboard/data/boards/classic_layout.txt \
+         share/laserboard/data/boards/classic_layout.txt share/laserboard/data/book.txt \
          share/applications/laserboard.desktop share/doc/laserboard/LICENSE \
          share/icons/hicolor/64x64/apps/laserboard.png; do
   [ -e "$prefix/$f" ] || fail "the install has no $f"

@@ -51,7 +51,7 @@ static const struct {
     {"status_line", "The side strips show lost pieces and the move number"},
     {"coordinates", "Letters a-j and numbers 1-8 at the board's edge"},
     {"replay_list", "Replay opens on every kept game, newest first"},
-    {"move_list", "m in play: the moves so far, newest at the bottom"},
+    {"move_list", "The moves so far: m, the menu; beside at 2x"},
     {"title_side", "Touch the pharaoh on the title, or c, for your colour"},
     {"review", "Replay judges every move: marks, better moves, graph"},
 };

@@ -92,6 +92,10 @@ struct hard_ply_beams {
     hard_move move;            // the move into the node below (0: a pass)
     hard_shot shot;            // and its shot
     hard_threat_memo threats;  // the threats as one of the node's children counted them
+    cell_set lines;            // the approaches of a pharaoh as one of them found them
+    hard_move lines_move;      // the move into that child
+    hard_shot lines_shot;      // and its shot
+    uint8_t lines_of;          // the pharaoh's cell; 0: nothing known
     hard_touch_memo touch;     // the touching moves as one of its children found them
     int touching_count;        // -1: not found; else how many moves touch the mover's beam
     hard_move touching[HARD_MAX_MOVES];

@@ -77,12 +77,28 @@ int hard_threats_on(hard_grid &g, int attacker, int pharaoh, int limit, const be
 int hard_threats_noting(hard_grid &g, int attacker, int pharaoh, int limit, const beam_record &beam,
                         cell_set *depends)
 {
+    if (beam.shot.cell == pharaoh) {
+        *depends = beam.seen;
+        return limit;
+    }
+    return hard_threats_along(g, attacker, pharaoh, limit, beam, approaches(g, pharaoh), depends);
+}
+
+// The approaches of the pharaoh on `cell`: the cells its four lines cross.
+cell_set hard_approaches(const hard_grid &g, int cell)
+{
+    return approaches(g, cell);
+}
+
+// hard_threats_noting with the pharaoh's approaches given as `lines`.
+int hard_threats_along(hard_grid &g, int attacker, int pharaoh, int limit, const beam_record &beam,
+                       const cell_set &lines, cell_set *depends)
+{
     const cell_set &seen = beam.seen;
     *depends = seen;
     if (beam.shot.cell == pharaoh)
         return limit;
     cell_set near_beam = hard_around(seen);
-    cell_set lines = approaches(g, pharaoh);
     cell_set near_lines = hard_around(lines);
     cell_set reach, movers;
     for (int w = 0; w < 2; w++) {
@@ -111,6 +127,14 @@ int hard_threats_noting(hard_grid &g, int attacker, int pharaoh, int limit, cons
 int hard_threat_cost_noting(hard_grid &g, int side, int pharaoh, const beam_record &beam, cell_set *depends)
 {
     int threats = hard_threats_noting(g, side == RED ? BLUE : RED, pharaoh, 2, beam, depends);
+    return threats == 0 ? 0 : threats == 1 ? THREAT_PENALTY : DOUBLE_THREAT_PENALTY;
+}
+
+// The same through hard_threats_along.
+int hard_threat_cost_along(hard_grid &g, int side, int pharaoh, const beam_record &beam, const cell_set &lines,
+                           cell_set *depends)
+{
+    int threats = hard_threats_along(g, side == RED ? BLUE : RED, pharaoh, 2, beam, lines, depends);
     return threats == 0 ? 0 : threats == 1 ? THREAT_PENALTY : DOUBLE_THREAT_PENALTY;
 }
 

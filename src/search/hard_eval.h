@@ -15,6 +15,11 @@ int hard_threat_cost_on(hard_grid &g, int side, int pharaoh, const beam_record &
 int hard_threats_noting(hard_grid &g, int attacker, int pharaoh, int limit, const beam_record &beam,
                         cell_set *depends);
 int hard_threat_cost_noting(hard_grid &g, int side, int pharaoh, const beam_record &beam, cell_set *depends);
+cell_set hard_approaches(const hard_grid &g, int cell);
+int hard_threats_along(hard_grid &g, int attacker, int pharaoh, int limit, const beam_record &beam,
+                       const cell_set &lines, cell_set *depends);
+int hard_threat_cost_along(hard_grid &g, int side, int pharaoh, const beam_record &beam, const cell_set &lines,
+                           cell_set *depends);
 // The same on the shared board of search/globals.h.
 int hard_evaluate(int side);
 int hard_threats(int attacker, int pharaoh, int limit);

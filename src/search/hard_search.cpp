@@ -93,21 +93,30 @@ static void check_board(hard_context &cx, const char *where)
 }
 
 // What make saves for unmake: everything the board keeps beside its cells
-// (key, sets and tallies), which is cheaper to copy back than to step back.
+// that a move can change (key, sets and tallies), which is cheaper to copy
+// back than to step back. No piece has side 3 and only red's and blue's
+// pyramids and scarabs count as mirrors, so those sets never change.
 struct saved_counts {
     uint64_t key;
-    cell_set men[4];
-    hard_tally count;
+    cell_set men[3];
+    int32_t material[4];
+    int32_t mobility[4];
+    cell_set mirrors[2];   // red's and blue's
+    cell_set pharaohs[3];
 };
 
 // Makes a listed move with its shot, saving what unmake copies back into `saved`.
 static inline void make(hard_context &cx, const listed_move &m, saved_counts &saved)
 {
-    saved.key = cx.board.key;
-    memcpy(saved.men, cx.board.men, sizeof saved.men);
-    saved.count = cx.board.count;
-    hard_play_inline(cx.board, m.move);
-    hard_take(cx.board, m.shot);
+    hard_grid &g = cx.board;
+    saved.key = g.key;
+    memcpy(saved.men, g.men, sizeof saved.men);
+    memcpy(saved.material, g.count.material, sizeof saved.material);
+    memcpy(saved.mobility, g.count.mobility, sizeof saved.mobility);
+    memcpy(saved.mirrors, &g.count.mirrors[RED], sizeof saved.mirrors);
+    memcpy(saved.pharaohs, g.count.pharaohs, sizeof saved.pharaohs);
+    hard_play_inline(g, m.move);
+    hard_take(g, m.shot);
     if (hard_self_check)
         check_board(cx, "after a move");
 }
@@ -115,12 +124,16 @@ static inline void make(hard_context &cx, const listed_move &m, saved_counts &sa
 // Takes back a move made by make: the cells step back, the rest is copied back.
 static inline void unmake(hard_context &cx, const listed_move &m, const saved_counts &saved)
 {
+    hard_grid &g = cx.board;
     if (m.shot.cell)
-        cx.board.cells[m.shot.cell] = m.shot.code;
-    hard_unplay_inline<false>(cx.board, m.move);
-    cx.board.key = saved.key;
-    memcpy(cx.board.men, saved.men, sizeof saved.men);
-    cx.board.count = saved.count;
+        g.cells[m.shot.cell] = m.shot.code;
+    hard_unplay_inline<false>(g, m.move);
+    g.key = saved.key;
+    memcpy(g.men, saved.men, sizeof saved.men);
+    memcpy(g.count.material, saved.material, sizeof saved.material);
+    memcpy(g.count.mobility, saved.mobility, sizeof saved.mobility);
+    memcpy(&g.count.mirrors[RED], saved.mirrors, sizeof saved.mirrors);
+    memcpy(g.count.pharaohs, saved.pharaohs, sizeof saved.pharaohs);
     if (hard_self_check)
         check_board(cx, "after taking a move back");
 }
@@ -141,6 +154,7 @@ static inline void enter_node(hard_context &cx, int ply)
     hard_ply_beams &b = cx.beams[ply];
     b.of[0] = b.of[1] = nullptr;
     b.threats.pharaoh = 0;
+    b.lines_of = 0;
     b.touch.known = false;
     b.touching_count = -1;
 }
@@ -236,6 +250,30 @@ static int moves_and_shots(hard_context &cx, int ply, int side, move_set &set)
     hard_shot now = beam.shot;
     int win = -1;
     set.count = 0;
+    if (known) {
+        // The first move found every move touching the beam with its shot,
+        // and none of them wins, nor does the beam as it stands.
+        each_cell(cx.board.men[side], [&](int cell) {
+            hard_move moves[10];
+            int n = (int)(hard_piece_moves(cx.board, cell, side, moves, false) - moves);
+            listed_move *at = &set.at[set.count];
+            set.count += n;
+            if (!sets_meet(hard_near.reach[cell], beam.seen)) {
+                for (int i = 0; i < n; i++)
+                    at[i] = listed_move{moves[i], now, 0, false};
+                return;
+            }
+            for (int i = 0; i < n; i++) {
+                bool touched = hard_touches(moves[i], beam.seen);
+                if (touched && hard_self_check && (next >= found.touching_count || found.touching[next] != moves[i])) {
+                    fprintf(stderr, "the moves touching the beam are not the first move's\n");
+                    abort();
+                }
+                at[i] = listed_move{moves[i], touched ? found.touching_shots[next++] : now, 0, touched};
+            }
+        });
+        return -1;
+    }
     // A piece with no cell of the beam within a step cannot touch it.
     each_cell(cx.board.men[side], [&](int cell) {
         if (win >= 0)
@@ -504,8 +542,27 @@ static inline int threat_cost(hard_context &cx, int ply, int side, int pharaoh)
                 abort();
             }
         } else {
-            cost = hard_threat_cost_noting(cx.board, side, pharaoh, beam_of(cx, ply, side == RED ? BLUE : RED),
-                                           &memo.depends);
+            const beam_record &beam = beam_of(cx, ply, side == RED ? BLUE : RED);
+            if (beam.shot.cell == pharaoh) {
+                cost = hard_threat_cost_noting(cx.board, side, pharaoh, beam, &memo.depends);
+            } else {
+                // The pharaoh's lines read only their own cells, so a
+                // sibling's serve when the two moves changed none of them.
+                if (up.lines_of != pharaoh || changes_beam_cells(up.lines_move, up.lines_shot, up.lines) ||
+                    changes_beam_cells(up.move, up.shot, up.lines)) {
+                    up.lines = hard_approaches(cx.board, pharaoh);
+                    up.lines_move = up.move;
+                    up.lines_shot = up.shot;
+                    up.lines_of = (uint8_t)pharaoh;
+                } else if (hard_self_check) {
+                    cell_set fresh = hard_approaches(cx.board, pharaoh);
+                    if (fresh.bits[0] != up.lines.bits[0] || fresh.bits[1] != up.lines.bits[1]) {
+                        fprintf(stderr, "a sibling's approaches are not the pharaoh's\n");
+                        abort();
+                    }
+                }
+                cost = hard_threat_cost_along(cx.board, side, pharaoh, beam, up.lines, &memo.depends);
+            }
             memo.move = up.move;
             memo.shot = up.shot;
             memo.cost = (int16_t)cost;

@@ -439,8 +439,10 @@ std::vector<position> bench_positions()
 TEST(HardSearch, KeptTalliesAndThreatsEqualARecountThroughTheSearch)
 {
     // The search checks its keys, sets and tallies against the cells after
-    // every move made and taken back, and every threat scan against trying
-    // each of the other side's moves, and aborts on the first difference.
+    // every move made and taken back, every threat scan against trying
+    // each of the other side's moves, and every count a node takes from a
+    // sibling (threats, a pharaoh's lines, the moves touching the beam)
+    // against a fresh one, and aborts on the first difference.
     hard_self_check = 1;
     for (const position &p : bench_positions()) {
         search_move m;

@@ -91,6 +91,19 @@ static uint64_t mixed(uint64_t x)
     return x ^ (x >> 31);
 }
 
+// The key the seed is mixed with: of the position as the levels see it,
+// red to move (blue's turned half round with the colours swapped), so that
+// the game and the analysis tool, handed either, choose alike.
+static uint64_t choice_key(const position &pos)
+{
+    if (pos.turn != BLUE)
+        return book_key(pos);
+    position twin = pos;
+    turn_pieces_round(twin.pieces);
+    twin.turn = RED;
+    return book_key(twin);
+}
+
 // Whether the hard or expert `level` plays `pos` from game_book, and if so
 // the book move it plays into *out: one of the position's moves, chosen by
 // the seed, reported at depth 0 with no positions searched and a score of 0.
@@ -101,7 +114,7 @@ int book_result(const position &pos, int level, unsigned seed, search_result *ou
                                                              : 0;
     if (count == 0)
         return 0;
-    const book_move &m = moves[mixed(book_key(pos) ^ seed) % (uint64_t)count];
+    const book_move &m = moves[mixed(choice_key(pos) ^ seed) % (uint64_t)count];
     const piece_record &p = pos.pieces[position_piece_at(pos, m.x, m.y)];
     search_result r;
     r.move.row = m.x + 1;
@@ -120,10 +133,10 @@ int book_result(const position &pos, int level, unsigned seed, search_result *ou
 // it (book_result).
 search_result search_position_with_book(hard_context &cx, const position &pos, int level,
                                         const uint64_t *earlier, int earlier_count, unsigned seed,
-                                        int64_t budget)
+                                        int64_t budget, int quiet_plies)
 {
     search_result r;
     if (book_result(pos, level, seed, &r))
         return r;
-    return search_position(cx, pos, level, earlier, earlier_count, seed, budget);
+    return search_position(cx, pos, level, earlier, earlier_count, seed, budget, quiet_plies);
 }

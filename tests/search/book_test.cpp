@@ -216,6 +216,19 @@ TEST(Book, TheDeeperLevelsPlayABookMoveByTheSeedAndTheOthersSearch)
         played.insert(square_of(r.move));
     }
     EXPECT_EQ(played.size(), 2u) << "the seed chooses among the book's moves";
+
+    // Handed blue's position or its twin, red to move (as the analysis tool
+    // and tools/duel hand it), a seed chooses the same move.
+    position twin = c.pos;
+    turn_pieces_round(twin.pieces);
+    twin.turn = RED;
+    for (unsigned seed = 1; seed <= 16; seed++) {
+        search_result blue, red;
+        ASSERT_TRUE(book_result(c.pos, LEVEL_HARD, seed, &blue));
+        ASSERT_TRUE(book_result(twin, LEVEL_HARD, seed, &red));
+        EXPECT_EQ(square_of(turned_back(red.move, c.pos.pieces)), square_of(blue.move))
+            << "seed " << seed;
+    }
     search_result expert = search_position_with_book(book_test_context, c.pos, LEVEL_EXPERT,
                                                      nullptr, 0, 3, 20000);
     EXPECT_EQ(expert.nodes, 0);

@@ -229,6 +229,7 @@ static int load_position_for_red(const char *path)
 // The game's earlier positions the deeper levels are told of, by their keys
 // as the side searched for sees them, oldest first.
 static uint64_t earlier_keys[HARD_GAME_POSITIONS];
+static int earlier_standing[HARD_GAME_POSITIONS];  // the pieces standing in each
 static int earlier_count;
 
 // What the last think found: the depth its level reached.
@@ -246,8 +247,9 @@ static int64_t think(const position &at, search_move *m, unsigned seed, int leve
 {
     position pos = at;
     pos.turn = RED;
+    int quiet = search_quiet_plies(earlier_standing, earlier_count, search_standing(at.pieces));
     search_result r = search_position_with_book(hard_shared_context, pos, level, earlier_keys,
-                                                earlier_count, seed, think_budget);
+                                                earlier_count, seed, think_budget, quiet);
     *m = r.move;
     *score = r.score;
     thought_depth = r.depth;
@@ -313,7 +315,7 @@ static int load_history(const char *path, bool turned = false)
         return 0;
     // Blue's search sees the game turned round, its positions too.
     if (read_history_file(path, turned ? BLUE : RED, earlier_keys, &earlier_count, &line, why,
-                          sizeof why) == 0)
+                          sizeof why, earlier_standing) == 0)
         return 0;
     if (line == 0)
         fprintf(stderr, "laserboard-ai: cannot read %s: %s\n", path, why);
@@ -602,6 +604,7 @@ static bool rules_allow(const position &pos, const search_move &m)
 // side) and turned round (as blue's level sees it), by ply.
 #define MATCH_PLIES_MAX 100001
 static uint64_t match_keys[2][MATCH_PLIES_MAX];
+static int match_standing[MATCH_PLIES_MAX];  // the pieces standing, by ply
 
 // Tells the deeper levels which positions of the game came before, as the
 // mover sees them: its own side is always red to the search.
@@ -609,8 +612,10 @@ static void tell_match_history(int side, int ply)
 {
     int first = ply > HARD_GAME_POSITIONS ? ply - HARD_GAME_POSITIONS : 0;
     earlier_count = 0;
-    for (int p = first; p < ply; p++)
+    for (int p = first; p < ply; p++) {
+        earlier_standing[earlier_count] = match_standing[p];
         earlier_keys[earlier_count++] = match_keys[side == BLUE ? 1 : 0][p];
+    }
 }
 
 // Keeps the keys of `pos`, `side` to move, for ply: as it stands and
@@ -621,6 +626,7 @@ static void note_match_position(const position &pos, int side, int ply)
     turn_pieces_round(turned.pieces);
     match_keys[0][ply] = hard_position_key(pos.pieces, side);
     match_keys[1][ply] = hard_position_key(turned.pieces, side == RED ? BLUE : RED);
+    match_standing[ply] = search_standing(pos.pieces);
 }
 
 // How many of the positions before ply are the position at ply.

@@ -34,6 +34,7 @@ struct search_job {
     const uint64_t *earlier;
     int earlier_count;
     unsigned seed;
+    int quiet_plies;
     search_result result;
     std::atomic<int> done;
     std::atomic<int> unwanted;  // the player has left: stop at once
@@ -44,7 +45,7 @@ static int run_job(void *data)
 {
     search_job &job = *(search_job *)data;
     job.result = search_position(hard_shared_context, job.pos, job.level, job.earlier,
-                                 job.earlier_count, job.seed, 0);
+                                 job.earlier_count, job.seed, 0, job.quiet_plies);
     job.done.store(1);
     return 0;
 }
@@ -155,15 +156,16 @@ static search_result no_result()
 }
 
 // Searches pos at a deeper level on a thread of its own and returns what
-// the search found, exactly as search_position would on this thread. Until
-// then the hourglass of the side to move turns over every half second, a
-// way out ends the program within a few milliseconds of being asked, and
-// the menu in play opens over the think. When the player ends the game
-// there, the search is stopped and waited for, the events kept meanwhile
-// are dropped (they were meant for that game), and the result holds no
-// move: background_search_given_up() then says so.
+// the search found, exactly as search_position would on this thread (with
+// `quiet_plies` as it takes them). Until then the hourglass of the side to
+// move turns over every half second, a way out ends the program within a
+// few milliseconds of being asked, and the menu in play opens over the
+// think. When the player ends the game there, the search is stopped and
+// waited for, the events kept meanwhile are dropped (they were meant for
+// that game), and the result holds no move: background_search_given_up()
+// then says so.
 search_result search_in_background(const position &pos, int level, const uint64_t *earlier,
-                                   int earlier_count, unsigned seed)
+                                   int earlier_count, unsigned seed, int quiet_plies)
 {
     static bool exit_watched = false;
     if (!exit_watched) {
@@ -176,6 +178,7 @@ search_result search_in_background(const position &pos, int level, const uint64_
     job.earlier = earlier;
     job.earlier_count = earlier_count;
     job.seed = seed;
+    job.quiet_plies = quiet_plies;
     job.done.store(0);
     job.unwanted.store(0);
     hard_shared_context.interrupt = &job.unwanted;

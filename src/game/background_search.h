@@ -10,5 +10,5 @@
 #include "search/engine.h"
 
 search_result search_in_background(const position &pos, int level, const uint64_t *earlier,
-                                   int earlier_count, unsigned seed);
+                                   int earlier_count, unsigned seed, int quiet_plies = 0);
 int background_search_given_up();

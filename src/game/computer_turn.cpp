@@ -33,6 +33,7 @@ static int chosen_level()
 // The game's positions before this move, as the computer's side sees them,
 // by their keys, oldest first.
 static uint64_t earlier_keys[HARD_GAME_POSITIONS];
+static int earlier_standing[HARD_GAME_POSITIONS];  // the pieces standing in each
 
 // Fills earlier_keys with the positions of the game so far, so that the
 // deeper levels see a position coming back as a draw, and returns how many.
@@ -50,6 +51,7 @@ static int tell_search_the_game()
         memcpy(p.pieces, e.pieces, sizeof p.pieces);
         p.turn = e.player_turn;
         p.phase = e.game_phase;
+        earlier_standing[n] = search_standing(p.pieces);
         earlier_keys[n++] = search_position_key(p, seats.computer_side);
     }
     return n;
@@ -73,6 +75,7 @@ static search_move *choose_computer_move(search_move *out)
     }
     position pos = current_position();
     pos.turn = seats.computer_side;
+    int quiet = search_quiet_plies(earlier_standing, earlier, search_standing(pos.pieces));
     unsigned seed = search_seed_source();
     search_result from_book;
     if (book_result(pos, level, seed, &from_book)) {
@@ -80,10 +83,10 @@ static search_move *choose_computer_move(search_move *out)
         return out;
     }
     if (!level_searches_long(level)) {
-        *out = search_position(hard_shared_context, pos, level, earlier_keys, earlier, seed, 0).move;
+        *out = search_position(hard_shared_context, pos, level, earlier_keys, earlier, seed, 0, quiet).move;
         return out;
     }
-    *out = search_in_background(pos, level, earlier_keys, earlier, seed).move;
+    *out = search_in_background(pos, level, earlier_keys, earlier, seed, quiet).move;
     return background_search_given_up() ? NULL : out;
 }
 

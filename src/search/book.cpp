@@ -133,10 +133,10 @@ int book_result(const position &pos, int level, unsigned seed, search_result *ou
 // it (book_result).
 search_result search_position_with_book(hard_context &cx, const position &pos, int level,
                                         const uint64_t *earlier, int earlier_count, unsigned seed,
-                                        int64_t budget)
+                                        int64_t budget, int quiet_plies)
 {
     search_result r;
     if (book_result(pos, level, seed, &r))
         return r;
-    return search_position(cx, pos, level, earlier, earlier_count, seed, budget);
+    return search_position(cx, pos, level, earlier, earlier_count, seed, budget, quiet_plies);
 }

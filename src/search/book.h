@@ -51,4 +51,4 @@ int book_moves_in(const opening_book &book, const position &pos, book_move *out)
 int book_result(const position &pos, int level, unsigned seed, search_result *out);
 search_result search_position_with_book(hard_context &cx, const position &pos, int level,
                                         const uint64_t *earlier, int earlier_count, unsigned seed,
-                                        int64_t budget);
+                                        int64_t budget, int quiet_plies = 0);

@@ -44,13 +44,14 @@ static int32_t from_hard_units(int v)
 // Red's move in `pieces` at `level`.
 static search_result search_red(hard_context &cx, const piece_record *pieces, int level,
                                 const uint64_t *earlier, int earlier_count, unsigned seed,
-                                int64_t budget)
+                                int64_t budget, int quiet_plies)
 {
     search_result r;
     if (level == LEVEL_HARD || level == LEVEL_EXPERT) {
         hard_forget_game(cx);
         for (int i = 0; i < earlier_count; i++)
             hard_add_game_key(cx, earlier[i]);
+        cx.quiet_plies = quiet_plies;
         int64_t before = cx.nodes;
         hard_choose(cx, &r.move, pieces, budget > 0 ? budget : level_budget(level), seed);
         r.score = from_hard_units(cx.root_score);
@@ -74,21 +75,23 @@ static search_result search_red(hard_context &cx, const piece_record *pieces, in
 // search_position_key for that side, oldest first; the deeper levels score
 // one that comes back as a draw), seeded with `seed`, within `budget`
 // positions for the deeper levels (0: the level's own; the other levels
-// search to their fixed depth). Any other level plays as LEVEL_NORMAL. The
+// search to their fixed depth), and told that the last `quiet_plies` plies of
+// the game took no piece (search_quiet_plies; the deeper levels then want to
+// take one, or settle for a draw). Any other level plays as LEVEL_NORMAL. The
 // deeper levels read and write cx alone; the normal and easy levels change
 // the search board and the killers of search/globals.h and count on
 // search_nodes and easy_nodes.
 search_result search_position(hard_context &cx, const position &pos, int level,
                               const uint64_t *earlier, int earlier_count, unsigned seed,
-                              int64_t budget)
+                              int64_t budget, int quiet_plies)
 {
     if (pos.turn != BLUE)
-        return search_red(cx, pos.pieces, level, earlier, earlier_count, seed, budget);
+        return search_red(cx, pos.pieces, level, earlier, earlier_count, seed, budget, quiet_plies);
     piece_record turned[NUM_PIECES];
     for (int i = 0; i < NUM_PIECES; i++)
         turned[i] = pos.pieces[i];
     turn_pieces_round(turned);
-    search_result r = search_red(cx, turned, level, earlier, earlier_count, seed, budget);
+    search_result r = search_red(cx, turned, level, earlier, earlier_count, seed, budget, quiet_plies);
     r.move = turned_back(r.move, pos.pieces);
     return r;
 }
@@ -105,4 +108,24 @@ uint64_t search_position_key(const position &pos, int searcher)
         turned[i] = pos.pieces[i];
     turn_pieces_round(turned);
     return hard_key_of(turned, pos.turn == RED ? BLUE : RED);
+}
+
+// How many pieces stand on the board.
+int search_standing(const piece_record *pieces)
+{
+    int n = 0;
+    for (int i = 0; i < NUM_PIECES; i++)
+        n += pieces[i].kind != 0 && pieces[i].x >= 0;
+    return n;
+}
+
+// The plies of a game since a piece was last taken, from the pieces that
+// stood in each of its `count` earlier positions (search_standing, oldest
+// first) and `now` in the present one.
+int search_quiet_plies(const int *standing, int count, int now)
+{
+    int quiet = 0;
+    while (quiet < count && standing[count - 1 - quiet] == now)
+        quiet++;
+    return quiet;
 }

@@ -24,6 +24,8 @@ struct search_result {
 
 search_result search_position(hard_context &cx, const position &pos, int level,
                               const uint64_t *earlier, int earlier_count, unsigned seed,
-                              int64_t budget);
+                              int64_t budget, int quiet_plies = 0);
 uint64_t search_position_key(const position &pos, int searcher);
+int search_standing(const piece_record *pieces);
+int search_quiet_plies(const int *standing, int count, int now);
 int64_t level_budget(int level);

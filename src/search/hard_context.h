@@ -133,6 +133,13 @@ struct hard_context {
     // out at once.
     uint64_t game_keys[HARD_GAME_POSITIONS];
     int game_key_count;
+    // Plies of the game since a piece was last taken, before the position
+    // searched: set by whoever knows the game before each search (0 when
+    // nobody does). A long quiet game makes the search want to take a piece,
+    // or else to settle for a draw.
+    int quiet_plies;
+    int32_t root_material[4];  // the tallies' material at the root, by side
+    int trailer;               // the side behind at the root, 0 when level
     uint64_t game_filter[16];
     uint64_t line_keys[HARD_MAX_PLY + 1];  // the positions on the line searched, by ply
     hard_ply_beams beams[HARD_MAX_PLY + 1];  // the beams of the line's positions, by ply

@@ -415,6 +415,55 @@ static inline bool out_of_nodes(hard_context &cx)
     return cx.stopped;
 }
 
+// How much of a position's value counts after `quiet` plies in which no
+// piece was taken, in 256ths: all of it for a while, then less and less.
+static int quiet_share(int quiet)
+{
+    if (quiet <= HARD_QUIET_FROM)
+        return 256;
+    if (quiet >= HARD_QUIET_TO)
+        return HARD_QUIET_WORTH;
+    return 256 - (256 - HARD_QUIET_WORTH) * (quiet - HARD_QUIET_FROM) / (HARD_QUIET_TO - HARD_QUIET_FROM);
+}
+
+// What a draw by repetition costs red after `quiet` plies without a take:
+// HARD_REPETITION_COST while the game moves, a gain of HARD_QUIET_DRAW once
+// it has long stood still.
+static int quiet_draw_cost(int quiet)
+{
+    int share = quiet_share(quiet);
+    return (HARD_REPETITION_COST * share - HARD_QUIET_DRAW * (256 - share)) / 256;
+}
+
+// The plies without a take that lead to the node at `ply`: the game's and
+// the line's, or none once the side behind at the root (either side, when
+// level) has lost a piece on the line.
+static inline int quiet_at(hard_context &cx, int ply)
+{
+    const int32_t *m = cx.board.count.material;
+    bool taken = cx.trailer ? m[cx.trailer] < cx.root_material[cx.trailer]
+                            : m[RED] + m[BLUE] < cx.root_material[RED] + cx.root_material[BLUE];
+    return taken ? 0 : cx.quiet_plies + ply;
+}
+
+// The calm value v of `side`'s position at `ply` as it counts in a quiet
+// game: the material lead the side held at the root fades, and so does
+// everything beside the material, but a piece lost since the root counts in
+// full, so a side ahead never gives its pieces away to a standstill.
+static inline int quiet_value_of(hard_context &cx, int ply, int side, int v)
+{
+    if (cx.quiet_plies + ply <= HARD_QUIET_FROM)
+        return v;
+    int share = quiet_share(quiet_at(cx, ply));
+    if (share == 256)
+        return v;
+    int other = side == RED ? BLUE : RED;
+    const int32_t *m = cx.board.count.material;
+    int material = m[side] - m[other];
+    int lead = cx.root_material[side] - cx.root_material[other];
+    return material - lead * (256 - share) / 256 + (v - material) * share / 256;
+}
+
 // The filter bit of a key.
 static inline void filter_bit(uint64_t key, int *word, uint64_t *bit)
 {
@@ -590,7 +639,7 @@ static int quiet_value(hard_context &cx, int ply, int alpha, int beta, int side,
     // The threats against the pharaoh cost the most to find; they are
     // looked for only when they can decide whether standing still will do.
     int pharaoh;
-    int stand = hard_calm_value(cx.board, side, &pharaoh);
+    int stand = quiet_value_of(cx, ply, side, hard_calm_value(cx.board, side, &pharaoh));
     if (stand - HARD_MAX_THREAT_COST >= beta)
         return stand - HARD_MAX_THREAT_COST;
     if (stand > alpha)
@@ -748,12 +797,16 @@ static bool touching_moves(hard_context &cx, int side, int ply, int *count, bool
     *now = beam.shot;
     if (victim(side, *now) > 0 || hard_winner_of(*now) != 0)
         return false;
-    // What the moves read: who stands around the beam, the squares around
-    // those pieces, and whatever their shots crossed.
-    cell_set depends = hard_around(beam.seen), movers;
-    for (int w = 0; w < 2; w++)
+    // What the moves read: who stands around the beam, the squares their
+    // steps can reach, and whatever their shots crossed.
+    cell_set depends = hard_around(beam.seen), movers, on_beam;
+    for (int w = 0; w < 2; w++) {
         movers.bits[w] = cx.board.men[side].bits[w] & depends.bits[w];
-    cell_set around_movers = hard_around(movers);
+        on_beam.bits[w] = movers.bits[w] & beam.seen.bits[w];
+    }
+    // A piece on the beam lists every move, so every square around it
+    // counts; one beside the beam only steps onto the beam's own cells.
+    cell_set around_movers = hard_around(on_beam);
     depends.bits[0] |= around_movers.bits[0];
     depends.bits[1] |= around_movers.bits[1];
     int n = 0;
@@ -870,11 +923,13 @@ static int search(hard_context &cx, int depth, int ply, int alpha, int beta, int
     bool after_pass = cx.passed;
     cx.passed = false;
     // Step 1: a position seen before is a draw, which the computer (red)
-    // takes only when it is clearly behind; at the horizon only the moves
-    // that strike go on.
+    // takes only when it is clearly behind or the game has long stood
+    // still; at the horizon only the moves that strike go on.
     uint64_t key = cx.board.key ^ (side == BLUE ? HARD_BLUE_KEY : 0);
-    if (seen_before(cx, key, ply))
-        return side == RED ? -HARD_REPETITION_COST : HARD_REPETITION_COST;
+    if (seen_before(cx, key, ply)) {
+        int cost = quiet_draw_cost(quiet_at(cx, ply));
+        return side == RED ? -cost : cost;
+    }
     cx.line_keys[ply] = key;
     enter_node(cx, ply);
     if (depth <= 0 || ply >= MAX_PLY - 1)
@@ -897,7 +952,7 @@ static int search(hard_context &cx, int depth, int ply, int alpha, int beta, int
     // deeper (within twice the iteration's depth); a side that nothing
     // threatens and that stands at beta already tries a pass first.
     int pharaoh;
-    int stand = hard_calm_value(cx.board, side, &pharaoh);
+    int stand = quiet_value_of(cx, ply, side, hard_calm_value(cx.board, side, &pharaoh));
     int threat = threat_cost(cx, ply, side, pharaoh);
     stand -= threat;
     if (threat > 0 && ply < 2 * cx.iteration)
@@ -1124,9 +1179,11 @@ static bool every_piece_stands(const piece_record *pieces)
 // with context cx and writes it to `out` (NO_MOVE in every field when red
 // has no move); in the opening the seed chooses among the moves nearly as
 // good as the best, and a position of the game added with hard_add_game_key
-// counts as a draw. Reads and writes cx alone: leaves its board as built
-// from the pieces, and its root_score, root_depth, root_finished and
-// root_choices saying what it found.
+// counts as a draw; after cx.quiet_plies plies without a take (set by the
+// caller), a lead that takes nothing fades and a draw becomes welcome.
+// Reads and writes cx alone: leaves its board as built from the pieces, and
+// its root_score, root_depth, root_finished and root_choices saying what it
+// found.
 search_move *hard_choose(hard_context &cx, search_move *out, const piece_record *pieces,
                          int64_t budget, unsigned seed)
 {
@@ -1136,6 +1193,9 @@ search_move *hard_choose(hard_context &cx, search_move *out, const piece_record 
     cx.variety_margin = cx.exact_margin > 0           ? cx.exact_margin
                         : every_piece_stands(pieces) ? VARIETY_MARGIN
                                                      : 0;
+    memcpy(cx.root_material, cx.board.count.material, sizeof cx.root_material);
+    int lead = cx.root_material[RED] - cx.root_material[BLUE];
+    cx.trailer = lead > 0 ? BLUE : lead < 0 ? RED : 0;
     cx.stopped = false;
     cx.may_stop = false;
     cx.node_limit = cx.nodes + budget;

@@ -23,6 +23,16 @@
 // 192 games by repetition; 80 drew 80 and won 8 more (tools/duel, as in
 // docs/engine.md).
 #define HARD_REPETITION_COST 80
+// A game in which no piece has been taken for this many plies is quiet: from
+// here on, in the positions where the side behind has lost nothing, the
+// material lead held since the root and everything beside the material
+// fade, and so does the cost of a draw, until by HARD_QUIET_TO plies they
+// are HARD_QUIET_WORTH of what they were and a draw is worth HARD_QUIET_DRAW
+// to the computer.
+#define HARD_QUIET_FROM 30
+#define HARD_QUIET_TO 90
+#define HARD_QUIET_WORTH 0   // in 256ths
+#define HARD_QUIET_DRAW 40
 
 
 search_move *hard_choose(hard_context &cx, search_move *out, const piece_record *pieces,

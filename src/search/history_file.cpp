@@ -15,6 +15,7 @@
 
 // The newest positions read so far, as the search's keys, in a ring.
 static uint64_t newest_keys[HARD_GAME_POSITIONS];
+static int newest_standing[HARD_GAME_POSITIONS];  // and the pieces standing in each
 
 // Reads one line of the history into `line` without its line feed. Returns
 // 1 for a line, 0 at the end, -1 for a line too long, one with a zero
@@ -67,9 +68,10 @@ static int history_position(const char *path, int searcher, position *pos, uint6
 // `searcher` (the others are forgotten, as the game forgets them), *count
 // of them. Empty lines are passed over. Returns 0, or -1 with why saying
 // what could not be read and *line its line (0: the file itself), and no
-// keys.
+// keys. When `standing` is given, it gets the pieces standing in each
+// position kept (search_standing).
 int read_history_file(const char *path, int searcher, uint64_t *keys, int *count,
-                      int *line_number, char *why, size_t why_size)
+                      int *line_number, char *why, size_t why_size, int *standing)
 {
     *count = 0;
     why[0] = '\0';
@@ -96,6 +98,7 @@ int read_history_file(const char *path, int searcher, uint64_t *keys, int *count
                    history_position(line, searcher, &pos, &key, problem, sizeof problem) != 0) {
             failed = 1;
         } else if (line[0]) {
+            newest_standing[read % HARD_GAME_POSITIONS] = search_standing(pos.pieces);
             newest_keys[read++ % HARD_GAME_POSITIONS] = key;
         }
         if (failed)
@@ -107,7 +110,10 @@ int read_history_file(const char *path, int searcher, uint64_t *keys, int *count
         return -1;
     }
     long first = read > HARD_GAME_POSITIONS ? read - HARD_GAME_POSITIONS : 0;
-    for (long i = first; i < read; i++)
+    for (long i = first; i < read; i++) {
+        if (standing)
+            standing[*count] = newest_standing[i % HARD_GAME_POSITIONS];
         keys[(*count)++] = newest_keys[i % HARD_GAME_POSITIONS];
+    }
     return 0;
 }

@@ -12,4 +12,4 @@
 #define HISTORY_LINE 4096  // the longest line, a path
 
 int read_history_file(const char *path, int searcher, uint64_t *keys, int *count, int *line,
-                      char *why, size_t why_size);
+                      char *why, size_t why_size, int *standing = nullptr);

@@ -52,6 +52,7 @@ void review_begin(game_review *v, const game_record *r)
             position_play_turn(pos, r->moves[k - 1].piece, r->moves[k - 1].kind, NULL);
         v->keys[0][k] = search_position_key(pos, RED);
         v->keys[1][k] = search_position_key(pos, BLUE);
+        v->standing[k] = search_standing(pos.pieces);
         v->score[k] = 0;
         v->best_piece[k] = v->best_kind[k] = -1;
     }
@@ -144,8 +145,9 @@ static void search_moment(hard_context &cx, const game_record *r, game_review *v
         return;
     int side = pos.turn == BLUE ? 1 : 0;
     int first = k > HARD_GAME_POSITIONS ? k - HARD_GAME_POSITIONS : 0;
+    int quiet = search_quiet_plies(&v->standing[first], k - first, v->standing[k]);
     search_result s = search_position(cx, pos, LEVEL_HARD, &v->keys[side][first], k - first,
-                                      REVIEW_SEED, REVIEW_BUDGET);
+                                      REVIEW_SEED, REVIEW_BUDGET, quiet);
     v->score[k] = s.score;
     if (s.move.kind >= 0 && s.move.kind < NUM_MOVE_KINDS) {
         v->best_piece[k] = (int16_t)position_piece_at(pos, square_x(s.move.row), square_y(s.move.col));

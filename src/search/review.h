@@ -59,6 +59,7 @@ struct game_review {
     int16_t best_piece[RECORD_MOVES + 1];  // and the search's move there; -1 none
     int16_t best_kind[RECORD_MOVES + 1];
     uint64_t keys[2][RECORD_MOVES + 1];    // each position keyed as red's and blue's search sees it
+    int standing[RECORD_MOVES + 1];        // and the pieces standing in it (search_standing)
     review_verdict verdict[RECORD_MOVES];  // move n+1's, once positions n and n+1 are searched
 };
 

@@ -18,6 +18,7 @@
 #include "game/computer_turn.h"
 #include "game/events.h"
 #include "game/globals.h"
+#include "game/history.h"
 #include "harness.h"
 #include "game/loop.h"
 #include "game/options.h"
@@ -34,6 +35,7 @@
 #include "search/engine.h"
 #include "search/book.h"
 #include "search/globals.h"
+#include "search/grid.h"
 #include "search/level.h"
 #include "search/movegen.h"
 #include "search/play_move.h"
@@ -259,6 +261,64 @@ TEST_F(ComputerTurn, TwoTurnsInTheSameSecondPlayAlike)
     player_turn = RED;
     computer_turn();
     EXPECT_EQ(memcmp(game_pieces, first, sizeof first), 0);
+}
+
+// Adds `pieces` with `turn` to move to the game's turns, as a turn played.
+void remember_position(const piece_record *pieces, int turn)
+{
+    memcpy(game_pieces, pieces, sizeof game_pieces);
+    player_turn = turn;
+    note_turn_start(0);
+    remember_turn();
+}
+
+hard_context quiet_context;  // a context of the test's own
+
+TEST_F(ComputerTurn, TheHardLevelKnowsHowLongTheGameHasStoodStill)
+{
+    // deep_13 is level, and the hard level's move there leads to `back`.
+    // With `back` an earlier position of the game, the computer's move is
+    // the search's for that history, and with 90 plies before it in which
+    // no piece was taken, the search's for those quiet plies: another move.
+    ASSERT_EQ(load_layout("tests/search/positions/deep_13.txt", game_pieces, &layout_type,
+                          &player_turn, &game_phase),
+              0);
+    position start;
+    memcpy(start.pieces, game_pieces, sizeof start.pieces);
+    start.turn = RED;
+    start.phase = MOVE;
+    player_turn = RED;
+    play_options.value[OPTION_LEVEL] = 1;
+    computer_turn();
+    position back = start;
+    memcpy(back.pieces, game_pieces, sizeof back.pieces);
+    back.turn = BLUE;
+    search_move played[2];
+    for (int quiet : {0, 90}) {
+        clear_history();
+        uint64_t keys[91];
+        for (int i = 0; i <= quiet; i++) {
+            position p = i < quiet ? start : back;
+            p.turn = BLUE;
+            remember_position(p.pieces, BLUE);
+            keys[i] = search_position_key(p, RED);  // as the game keys its turns
+        }
+        played[quiet != 0] = search_position(quiet_context, start, LEVEL_HARD, keys, quiet + 1, 777u, 0,
+                                             quiet + 1).move;
+        memcpy(game_pieces, start.pieces, sizeof game_pieces);
+        player_turn = RED;
+        computer_turn();
+        position expected = start;
+        const search_move &m = played[quiet != 0];
+        int piece = position_piece_at(expected, square_x(m.row), square_y(m.col));
+        ASSERT_GE(piece, 0);
+        position_play_turn(expected, piece, m.kind, NULL);
+        EXPECT_EQ(memcmp(game_pieces, expected.pieces, sizeof game_pieces), 0) << quiet << " quiet plies before";
+    }
+    EXPECT_FALSE(played[0].row == played[1].row && played[0].col == played[1].col &&
+                 played[0].kind == played[1].kind)
+        << "pick a position where a quiet spell changes the move";
+    play_options.value[OPTION_LEVEL] = 0;
 }
 
 // True when the strip left of the board, where red's thinking mark stands,

@@ -2,7 +2,8 @@
 # laserboard-ai's --history=FILE opens its file as every file is opened: a
 # FIFO, a folder or a FIFO named on a line is refused with a message and
 # status 2, never waited on; past the positions the search knows, the
-# newest are kept, as the game keeps them.
+# newest are kept, as the game keeps them; and the plies since a piece was
+# last taken reach the search.
 set -uo pipefail
 bin=${1:?usage: ai_history_files.sh BIN_DIR}
 ai="$bin/laserboard-ai"
@@ -43,8 +44,23 @@ again=$("$ai" think --level=hard --history="$tmp/long" "$ahead" 1 | head -n 1) |
     fail "think with 1,025 positions exited $?"
 [ "$first" != "$again" ] || fail "the newest of 1,025 positions was dropped: $again"
 
+# The history tells how long the game has stood still as well. deep_13 is
+# level: while the game moves, red steers round the position its best move
+# leads to when that came earlier; after 90 plies in which no piece was
+# taken, it settles for that draw.
+level=tests/search/positions/deep_13.txt
+"$ai" reply --level=hard "$level" 1 "$tmp/back.txt" || fail "reply exited $?"
+best=$("$ai" think --level=hard "$level" 1 | head -n 1)
+echo "$tmp/back.txt" >"$tmp/moving"
+for i in $(seq 90); do echo "$level"; done >"$tmp/still"
+echo "$tmp/back.txt" >>"$tmp/still"
+moving=$("$ai" think --level=hard --history="$tmp/moving" "$level" 1 | head -n 1)
+still=$("$ai" think --level=hard --history="$tmp/still" "$level" 1 | sed -n '1p;3p' | tr '\n' ' ')
+[ "$moving" != "$best" ] || fail "red walked into a draw in a game that moves"
+[ "$still" = "$best score 40 " ] || fail "after 90 quiet plies red played $still, not the draw $best"
+
 if [ $failures -ne 0 ]; then
     echo "$failures failed" >&2
     exit 1
 fi
-echo "history files are opened as every file is, and keep their newest positions"
+echo "history files are opened as every file is, keep their newest positions and tell the quiet plies"

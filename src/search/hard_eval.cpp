@@ -105,7 +105,10 @@ int hard_threats_along(hard_grid &g, int attacker, int pharaoh, int limit, const
         reach.bits[w] = near_beam.bits[w] & near_lines.bits[w];
         movers.bits[w] = g.men[attacker].bits[w] & reach.bits[w];
     }
-    cell_set around_movers = hard_around(movers);
+    // A piece on the beam lists every move, so every square around it
+    // counts; one beside the beam only steps onto the beam's own cells.
+    cell_set on_beam{{movers.bits[0] & seen.bits[0], movers.bits[1] & seen.bits[1]}};
+    cell_set around_movers = hard_around(on_beam);
     for (int w = 0; w < 2; w++)
         depends->bits[w] |= lines.bits[w] | reach.bits[w] | around_movers.bits[w];
     int found = 0;

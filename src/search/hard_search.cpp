@@ -797,12 +797,16 @@ static bool touching_moves(hard_context &cx, int side, int ply, int *count, bool
     *now = beam.shot;
     if (victim(side, *now) > 0 || hard_winner_of(*now) != 0)
         return false;
-    // What the moves read: who stands around the beam, the squares around
-    // those pieces, and whatever their shots crossed.
-    cell_set depends = hard_around(beam.seen), movers;
-    for (int w = 0; w < 2; w++)
+    // What the moves read: who stands around the beam, the squares their
+    // steps can reach, and whatever their shots crossed.
+    cell_set depends = hard_around(beam.seen), movers, on_beam;
+    for (int w = 0; w < 2; w++) {
         movers.bits[w] = cx.board.men[side].bits[w] & depends.bits[w];
-    cell_set around_movers = hard_around(movers);
+        on_beam.bits[w] = movers.bits[w] & beam.seen.bits[w];
+    }
+    // A piece on the beam lists every move, so every square around it
+    // counts; one beside the beam only steps onto the beam's own cells.
+    cell_set around_movers = hard_around(on_beam);
     depends.bits[0] |= around_movers.bits[0];
     depends.bits[1] |= around_movers.bits[1];
     int n = 0;

@@ -2,12 +2,13 @@
 # Builds the opening book's fuzzer with clang and runs it for about 20
 # seconds, starting from the shipped book, in a folder of its own so that
 # the inputs it finds stay out of the repository. Any sanitizer report or
-# failed check fails the test.
+# failed check fails the test. FUZZ_SECONDS sets how long it runs, as for
+# the other harnesses (a run by hand raises it to an hour).
 # Argument: the bin directory of the build (not needed: the fuzzer compiles
 # the book's reader and the files sources itself).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-seconds=${BOOK_FUZZ_SECONDS:-20}
+seconds=${FUZZ_SECONDS:-${BOOK_FUZZ_SECONDS:-20}}
 
 work=$(mktemp -d /tmp/laserboard-book-fuzz-XXXXXX)
 # Kept after a failure: the input that broke a check is in it.

@@ -144,8 +144,9 @@ TEST_F(SaveSlots, ASlotIsTheSaveWithItsMoveNumberAndComesBackExactly)
         game_in_progress(1 - c.one_player, c.computer == RED ? BLUE : RED);
         ASSERT_EQ(load_saved_game(3), 1);
         EXPECT_EQ(single_player, c.one_player);
-        if (c.one_player)
+        if (c.one_player) {
             EXPECT_EQ(seats.computer_side, c.computer);
+        }
     }
     EXPECT_EQ(row(1), "Slot 1: empty");
     EXPECT_EQ(row(THE_SAVE).substr(0, 33), "Last game: Deep space, you blue, ");
@@ -245,8 +246,9 @@ TEST_F(SaveSlots, ADamagedOrRefusedSlotIsListedUnreadableAndNoOtherSlotIsTouched
         game_in_progress();
         int saved = save_into_slot(2, why, sizeof why);
         EXPECT_EQ(saved == SAVE_WRITTEN, c.replaced) << c.what << ": " << why;
-        if (c.replaced)
+        if (c.replaced) {
             EXPECT_EQ(look_at_saved_game(2, &look), SAVED_GAME) << c.what;
+        }
         EXPECT_EQ(text_of_file(slot(1)), one) << c.what;
         EXPECT_EQ(text_of_file(slot(3)), three) << c.what;
     }

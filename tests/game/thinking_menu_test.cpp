@@ -274,8 +274,9 @@ TEST_F(MenuWhileThinking, TheBoxGreysTheEntriesItRefuses)
     for (int entry = 0; entry < GAME_MENU_ENTRIES; entry++) {
         bool greyed = (refused >> entry) & 1u;
         EXPECT_EQ(entry_pixels_near(entry, 255, 255, 255) == 0, greyed) << "entry " << entry;
-        if (greyed)
+        if (greyed) {
             EXPECT_GT(entry_pixels_near(entry, 100, 104, 120), 20) << "entry " << entry;
+        }
         EXPECT_EQ(entry_pixels_near(entry, 255, 224, 0), 0) << "entry " << entry;
     }
 }

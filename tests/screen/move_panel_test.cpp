@@ -57,8 +57,9 @@ TEST(MovePanelRows, NothingIsDrawnOutsideTheColumn)
         int shown = draw_move_panel(window, area, scale, texts.data(), (int)texts.size(), back);
         EXPECT_GE(shown, 0);
         EXPECT_LE(shown, move_panel_row_count() - MOVE_PANEL_ROWS);
-        if (back < move_panel_row_count() - MOVE_PANEL_ROWS)
+        if (back < move_panel_row_count() - MOVE_PANEL_ROWS) {
             EXPECT_EQ(shown, back);
+        }
         int outside = 0;
         for (int y = 0; y < window->h; y++)
             for (int x = 0; x < window->w; x++)

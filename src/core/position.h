@@ -17,7 +17,7 @@ struct position {
 position current_position();
 void set_current_position(const position &pos);
 // The game's globals seen as one position, and written back from one. Only
-// the specified entry points that work on the globals call these.
+// the game's own entry points that work on the globals call these.
 
 // The look-ups of the piece table asked of a position: the answers
 // piece_at, kind_at and find_winner give for game_pieces.
